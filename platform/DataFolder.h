@@ -1,0 +1,52 @@
+#pragma once
+// The persistent data folder. Names are relative, '/'-separated; a name that could leave the folder
+// (absolute, "..", empty segments, backslashes, control characters) is refused with a warning.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qb {
+
+class DataFolder {
+public:
+    explicit DataFolder(std::filesystem::path root);
+
+    static bool IsSafeName(std::string_view name);
+    // The default root: $XDG_DATA_HOME/quirkbox or ~/.local/share/quirkbox.
+    static std::filesystem::path DefaultRoot();
+
+    // Process-wide folder used by the app; tests install a temporary one.
+    static DataFolder& Current();
+    static void SetCurrent(DataFolder* folder);  // not owned; null restores a folder under the temp dir
+
+    const std::filesystem::path& Root() const { return _root; }
+    std::optional<std::filesystem::path> Resolve(std::string_view name) const;
+
+    std::optional<std::string> Read(std::string_view name) const;
+    // Temporary file, flush, rename: a crash leaves either the old or the new file, never half.
+    bool WriteAtomic(std::string_view name, std::string_view contents) const;
+    bool Append(std::string_view name, std::string_view contents) const;
+    bool Exists(std::string_view name) const;
+    bool Remove(std::string_view name) const;
+    std::vector<std::string> List(std::string_view folder) const;  // file names in a sub folder ("" = root)
+
+private:
+    std::filesystem::path _root;
+};
+
+// A fresh temporary data folder for a test, removed afterwards, installed as Current while alive.
+class ScopedTempDataFolder {
+public:
+    ScopedTempDataFolder();
+    ~ScopedTempDataFolder();
+    DataFolder& folder() { return *_folder; }
+    const std::filesystem::path& path() const { return _folder->Root(); }
+
+private:
+    std::unique_ptr<DataFolder> _folder;
+};
+
+}  // namespace qb

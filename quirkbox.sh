@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# One entry point: `./quirkbox.sh run` sets up, builds and starts the app; `./quirkbox.sh test` sets up,
+# builds and runs every test. Safe to run again: it installs only what is missing.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+          libbox2d-dev nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
+          libre2-dev fonts-dejavu-core)
+
+install_missing() {
+    local missing=()
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+build() {
+    local preset="$1"
+    mkdir -p build
+    if [ ! -f "build/$preset/build.ninja" ]; then
+        cmake --preset "$preset" >"build/$preset-configure.log" 2>&1 || { cat "build/$preset-configure.log"; exit 1; }
+    fi
+    cmake --build --preset "$preset" -- -j"$(nproc)" >"build/$preset-build.log" 2>&1 ||
+        { grep -v '^\[[0-9]*/[0-9]*\]' "build/$preset-build.log"; exit 1; }
+}
+
+cmd="${1:-run}"
+shift || true
+case "$cmd" in
+    run)
+        install_missing
+        build release
+        if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+            exec build/release/app/quirkbox "$@"
+        fi
+        mkdir -p out/demo
+        echo "No display found. To run the app headless yourself:"
+        echo "  build/release/app/quirkbox --headless --script FILE   (see app/demo.qbs for the script format)"
+        echo "Running the headless demo script now; screenshots go to out/demo/."
+        exec build/release/app/quirkbox --headless --script app/demo.qbs --data-dir out/demo/data "$@"
+        ;;
+    test)
+        install_missing
+        build dev
+        ctest --preset dev -j"$(nproc)" "$@"
+        ;;
+    *)
+        echo "usage: $0 run|test" >&2
+        exit 2
+        ;;
+esac

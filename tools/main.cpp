@@ -1,0 +1,36 @@
+// quirkbox-tool: the command-line companion for authoring and inspection.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tools/PrefsTool.h"
+
+namespace {
+struct Subcommand {
+    const char* name;
+    const char* summary;
+    int (*run)(const std::vector<std::string>& args);
+};
+
+const Subcommand kSubcommands[] = {
+    {"prefs", "print or change the stored key-value settings", qb::RunPrefsTool},
+};
+
+void PrintUsage() {
+    std::printf("usage: quirkbox-tool <command> [options]\n\ncommands:\n");
+    for (auto& s : kSubcommands) std::printf("  %-10s %s\n", s.name, s.summary);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
+        PrintUsage();
+        return argc < 2 ? 2 : 0;
+    }
+    std::vector<std::string> args(argv + 2, argv + argc);
+    for (auto& s : kSubcommands)
+        if (argv[1] == std::string(s.name)) return s.run(args);
+    std::fprintf(stderr, "unknown command: %s\n", argv[1]);
+    PrintUsage();
+    return 2;
+}
