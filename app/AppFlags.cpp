@@ -1,0 +1,60 @@
+#include "AppFlags.h"
+
+#include <cstdio>
+
+namespace qb {
+
+AppFlags ParseAppFlags(const std::vector<std::string>& args) {
+    AppFlags f;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= args.size()) return std::nullopt;
+            return args[++i];
+        };
+        if (a == "--headless") f.headless = true;
+        else if (a == "--help" || a == "-h") f.help = true;
+        else if (a == "--version") f.version = true;
+        else if (a == "--no-ads") f.noAds = true;
+        else if (a == "--script" || a == "--data-dir" || a == "--seed" || a == "--size") {
+            auto v = value();
+            if (!v) {
+                f.error = a + " needs a value";
+                return f;
+            }
+            if (a == "--script") f.script = *v;
+            else if (a == "--data-dir") f.dataDir = *v;
+            else if (a == "--seed") {
+                try {
+                    f.seed = std::stoull(*v);
+                } catch (...) {
+                    f.error = "--seed needs a number";
+                }
+            } else {
+                int w = 0, h = 0;
+                if (std::sscanf(v->c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192)
+                    f.error = "--size needs WxH, for example 540x960";
+                f.width = w;
+                f.height = h;
+            }
+        } else {
+            f.error = "unknown option " + a;
+        }
+        if (!f.error.empty()) return f;
+    }
+    if (!f.script.empty()) f.headless = true;
+    return f;
+}
+
+const char* AppUsage() {
+    return "usage: quirkbox [options]\n"
+           "  --headless          run without a window (software renderer, virtual clock)\n"
+           "  --script FILE       drive the app with a script (- reads standard input); implies --headless\n"
+           "  --data-dir DIR      keep settings and saves in DIR\n"
+           "  --seed N            seed the shared random generator\n"
+           "  --size WxH          window or offscreen size in pixels (default 540x960)\n"
+           "  --no-ads            make every ad format unavailable\n"
+           "  --help, --version\n";
+}
+
+}  // namespace qb

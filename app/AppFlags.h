@@ -1,0 +1,24 @@
+#pragma once
+// Command-line flags of the quirkbox executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qb {
+
+struct AppFlags {
+    bool headless = false;
+    std::string script;  // file, or "-" for standard input
+    std::string dataDir;
+    std::optional<std::uint64_t> seed;
+    int width = 540, height = 960;
+    bool help = false, version = false;
+    bool noAds = false;
+    std::string error;  // non-empty: bad command line
+};
+
+AppFlags ParseAppFlags(const std::vector<std::string>& args);
+const char* AppUsage();
+
+}  // namespace qb

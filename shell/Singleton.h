@@ -1,0 +1,82 @@
+#pragma once
+// The three singleton bases through which managers are reached by a static Instance().
+#include <string>
+#include <typeinfo>
+
+#include "platform/LiveRegistry.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+
+namespace qb {
+
+std::string ReadableTypeName(const std::type_info& type);
+
+// Plain objects: built with the default constructor on first use.
+template <class T>
+class Singleton {
+public:
+    static T& Instance() {
+        static T instance;
+        return instance;
+    }
+
+protected:
+    Singleton() = default;
+};
+
+// Scene components: the cached instance, else the first active live one; a warning when there is none.
+template <class T>
+class SingletonMonobehaviour : public Node {
+public:
+    static T* Instance() {
+        if (cached) return cached;
+        for (T* candidate : LiveRegistry<T>::All())
+            if (candidate->ActiveInHierarchy()) return cached = candidate;
+        Log::Warning(ReadableTypeName(typeid(T)) + " == null.");
+        return nullptr;
+    }
+    static bool HasInstance() { return Instance() != nullptr; }
+
+protected:
+    explicit SingletonMonobehaviour(std::string name = {})
+        : Node(std::move(name)), _registration(static_cast<T*>(this)) {}
+    ~SingletonMonobehaviour() override { cached = nullptr; }
+
+private:
+    inline static T* cached = nullptr;
+    LiveRegistration<T> _registration;
+};
+
+// Components that survive scene loads: the first one built wins, a later copy destroys itself.
+template <class T>
+class PersistentSingleton : public Node {
+public:
+    static T* Instance() {
+        if (cached) return cached;
+        for (T* candidate : LiveRegistry<T>::All()) return cached = candidate;
+        return nullptr;
+    }
+
+protected:
+    explicit PersistentSingleton(std::string name = {})
+        : Node(std::move(name)), _registration(static_cast<T*>(this)) {}
+    ~PersistentSingleton() override {
+        if (cached == static_cast<T*>(this)) cached = nullptr;
+    }
+    // Call first in Start(): a second copy destroys itself; returns whether this one is the instance.
+    bool RegisterPersistent() {
+        T* self = static_cast<T*>(this);
+        if (cached && cached != self) {
+            Destroy();
+            return false;
+        }
+        cached = self;
+        return true;
+    }
+
+private:
+    inline static T* cached = nullptr;
+    LiveRegistration<T> _registration;
+};
+
+}  // namespace qb
