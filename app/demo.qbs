@@ -1,8 +1,8 @@
-# Headless demo: open the app, look around, tap, and take screenshots.
+# Headless demo: start-up, the hub, and a look around. Screenshots go to out/demo/.
 wait 1
-screenshot out/demo/01-start.png
-tap PlayButton
-expect-text Tapped 1
-screenshot out/demo/02-tapped.png
-dump out/demo/tree.json
+screenshot out/demo/01-loading.png
+wait 7
+expect-node StartView
+screenshot out/demo/02-hub.png
+dump out/demo/hub.json
 quit

@@ -13,8 +13,10 @@ AdNetwork* g_current = nullptr;
 
 Routine Deferred(float unscaledDelay, std::function<void()> fn) {
     // Never answer inside the request itself, even with no delay.
-    if (unscaledDelay > 0) co_await WaitUnscaledSeconds{unscaledDelay};
-    else co_await NextFrame{};
+    if (unscaledDelay > 0)
+        co_await WaitUnscaledSeconds{unscaledDelay};
+    else
+        co_await NextFrame{};
     fn();
 }
 
@@ -45,9 +47,13 @@ AdNetwork& AdNetwork::Current() {
     return fallback;
 }
 
-void AdNetwork::SetCurrent(AdNetwork* network) { g_current = network; }
+void AdNetwork::SetCurrent(AdNetwork* network) {
+    g_current = network;
+}
 
-void AdNetwork::SetSdkKey(std::string key) { _sdkKey = std::move(key); }
+void AdNetwork::SetSdkKey(std::string key) {
+    _sdkKey = std::move(key);
+}
 
 void AdNetwork::Initialize(std::function<void()> onInitialized) {
     if (_initialized || _initializing) {
@@ -63,10 +69,18 @@ void AdNetwork::Initialize(std::function<void()> onInitialized) {
     });
 }
 
-void AdNetwork::SetListener(AdFormat format, Listener listener) { Slot(format).listener = std::move(listener); }
+void AdNetwork::SetListener(AdFormat format, Listener listener) {
+    Slot(format).listener = std::move(listener);
+}
 
 AdInfo AdNetwork::Info(AdFormat format, const std::string& unit, const std::string& placement) const {
     return {unit, format, _settings.networkName, placement, _settings.For(format).revenue};
+}
+
+void AdNetwork::Record(AdFormat format, const char* call) {
+    // A long run keeps only the recent past.
+    if (_requests.size() >= 1000) _requests.erase(_requests.begin(), _requests.begin() + 500);
+    _requests.push_back({Time::unscaledTime(), format, call});
 }
 
 void AdNetwork::Defer(float unscaledDelay, std::function<void()> fn) {
@@ -81,7 +95,7 @@ void AdNetwork::LoadAd(AdFormat format, const std::string& adUnitId) {
         return;
     }
     FormatSlot& slot = Slot(format);
-    slot.requestTimes.push_back(Time::unscaledTime());
+    Record(format, "load");
     if (slot.state != LoadState::Idle) return;  // one request or one ad per format at a time
     slot.state = LoadState::Loading;
     Defer(_settings.For(format).loadDelay, [this, format, unit = adUnitId] { FinishLoad(format, unit); });
@@ -90,8 +104,10 @@ void AdNetwork::LoadAd(AdFormat format, const std::string& adUnitId) {
 void AdNetwork::FinishLoad(AdFormat format, std::string unit) {
     FormatSlot& slot = Slot(format);
     std::string error;
-    if (!_initialized) error = "SDK not initialised";
-    else if (_allUnavailable) error = "No fill";
+    if (!_initialized)
+        error = "SDK not initialised";
+    else if (_allUnavailable)
+        error = "No fill";
     else if (slot.failLoads > 0) {
         --slot.failLoads;
         error = "Load failed on request";
@@ -119,6 +135,7 @@ void AdNetwork::ShowAd(AdFormat format, const std::string& adUnitId, const std::
         Log::Warning("AdNetwork", "ShowAd: banners show through ShowBanner");
         return;
     }
+    Record(format, "show");
     FormatSlot& slot = Slot(format);
     AdInfo info = Info(format, adUnitId, placement);
     if (_showing) return FailDisplay(format, info, "Another ad is showing");
@@ -129,8 +146,14 @@ void AdNetwork::ShowAd(AdFormat format, const std::string& adUnitId, const std::
         return FailDisplay(format, info, "Display failed on request");
     }
     const AdFormatSettings& tuning = _settings.For(format);
-    _showing = AdShowing{format,          adUnitId, placement, tuning.duration, tuning.duration,
-                         tuning.closableAfter <= 0 || tuning.duration <= 0, format == AdFormat::Rewarded, false};
+    _showing = AdShowing{format,
+                         adUnitId,
+                         placement,
+                         tuning.duration,
+                         tuning.duration,
+                         tuning.closableAfter <= 0 || tuning.duration <= 0,
+                         format == AdFormat::Rewarded,
+                         false};
     if (_presenter) _presenter->Show(format, tuning.duration, [this] { Close(); });
     _showRoutine = StartRoutine(RunShowing());
     Fire(slot.listener.onDisplayed, info);
@@ -168,12 +191,15 @@ bool AdNetwork::Close() {
     _showing.reset();
     _showRoutine.Reset();
     if (_presenter) _presenter->Hide();
-    Fire(Slot(closed.format).listener.onHidden, Info(closed.format, closed.adUnitIdentifier, closed.placement));
+    Fire(Slot(closed.format).listener.onHidden,
+         Info(closed.format, closed.adUnitIdentifier, closed.placement));
     return true;
 }
 
 void AdNetwork::Click() {
-    if (_showing) Fire(Slot(_showing->format).listener.onClicked, Info(_showing->format, _showing->adUnitIdentifier, {}));
+    if (_showing)
+        Fire(Slot(_showing->format).listener.onClicked,
+             Info(_showing->format, _showing->adUnitIdentifier, {}));
 }
 
 void AdNetwork::CreateBanner(const std::string& adUnitId, AdBannerPosition position) {
@@ -181,6 +207,7 @@ void AdNetwork::CreateBanner(const std::string& adUnitId, AdBannerPosition posit
         Log::Warning("AdNetwork", "CreateBanner: SDK not initialised");
         return;
     }
+    Record(AdFormat::Banner, "create_banner");
     bool wasVisible = _banner && _banner->visible;
     _banner = Banner{{adUnitId, position, false, Color::Black()}, false};
     if (wasVisible) PresentBanner();
@@ -197,6 +224,7 @@ void AdNetwork::SetBannerBackgroundColor(const std::string& adUnitId, Color colo
 }
 
 void AdNetwork::ShowBanner(const std::string& adUnitId) {
+    Record(AdFormat::Banner, "show_banner");
     if (!_banner || _banner->look.adUnitIdentifier != adUnitId) {
         Log::Warning("AdNetwork", "ShowBanner: no banner created for unit " + adUnitId);
         return;
@@ -207,12 +235,15 @@ void AdNetwork::ShowBanner(const std::string& adUnitId) {
 }
 
 void AdNetwork::HideBanner(const std::string& adUnitId) {
+    Record(AdFormat::Banner, "hide_banner");
     if (!_banner || _banner->look.adUnitIdentifier != adUnitId || !_banner->visible) return;
     _banner->visible = false;
     PresentBanner();
 }
 
-bool AdNetwork::IsBannerVisible() const { return _bannerPresented; }
+bool AdNetwork::IsBannerVisible() const {
+    return _bannerPresented;
+}
 
 // Puts the banner on or off screen to match what was asked for and the "no ads" switch.
 void AdNetwork::PresentBanner() {
@@ -255,7 +286,11 @@ void AdNetwork::SetAllUnavailable(bool unavailable) {
     PresentBanner();
 }
 
-void AdNetwork::FailNextLoads(AdFormat format, int count) { Slot(format).failLoads = std::max(0, count); }
-void AdNetwork::FailNextDisplay(AdFormat format) { Slot(format).failDisplay = true; }
+void AdNetwork::FailNextLoads(AdFormat format, int count) {
+    Slot(format).failLoads = std::max(0, count);
+}
+void AdNetwork::FailNextDisplay(AdFormat format) {
+    Slot(format).failDisplay = true;
+}
 
 }  // namespace qb

@@ -20,7 +20,15 @@
 namespace qb {
 
 class AdNetwork {
-public:
+  public:
+    // What the ad code asked of the network, in order: "load", "show", "create_banner", "show_banner",
+    // "hide_banner"; with the unscaled clock time of the call.
+    struct Request {
+        float unscaledTime = 0;
+        AdFormat format = AdFormat::Interstitial;
+        std::string call;
+    };
+
     struct Listener {
         std::function<void(const std::string& adUnitId)> onLoaded;
         std::function<void(const std::string& adUnitId, const std::string& error)> onLoadFailed;
@@ -52,7 +60,8 @@ public:
     bool IsAdReady(AdFormat format, const std::string& adUnitId) const;
     void ShowAd(AdFormat format, const std::string& adUnitId, const std::string& placement = {});
     void CreateBanner(const std::string& adUnitId, AdBannerPosition position);
-    void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value);
+    void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
+                                 const std::string& value);
     void SetBannerBackgroundColor(const std::string& adUnitId, Color color);
     void ShowBanner(const std::string& adUnitId);
     void HideBanner(const std::string& adUnitId);
@@ -72,10 +81,9 @@ public:
     void FailNextDisplay(AdFormat format);
 
     const AdNetworkSettings& Settings() const { return _settings; }
-    // Unscaled clock times of every load request per format, for checking retry pacing.
-    const std::vector<float>& LoadRequestTimes(AdFormat format) const { return Slot(format).requestTimes; }
+    const std::vector<Request>& Requests() const { return _requests; }
 
-private:
+  private:
     enum class LoadState { Idle, Loading, Loaded };
     struct FormatSlot {
         Listener listener;
@@ -83,7 +91,6 @@ private:
         std::string loadedUnit;
         int failLoads = 0;
         bool failDisplay = false;
-        std::vector<float> requestTimes;
     };
     struct Banner {
         AdBannerLook look;
@@ -93,6 +100,7 @@ private:
     FormatSlot& Slot(AdFormat format) { return _slots[static_cast<int>(format)]; }
     const FormatSlot& Slot(AdFormat format) const { return _slots[static_cast<int>(format)]; }
     AdInfo Info(AdFormat format, const std::string& unit, const std::string& placement) const;
+    void Record(AdFormat format, const char* call);
     void Defer(float unscaledDelay, std::function<void()> fn);
     void FinishLoad(AdFormat format, std::string unit);
     void FailDisplay(AdFormat format, AdInfo info, std::string error);
@@ -115,6 +123,7 @@ private:
     RoutineHandle _showRoutine;
     RoutineHandle _bannerRoutine;
     std::vector<RoutineHandle> _pending;
+    std::vector<Request> _requests;
 };
 
 }  // namespace qb

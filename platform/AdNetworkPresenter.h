@@ -9,7 +9,7 @@
 namespace qb {
 
 class AdNetworkPresenter {
-public:
+  public:
     virtual ~AdNetworkPresenter() = default;
     // A full-screen ad starts. Read AdNetwork::Showing() each frame for the seconds left and whether the
     // close button is offered; call onClose when the player taps it (taps before it is offered are ignored).

@@ -17,10 +17,14 @@ void ReadMember(const json& object, const char* key, T& value, std::string& faul
     auto it = object.find(key);
     if (it == object.end()) return;
     bool fits = false;
-    if constexpr (std::is_same_v<T, bool>) fits = it->is_boolean();
-    else if constexpr (std::is_same_v<T, std::string>) fits = it->is_string();
-    else if constexpr (std::is_floating_point_v<T>) fits = it->is_number();
-    else fits = it->is_number_unsigned() || (it->is_number_integer() && it->get<long long>() >= 0);
+    if constexpr (std::is_same_v<T, bool>)
+        fits = it->is_boolean();
+    else if constexpr (std::is_same_v<T, std::string>)
+        fits = it->is_string();
+    else if constexpr (std::is_floating_point_v<T>)
+        fits = it->is_number();
+    else
+        fits = it->is_number_unsigned() || (it->is_number_integer() && it->get<long long>() >= 0);
     if (!fits) {
         faults += faults.empty() ? key : std::string(", ") + key;
         return;
@@ -59,14 +63,17 @@ AdNetworkSettings AdNetworkSettings::FromJson(std::string_view text, std::string
     settings.initDelay = std::max(0.0f, settings.initDelay);
     settings.bannerRefresh = std::max(0.0f, settings.bannerRefresh);
     if (auto formats = root.find("formats"); formats != root.end()) {
-        if (!formats->is_object()) faults += faults.empty() ? "formats" : ", formats";
+        if (!formats->is_object())
+            faults += faults.empty() ? "formats" : ", formats";
         else
             for (int i = 0; i < kAdFormatCount; ++i) {
                 std::string key(AdFormatKey(static_cast<AdFormat>(i)));
                 auto it = formats->find(key);
                 if (it == formats->end()) continue;
-                if (it->is_object()) ReadFormat(*it, settings.formats[i], faults);
-                else faults += faults.empty() ? key : ", " + key;
+                if (it->is_object())
+                    ReadFormat(*it, settings.formats[i], faults);
+                else
+                    faults += faults.empty() ? key : ", " + key;
             }
     }
     if (!faults.empty())

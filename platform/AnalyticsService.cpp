@@ -21,7 +21,9 @@ AnalyticsService& AnalyticsService::Current() {
     return fallback;
 }
 
-void AnalyticsService::SetCurrent(AnalyticsService* service) { g_current = service; }
+void AnalyticsService::SetCurrent(AnalyticsService* service) {
+    g_current = service;
+}
 
 void AnalyticsService::CheckAndFixDependenciesAsync(std::function<void(AnalyticsDependencyStatus)> onDone) {
     WaitForChecks();
@@ -38,8 +40,10 @@ void AnalyticsService::WaitForChecks() {
 void AnalyticsService::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
     for (const auto& p : parameters) {
-        if (const auto* text = std::get_if<std::string>(&p.value)) params[p.name] = *text;
-        else params[p.name] = std::get<double>(p.value);
+        if (const auto* text = std::get_if<std::string>(&p.value))
+            params[p.name] = *text;
+        else
+            params[p.name] = std::get<double>(p.value);
     }
     nlohmann::ordered_json line;
     line["event"] = std::string(name);

@@ -25,7 +25,7 @@ struct AnalyticsParameter {
 enum class AnalyticsDependencyStatus { Available, UnavailableDisabled, UnavailableMissing };
 
 class AnalyticsService {
-public:
+  public:
     static constexpr std::string_view kFileName = "analytics.jsonl";
     // The service's predefined event and parameter names.
     static constexpr const char* kEventLevelStart = "level_start";
@@ -51,7 +51,7 @@ public:
     // Main thread only. A file that cannot be written gives a warning; the event is lost, play goes on.
     void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters = {});
 
-private:
+  private:
     AnalyticsDependencyStatus _status = AnalyticsDependencyStatus::Available;
     std::jthread _check;
 };

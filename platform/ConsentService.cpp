@@ -26,7 +26,9 @@ ConsentService& ConsentService::Current() {
     return fallback;
 }
 
-void ConsentService::SetCurrent(ConsentService* service) { g_current = service; }
+void ConsentService::SetCurrent(ConsentService* service) {
+    g_current = service;
+}
 
 void ConsentService::Later(std::function<void()> fn) {
     std::erase_if(_pending, [](const RoutineHandle& h) { return !h.Running(); });
@@ -44,9 +46,12 @@ void ConsentService::RequestConsentInfoUpdate(const ConsentRequestParameters& pa
         }
         // Under the age of consent the form is not offered at all.
         bool asks = _consentRegion && !parameters.tagForUnderAgeOfConsent;
-        if (!asks) _status = ConsentStatus::NotRequired;
-        else if (Prefs::GetInt(kObtainedKey, 0) == 1) _status = ConsentStatus::Obtained;
-        else _status = ConsentStatus::Required;
+        if (!asks)
+            _status = ConsentStatus::NotRequired;
+        else if (Prefs::GetInt(kObtainedKey, 0) == 1)
+            _status = ConsentStatus::Obtained;
+        else
+            _status = ConsentStatus::Required;
         _formAvailable = asks;
         if (done) done(std::nullopt);
     });
@@ -68,7 +73,7 @@ void ConsentService::LoadConsentForm(Done loaded) {
 
 void ConsentService::ShowConsentForm(Done dismissed) {
     if (!_formLoaded || _formShowing || !_presenter) {
-        std::string error = !_formLoaded    ? "Consent form not loaded"
+        std::string error = !_formLoaded   ? "Consent form not loaded"
                             : _formShowing ? "Consent form already showing"
                                            : "No consent form presenter";
         Later([dismissed = std::move(dismissed), error] {
@@ -93,7 +98,9 @@ void ConsentService::ShowConsentForm(Done dismissed) {
     });
 }
 
-bool ConsentService::PersonalizedAds() const { return Prefs::GetInt(kPersonalizedKey, 0) == 1; }
+bool ConsentService::PersonalizedAds() const {
+    return Prefs::GetInt(kPersonalizedKey, 0) == 1;
+}
 
 void ConsentService::ForgetChoice() {
     Prefs::DeleteKey(kObtainedKey);

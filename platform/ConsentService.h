@@ -19,7 +19,7 @@ struct ConsentRequestParameters {
 };
 
 class ConsentService {
-public:
+  public:
     using Done = std::function<void(std::optional<std::string> error)>;
 
     // Stored choice: "ConsentObtained" (1 once the player chose) and "ConsentPersonalizedAds" (0 or 1).
@@ -51,7 +51,7 @@ public:
     void FailNextFormLoad(std::string error) { _failFormLoad = std::move(error); }
     void ForgetChoice();  // debug: ask again on the next update
 
-private:
+  private:
     void Later(std::function<void()> fn);
 
     ConsentStatus _status = ConsentStatus::Unknown;

@@ -5,7 +5,7 @@
 namespace qb {
 
 class ConsentServicePresenter {
-public:
+  public:
     virtual ~ConsentServicePresenter() = default;
     // Show the consent dialog; call onChoice once, with whether personalised ads were accepted.
     virtual void ShowConsentForm(std::function<void(bool personalisedAds)> onChoice) = 0;

@@ -30,7 +30,9 @@ std::int64_t EpochSeconds(Clock::time_point t) {
     return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
 }
 
-Clock::time_point FromEpoch(std::int64_t seconds) { return Clock::time_point(std::chrono::seconds(seconds)); }
+Clock::time_point FromEpoch(std::int64_t seconds) {
+    return Clock::time_point(std::chrono::seconds(seconds));
+}
 
 // Local time with its offset, for people reading the file; the epoch seconds beside it are what is read back.
 std::string LocalText(Clock::time_point t) {
@@ -68,7 +70,8 @@ ScheduledNotification FromJson(const json& j) {
     n.smallIcon = j.value("smallIcon", "");
     n.largeIcon = j.value("largeIcon", "");
     n.fireTime = FromEpoch(j.at("fireEpoch").get<std::int64_t>());
-    if (j.contains("repeatSeconds")) n.repeatInterval = std::chrono::seconds(j.at("repeatSeconds").get<std::int64_t>());
+    if (j.contains("repeatSeconds"))
+        n.repeatInterval = std::chrono::seconds(j.at("repeatSeconds").get<std::int64_t>());
     s.nextDelivery = FromEpoch(j.value("nextDeliveryEpoch", EpochSeconds(n.fireTime)));
     return s;
 }
@@ -77,7 +80,9 @@ ScheduledNotification FromJson(const json& j) {
 
 LocalNotifications::LocalNotifications() : LocalNotifications(DataFolder::Current()) {}
 
-LocalNotifications::LocalNotifications(const DataFolder& folder) : _folder(folder) { Load(); }
+LocalNotifications::LocalNotifications(const DataFolder& folder) : _folder(folder) {
+    Load();
+}
 
 void LocalNotifications::Load() {
     auto text = _folder.Read(kFileName);
@@ -87,13 +92,15 @@ void LocalNotifications::Load() {
         std::vector<NotificationChannel> channels;
         std::vector<ScheduledNotification> scheduled;
         for (const json& c : root.at("channels"))
-            channels.push_back({c.at("id").get<std::string>(), c.value("name", ""), c.value("description", ""),
+            channels.push_back({c.at("id").get<std::string>(), c.value("name", ""),
+                                c.value("description", ""),
                                 ImportanceFrom(c.value("importance", "default"))});
         for (const json& s : root.at("notifications")) scheduled.push_back(FromJson(s));
         _channels = std::move(channels);
         _scheduled = std::move(scheduled);
     } catch (const std::exception& e) {
-        Log::Warning("LocalNotifications", std::string(kFileName) + " is damaged, starting empty: " + e.what());
+        Log::Warning("LocalNotifications",
+                     std::string(kFileName) + " is damaged, starting empty: " + e.what());
     }
 }
 
@@ -125,8 +132,10 @@ bool LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
         return false;
     }
     auto it = std::find_if(_channels.begin(), _channels.end(), [&](auto& c) { return c.id == channel.id; });
-    if (it != _channels.end()) *it = channel;
-    else _channels.push_back(channel);
+    if (it != _channels.end())
+        *it = channel;
+    else
+        _channels.push_back(channel);
     return Save();
 }
 
@@ -141,13 +150,16 @@ bool LocalNotifications::Send(const LocalNotification& notification, std::string
         Log::Warning("LocalNotifications", "Send: unknown channel " + std::string(channelId));
         return false;
     }
-    std::erase_if(_scheduled,
-                  [&](auto& s) { return s.channelId == channelId && s.notification.number == notification.number; });
-    _scheduled.push_back({std::string(channelId), notification, NextDelivery(notification, Time::WallClock())});
+    std::erase_if(_scheduled, [&](auto& s) {
+        return s.channelId == channelId && s.notification.number == notification.number;
+    });
+    _scheduled.push_back(
+        {std::string(channelId), notification, NextDelivery(notification, Time::WallClock())});
     return Save();
 }
 
-Clock::time_point LocalNotifications::NextDelivery(const LocalNotification& notification, Clock::time_point now) {
+Clock::time_point LocalNotifications::NextDelivery(const LocalNotification& notification,
+                                                   Clock::time_point now) {
     Clock::time_point next = notification.fireTime;
     if (next >= now) return next;
     if (!notification.repeatInterval || notification.repeatInterval->count() <= 0) return now;

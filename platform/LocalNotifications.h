@@ -40,7 +40,7 @@ struct ScheduledNotification {
 };
 
 class LocalNotifications {
-public:
+  public:
     static constexpr std::string_view kFileName = "notifications.json";
 
     // Reads what the folder holds; a damaged file gives one warning and starts empty.
@@ -59,7 +59,7 @@ public:
     static LocalNotification::Clock::time_point NextDelivery(const LocalNotification& notification,
                                                              LocalNotification::Clock::time_point now);
 
-private:
+  private:
     void Load();
     bool Save() const;
 

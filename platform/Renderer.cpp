@@ -119,7 +119,7 @@ Renderer::Renderer(SDL_Renderer* sdl) : _sdl(sdl), _impl(std::make_unique<Impl>(
     if (!TTF_WasInit() && TTF_Init() != 0) Log::Warning(std::string("[Renderer] text unavailable: ") + TTF_GetError());
     _impl->ttfReady = TTF_WasInit();
     _impl->disc = TextureFromImage(sdl, DiscImage(1.0f));
-    _impl->softDisc = TextureFromImage(sdl, DiscImage(kDiscSize / 2.0f));
+    _impl->softDisc = TextureFromImage(sdl, DiscImage(kDiscSize * 0.3f));
     _impl->white = TextureFromImage(sdl, Image(4, 4, 0xffffffff));
     _transforms.push_back({});
     _opacity.push_back(1);
@@ -256,7 +256,7 @@ void Renderer::FillRoundedRect(const Rect& r, float radius, Color c) {
 
 void Renderer::DrawShadow(const Rect& r, float radius, float blur, Color c) {
     Rect grown{r.x - blur, r.y - blur, r.w + 2 * blur, r.h + 2 * blur};
-    NineSlice(*this, grown, radius + 2 * blur, c, _impl->softDisc,
+    NineSlice(*this, grown, radius + 1.6f * blur, c, _impl->softDisc,
               [this](const Rect& q, Color col, SDL_Texture* t, Vec2 a, Vec2 b) { Quad(q, col, t, a, b); });
 }
 

@@ -96,8 +96,17 @@ void WaitUnscaledSeconds::await_suspend(Routine::Handle h) noexcept {
     h.promise().wait = {Routine::Wait::Kind::UnscaledSeconds, seconds, {}, {}};
 }
 void NextFrame::await_suspend(Routine::Handle h) noexcept { h.promise().wait = {Routine::Wait::Kind::NextFrame, 0, {}, {}}; }
+bool WaitUntil::await_ready() noexcept {
+    if (fn && *fn && !(*fn)()) return false;
+    delete fn;
+    fn = nullptr;
+    return true;
+}
 void WaitUntil::await_suspend(Routine::Handle h) noexcept {
-    h.promise().wait = {Routine::Wait::Kind::Condition, 0, std::move(condition), {}};
+    std::function<bool()> owned = std::move(*fn);
+    delete fn;
+    fn = nullptr;
+    h.promise().wait = {Routine::Wait::Kind::Condition, 0, std::move(owned), {}};
 }
 
 RoutineHandle& RoutineHandle::operator=(RoutineHandle&& other) noexcept {

@@ -80,9 +80,13 @@ struct NextFrame {
     void await_suspend(Routine::Handle h) noexcept;
     void await_resume() const noexcept {}
 };
+// Trivially destructible on purpose: some compilers destroy co_await temporaries twice, so the condition
+// lives on the heap and its ownership passes to the routine when it suspends.
 struct WaitUntil {
-    std::function<bool()> condition;
-    bool await_ready() const { return condition(); }
+    template <class F>
+    WaitUntil(F&& condition) : fn(new std::function<bool()>(std::forward<F>(condition))) {}
+    std::function<bool()>* fn;
+    bool await_ready() noexcept;
     void await_suspend(Routine::Handle h) noexcept;
     void await_resume() const noexcept {}
 };

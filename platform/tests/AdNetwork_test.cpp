@@ -31,7 +31,7 @@ struct RecordingPresenter : AdNetworkPresenter {
 };
 
 class AdNetworkTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Time::Reset();
         Time::SetTimeScale(1);
@@ -50,10 +50,16 @@ protected:
         net->SetPresenter(&presenter);
         AdNetwork::Listener l;
         l.onLoaded = [this](const std::string& unit) { events.push_back("loaded " + unit); };
-        l.onLoadFailed = [this](const std::string&, const std::string& error) { events.push_back("failed " + error); };
-        l.onDisplayFailed = [this](const AdInfo&, const std::string& error) { events.push_back("display failed " + error); };
+        l.onLoadFailed = [this](const std::string&, const std::string& error) {
+            events.push_back("failed " + error);
+        };
+        l.onDisplayFailed = [this](const AdInfo&, const std::string& error) {
+            events.push_back("display failed " + error);
+        };
         l.onHidden = [this](const AdInfo&) { events.push_back("hidden"); };
-        l.onRevenuePaid = [this](const AdInfo& info) { events.push_back("paid " + std::to_string(info.revenue).substr(0, 4)); };
+        l.onRevenuePaid = [this](const AdInfo& info) {
+            events.push_back("paid " + std::to_string(info.revenue).substr(0, 4));
+        };
         l.onRewardReceived = [this](const AdInfo&) { events.push_back("reward"); };
         net->SetListener(format, l);
         net->SetSdkKey("k");
@@ -190,7 +196,8 @@ TEST_F(AdNetworkTest, NoAdsSwitchStopsFillsShowsAndTheBanner) {
     EXPECT_FALSE(net->IsBannerVisible());
     net->SetAllUnavailable(false);
     EXPECT_TRUE(net->IsAdReady(AdFormat::Interstitial, "i"));
-    EXPECT_EQ(presenter.calls, (std::vector<std::string>{"banner on adaptive", "banner off", "banner on adaptive"}));
+    EXPECT_EQ(presenter.calls,
+              (std::vector<std::string>{"banner on adaptive", "banner off", "banner on adaptive"}));
     net->SetAllUnavailable(true);
     net->ShowAd(AdFormat::Interstitial, "i");
     EXPECT_FALSE(net->Showing());

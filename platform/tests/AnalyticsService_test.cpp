@@ -18,12 +18,14 @@ TEST(AnalyticsServiceTest, EventsAreJsonLinesWithTypedParametersInOrder) {
     service.LogEvent("second");
     auto text = folder.folder().Read(AnalyticsService::kFileName);
     ASSERT_TRUE(text);
-    EXPECT_EQ(*text, "{\"event\":\"first\",\"params\":{\"zeta\":\"text\",\"alpha\":0.25}}\n"
-                     "{\"event\":\"second\",\"params\":{}}\n");
+    EXPECT_EQ(*text,
+              "{\"event\":\"first\",\"params\":{\"zeta\":\"text\",\"alpha\":0.25}}\n"
+              "{\"event\":\"second\",\"params\":{}}\n");
 }
 
 TEST(AnalyticsServiceTest, ReadinessIsReportedFromAnotherThread) {
-    for (auto status : {AnalyticsDependencyStatus::Available, AnalyticsDependencyStatus::UnavailableMissing}) {
+    for (auto status :
+         {AnalyticsDependencyStatus::Available, AnalyticsDependencyStatus::UnavailableMissing}) {
         AnalyticsService service;
         service.SetDependencyStatus(status);
         std::atomic<bool> called = false;

@@ -25,7 +25,7 @@ struct ChoosingPresenter : ConsentServicePresenter {
 };
 
 class ConsentServiceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { RoutineRunner::Main().StopAll(); }
     void TearDown() override { RoutineRunner::Main().StopAll(); }
     std::optional<std::string> Update(ConsentService& service, bool underAge = false) {

@@ -15,8 +15,10 @@ using namespace std::chrono;
 using Clock = system_clock;
 
 class LocalNotificationsTest : public ::testing::Test {
-protected:
-    void SetUp() override { Time::SetWallClock([this] { return now; }); }
+  protected:
+    void SetUp() override {
+        Time::SetWallClock([this] { return now; });
+    }
     void TearDown() override { Time::SetWallClock({}); }
     LocalNotification Daily(Clock::time_point fire, int number = 11) {
         return {number, "Title", "Text", "icon_0", "icon_1", fire, hours(24)};
@@ -31,10 +33,10 @@ TEST_F(LocalNotificationsTest, NextDeliveryOfAPastFirstTimeIsTheNextRepetition) 
         std::optional<seconds> repeat;
         Clock::duration expectedOffset;
     } cases[] = {
-        {hours(2), hours(24), hours(2)},                 // future: as asked
+        {hours(2), hours(24), hours(2)},                     // future: as asked
         {-minutes(90), hours(24), hours(24) - minutes(90)},  // earlier today: tomorrow
-        {-hours(49), hours(24), hours(23)},              // two days late: the next one still ahead
-        {-minutes(5), std::nullopt, Clock::duration{}},  // one-off in the past: at once
+        {-hours(49), hours(24), hours(23)},                  // two days late: the next one still ahead
+        {-minutes(5), std::nullopt, Clock::duration{}},      // one-off in the past: at once
     };
     for (const auto& c : cases) {
         LocalNotification n = Daily(now + c.fireOffset);

@@ -1,0 +1,52 @@
+#pragma once
+// The game screen's menu without drawing: which button does what, the 0.2 s panel fades, and the answers
+// that need the shell (pause dialog, back to the hub, reloading the scene on "levelreplay"). The screen
+// forwards clicks, plays the click sound, and carries out the returned command.
+#include "games/connect_four/GameController.h"
+
+namespace qb::connect_four {
+
+enum class MenuCommand {
+    None,
+    OpenPauseDialog,   // DialogPause
+    PostBackHomeMenu,  // notify "OnBackHomeMenu"
+    ReloadScene,       // load kSceneName again; every field starts from its initial value
+};
+
+class ConnectFourUI {
+  public:
+    static constexpr float kMenuFadeSeconds = 0.2f;
+    static constexpr const char* kTopicLevelReplay = "levelreplay";
+    static constexpr const char* kTopicBackHomeMenu = "OnBackHomeMenu";
+    static constexpr const char* kSceneName = "Mini-ConnectFour";
+    static constexpr const char* kHubTitle = "Connect Four";
+
+    explicit ConnectFourUI(GameController& controller) : _controller(controller) {}
+
+    // difficulty is GameSettingMgr._Difficulty.
+    void OnClickComputer(int difficulty);
+    void OnClickTwoPlayers();
+    MenuCommand OnClickSettings() { return MenuCommand::OpenPauseDialog; }
+    // With the menu up: back to the hub. During a game: freeze play and bring the menu back.
+    MenuCommand OnClickHome();
+    MenuCommand OnLevelReplay() { return MenuCommand::ReloadScene; }
+    void Update(float deltaTime);
+
+    bool menuShown() const { return _menuShown; }
+    bool panelActive() const { return _panelActive; }  // still drawn while fading out
+    float panelAlpha() const { return _alpha; }
+
+  private:
+    void StartGame(bool isAI, int difficulty);
+    void FadeTo(float target);
+
+    GameController& _controller;
+    bool _menuShown = true;
+    bool _panelActive = true;
+    float _alpha = 1.0f;
+    float _fadeFrom = 1.0f;
+    float _fadeTarget = 1.0f;
+    float _fadeElapsed = kMenuFadeSeconds;
+};
+
+}  // namespace qb::connect_four

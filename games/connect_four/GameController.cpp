@@ -1,0 +1,195 @@
+#include "games/connect_four/GameController.h"
+
+#include <algorithm>
+
+#include "games/connect_four/ColumnHeuristic.h"
+#include "games/connect_four/ComputerPlayer.h"
+#include "platform/Random.h"
+
+namespace qb::connect_four {
+
+GameController::GameController(ConnectFourSettings settings)
+    : _settings(settings.Sanitized()), _field(_settings.numColumns, _settings.numRows) {}
+
+void GameController::OnStartGame(bool isAI, int difficulty) {
+    _settings.numPiecesToWin =
+        std::min(_settings.numPiecesToWin, std::max(_settings.numRows, _settings.numColumns));
+    CreateField();
+    if (isAI) {
+        _isPlayersTurn = Random::Range(0, 2) == 0;
+        _typePlay = PlayType::AI;
+        if (difficulty >= 0 && difficulty <= 2) _aiType = static_cast<AIType>(difficulty);
+    } else {
+        _typePlay = PlayType::Dual;
+        _isPlayersTurn = true;
+    }
+    UpdateTurnLabel();
+}
+
+void GameController::CreateField() {
+    _isLoading = true;
+    _field = Field(_settings.numColumns, _settings.numRows);
+    // A game restarted from the menu must not inherit a piece or a sequence of the game it replaces.
+    _heldPiece.reset();
+    _drop.reset();
+    _phase = Phase::Idle;
+    _winChecker = WinChecker();
+    _winningLines.clear();
+    _endDialog.reset();
+    _endDialogTaken = false;
+    _isDropping = false;
+    _isCheckingForWinner = false;
+    _mouseButtonPressed = false;
+    _isLoading = false;
+    _gameOver = false;
+}
+
+void GameController::Update(float deltaTime, const PointerInput& pointer) {
+    _events.clear();
+    if (_isLoading) return;
+    const Phase before = _phase;
+    FrameStep(deltaTime, pointer);
+    // A drop started in this frame has already taken its first step.
+    if (before != Phase::Idle) ResumeSequence(deltaTime);
+}
+
+void GameController::FrameStep(float deltaTime, const PointerInput& pointer) {
+    if (_isCheckingForWinner || _gameOver) return;
+    if (IsComputerTurn()) {
+        if (!_heldPiece) {
+            SpawnPiece(pointer.boardX);
+        } else if (!_isDropping) {
+            dropPiece(deltaTime);
+        }
+        return;
+    }
+    if (!_heldPiece) {
+        SpawnPiece(pointer.boardX);
+        return;
+    }
+    _heldPiece->position = {BoardCamera::HeldPieceX(pointer.boardX, _settings.numColumns),
+                            BoardCamera::kHeldPieceY};
+    if (pointer.pressedThisFrame && !_mouseButtonPressed && !_isDropping) {
+        _mouseButtonPressed = true;
+        dropPiece(deltaTime);
+    } else {
+        _mouseButtonPressed = false;
+    }
+}
+
+void GameController::SpawnPiece(float pointerX) {
+    float x = pointerX;
+    if (IsComputerTurn()) x = static_cast<float>(ComputerPlayer::ChooseColumn(_field, _aiType, Piece::Red));
+    const Piece piece = MoverPiece();
+    _heldPiece =
+        HeldPiece{piece, {BoardCamera::HeldPieceX(x, _settings.numColumns), BoardCamera::kHeldPieceY}, true};
+    Emit(GameEvent::Kind::PieceSpawned, piece, BoardCamera::ColumnForBoardX(x, _settings.numColumns));
+}
+
+void GameController::dropPiece(float deltaTime) {
+    _isDropping = true;
+    const int column = BoardCamera::ColumnForBoardX(_heldPiece->position.x, _settings.numColumns);
+    const int row = _field.LandingRow(column);
+    const Piece piece = MoverPiece();
+    if (row < 0) {
+        Emit(GameEvent::Kind::ColumnFull, piece, column);
+        UpdateTurnLabel();
+        _isDropping = false;
+        return;
+    }
+    _field.Set(column, row, piece);
+    _drop.emplace(_heldPiece->piece, _heldPiece->position, column, row, _settings.numRows,
+                  _settings.dropTime);
+    _heldPiece->visible = false;
+    _phase = Phase::Falling;
+    Emit(GameEvent::Kind::DropStarted, piece, column, row);
+    _drop->Advance(deltaTime);
+}
+
+void GameController::ResumeSequence(float deltaTime) {
+    switch (_phase) {
+        case Phase::Idle:
+            return;
+        case Phase::Falling:
+            if (!_drop->arrived()) {
+                _drop->Advance(deltaTime);
+            } else {
+                Land();
+            }
+            return;
+        case Phase::CheckingWin:
+            if (_winChecker.Step()) FinishWinCheck();
+            return;
+    }
+}
+
+void GameController::Land() {
+    const PieceDrop drop = *_drop;
+    _drop.reset();
+    _heldPiece.reset();
+    Emit(GameEvent::Kind::PieceLanded, drop.piece(), drop.column(), drop.row());
+    Won();
+}
+
+void GameController::Won() {
+    _isCheckingForWinner = true;
+    _phase = Phase::CheckingWin;
+    _winChecker.Begin(_field, MoverPiece(), _settings.numPiecesToWin, _settings.allowDiagonally);
+    if (_winChecker.Step()) FinishWinCheck();
+}
+
+void GameController::FinishWinCheck() {
+    const Piece mover = _winChecker.mover();
+    if (_winChecker.found()) {
+        _gameOver = true;
+        _winningLines = _winChecker.lines();
+        EndDialogRequest request;
+        request.typeShow = EndDialogTypeShow::Text;
+        const bool moverIsFirst = mover == Piece::Blue;
+        if (_typePlay == PlayType::Dual) {
+            request.endState = EndDialogState::WinReplay;
+            request.txtShow = {moverIsFirst ? kTextPlayer1Win : kTextPlayer2Win};
+        } else {
+            request.endState = moverIsFirst ? EndDialogState::WinReplay : EndDialogState::Lose;
+            request.txtShow = {moverIsFirst ? kTextYouWin : kTextYouLose};
+        }
+        _endDialog = request;
+    } else if (!_field.ContainsEmptyCell()) {
+        _gameOver = true;
+        _endDialog = EndDialogRequest{EndDialogTypeShow::Text, EndDialogState::Draw, {kTextDraw}};
+    }
+    if (_gameOver) Emit(GameEvent::Kind::GameOver, mover);
+    _isCheckingForWinner = false;
+    _phase = Phase::Idle;
+    _isPlayersTurn = !_isPlayersTurn;
+    UpdateTurnLabel();
+    _isDropping = false;
+}
+
+void GameController::UpdateTurnLabel() {
+    if (_typePlay == PlayType::AI) {
+        _turnLabel = _isPlayersTurn ? kTextYourTurn : kTextAI;
+    } else {
+        _turnLabel = _isPlayersTurn ? kTextPlayer1 : kTextPlayer2;
+    }
+}
+
+int GameController::GetRowHighScore(Piece pieceType) const {
+    return ColumnHeuristic::GetRowHighScore(_field, pieceType);
+}
+
+std::int64_t GameController::GetScoreInPoint(int x, int y, Piece pieceType) const {
+    return ColumnHeuristic::GetScoreInPoint(_field, x, y, pieceType);
+}
+
+std::optional<EndDialogRequest> GameController::TakeEndDialogRequest() {
+    if (!_endDialog || _endDialogTaken) return std::nullopt;
+    _endDialogTaken = true;
+    return _endDialog;
+}
+
+void GameController::Emit(GameEvent::Kind kind, Piece piece, int column, int row) {
+    _events.push_back({kind, piece, column, row});
+}
+
+}  // namespace qb::connect_four

@@ -1,0 +1,52 @@
+#pragma once
+// 2048's game: the board, the running score and the best score kept under "hiscore". The best score is
+// stored the moment the running score passes it, so it survives a game that is never finished.
+#include <optional>
+
+#include "games/g2048/BoardSetup.h"
+#include "games/g2048/EndDialogRequest.h"
+#include "games/g2048/TileBoard.h"
+
+namespace qb::g2048 {
+
+class GameManager {
+  public:
+    static constexpr const char* kHiscoreKey = "hiscore";
+    static constexpr const char* kTopicLevelReplay = "levelreplay";
+    static constexpr const char* kTopicBackHomeMenu = "OnBackHomeMenu";
+    static constexpr const char* kHubTitle = "2048";
+
+    explicit GameManager(BoardSetup setup = BoardSetup::Classic());
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
+
+    // When the screen opens and on "levelreplay": score 0, best score read, two new tiles, input on.
+    void NewGame();
+    void OnLevelReplay() { NewGame(); }
+    // Input off and the end dialog requested with the final score.
+    void GameOver();
+    void IncreaseScore(int points) { SetScore(score() + points); }
+    void SetScore(int score);
+    void SaveHiscore();
+    int LoadHiscore() const;
+
+    int score() const { return _score; }
+    int hiscore() const { return _hiscore; }  // the best score as shown
+    bool isGameOver() const { return _gameOver; }
+    TileBoard& board() { return _board; }
+    const TileBoard& board() const { return _board; }
+
+    const std::optional<EndDialogRequest>& endDialog() const { return _endDialog; }
+    // The end dialog to open, once.
+    std::optional<EndDialogRequest> TakeEndDialogRequest();
+
+  private:
+    TileBoard _board;
+    int _score = 0;
+    int _hiscore = 0;
+    bool _gameOver = false;
+    std::optional<EndDialogRequest> _endDialog;
+    bool _endDialogTaken = false;
+};
+
+}  // namespace qb::g2048

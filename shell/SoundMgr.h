@@ -1,0 +1,25 @@
+#pragma once
+// Sound effects with a pool of players.
+#include <memory>
+#include <vector>
+
+#include "platform/AudioClip.h"
+#include "platform/AudioSource.h"
+#include "shell/Singleton.h"
+
+namespace qb {
+
+class SoundMgr : public SingletonMonobehaviour<SoundMgr> {
+public:
+    SoundMgr();
+    // Every shell button calls it; it plays nothing (the click clip is left out by design).
+    void OnPlayClickSound() {}
+    void OnPlayEffectSound(const AudioClipPtr& clip, float volume);
+
+    AudioClipPtr _audio_ButtonsClick;
+
+private:
+    std::vector<std::unique_ptr<AudioSource>> _lstAudioResource;
+};
+
+}  // namespace qb
