@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "platform/Application.h"
+#include "platform/DataFolder.h"
+#include "platform/HeadlessDriver.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Routine.h"
+#include "platform/Time.h"
+#include "platform/Tween.h"
+#include "shell/GameCatalog.h"
+#include "shell/GameEventsConfig.h"
+#include "shell/GameSettingMgr.h"
+#include "shell/LoadingSceneMgr.h"
+#include "shell/Observer.h"
+#include "shell/ShellBoot.h"
+#include "shell/ViewMgr.h"
+
+namespace qb {
+namespace {
+
+class Recorder : public ObserverReceiver {
+public:
+    void OnLevelStart(const ObserverParam* p) {
+        if (auto* play = dynamic_cast<const ConfigParamPlayMiniGame*>(p)) names.push_back(play->nameGame);
+    }
+    std::vector<std::string> names;
+};
+
+class EmptyGameScene : public Scene {
+public:
+    EmptyGameScene() : Scene("Mini-Test") {}
+};
+
+class StartupFlow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        RoutineRunner::Main().StopAll();
+        Tweens::KillAll();
+        GameSettingMgr::ResetSession();
+        GameCatalog::Clear();
+    }
+    void TearDown() override {
+        RoutineRunner::Main().StopAll();
+        Tweens::KillAll();
+        GameCatalog::Clear();
+    }
+    // Runs the app until `done` or the time limit; returns the virtual time taken.
+    float RunUntil(Application& app, const std::function<bool()>& done, float limit = 20) {
+        float start = Time::unscaledTime();
+        while (!done() && Time::unscaledTime() - start < limit) app.Frame(1.0f / 60, false);
+        return Time::unscaledTime() - start;
+    }
+    static bool HubShown() {
+        auto* views = ViewMgr::Instance();
+        return views && views->NowView() && views->NowView()->name() == "StartView" &&
+               SceneManager::Current()->currentName() == "1.Main";
+    }
+    ScopedTempDataFolder data;
+    ScopedMemoryPrefs prefs;
+};
+
+TEST_F(StartupFlow, FirstRunLoadsTheHubOnceTheBarReaches075) {
+    Application app({.headless = true, .width = 270, .height = 480});
+    ShellBoot::Register(app);
+    app.scenes().LoadScene(0);
+    float loadedAt = RunUntil(app, [] { return SceneManager::Current()->currentName() == "1.Main"; });
+    // 2 s start animation, 0.5 s to 0.1, then the 3.5 s tween to 0.9 passes 0.75 after about 2 s.
+    EXPECT_GT(loadedAt, 4.2f);
+    EXPECT_LT(loadedAt, 5.0f);
+    RunUntil(app, HubShown);
+    ASSERT_TRUE(HubShown());
+    EXPECT_EQ(Prefs::GetInt("FirstTimeOpen"), 1);
+    EXPECT_TRUE(Prefs::HasKey("DataPlayer"));
+}
+
+TEST_F(StartupFlow, LaterRunWithNoAdWaitsTheFullDelay) {
+    Prefs::SetInt("FirstTimeOpen", 1);
+    Application app({.headless = true, .width = 270, .height = 480});
+    ShellBoot::Register(app);
+    app.scenes().LoadScene(0);
+    float loadedAt = RunUntil(app, [] { return SceneManager::Current()->currentName() == "1.Main"; });
+    EXPECT_NEAR(loadedAt, 6.0f, 0.1f);  // 2 + 0.5 + 3.5
+}
+
+TEST_F(StartupFlow, HubTileEntersTheGameAndHomeReturnsToTheHub) {
+    Prefs::SetInt("FirstTimeOpen", 1);
+    Application app({.headless = true, .width = 270, .height = 480});
+    ShellBoot::Register(app);
+    app.sceneRegistry().Register("Mini-Test", [] { return std::make_unique<EmptyGameScene>(); });
+    GameCatalog::Register({"Test Game", "Mini-Test", Color::Hex(0x2563EB), nullptr});
+    app.scenes().LoadScene(0);
+    RunUntil(app, HubShown);
+    ASSERT_TRUE(HubShown());
+
+    Recorder recorder;
+    Observer::Main().AddObserver(GameEventsConfig::OnPlayMiniGame, CallBackObsever(&recorder, &Recorder::OnLevelStart));
+    HeadlessDriver driver(app);
+    ASSERT_EQ(driver.Execute("wait 0.5"), "");
+    ASSERT_EQ(driver.Execute("tap-text Test Game"), "");
+    RunUntil(app, [] { return SceneManager::Current()->currentName() == "Mini-Test"; });
+    ASSERT_EQ(SceneManager::Current()->currentName(), "Mini-Test");
+    app.Frame(1.0f / 60, false);
+    EXPECT_EQ(recorder.names, (std::vector<std::string>{"Test Game", "Test_Game"}));
+    EXPECT_EQ(GameSettingMgr::NameMiniGame, "Test Game");
+    EXPECT_EQ(GameSettingMgr::LevelNumber, 1);
+
+    Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
+    RunUntil(app, HubShown);
+    EXPECT_TRUE(HubShown());
+    Observer::Main().RemoveObserver(GameEventsConfig::OnPlayMiniGame, CallBackObsever(&recorder, &Recorder::OnLevelStart));
+}
+
+TEST_F(StartupFlow, UnknownSceneReturnsToTheHubAndASecondLoadIsRefused) {
+    Prefs::SetInt("FirstTimeOpen", 1);
+    Application app({.headless = true, .width = 270, .height = 480});
+    ShellBoot::Register(app);
+    app.scenes().LoadScene(0);
+    RunUntil(app, HubShown);
+    auto* loader = LoadingSceneMgr::Instance();
+    ASSERT_NE(loader, nullptr);
+    loader->LoadSceneByName("Mini-Missing", nullptr);
+    EXPECT_FALSE(loader->IsLoading());  // recovered at once
+    RunUntil(app, HubShown, 3);
+    EXPECT_TRUE(HubShown());
+    EXPECT_FALSE(loader->uiObject->activeSelf());
+
+    loader->LoadSceneByIndex(1, nullptr);
+    bool secondCalled = false;
+    loader->LoadSceneByIndex(1, [&] { secondCalled = true; });  // refused while the first runs
+    RunUntil(app, [&] { return !loader->IsLoading(); });
+    EXPECT_FALSE(secondCalled);
+}
+
+}  // namespace
+}  // namespace qb
