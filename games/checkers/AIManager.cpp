@@ -1,0 +1,16 @@
+#include "games/checkers/AIManager.h"
+
+#include "games/checkers/CheckersPrefs.h"
+
+namespace qb::checkers {
+
+void AIManager::Start() {
+    Start(CheckersPrefs::IsVsCpu());
+}
+
+void AIManager::Start(bool vsCpu) {
+    _isActive = vsCpu;
+    _cpuPlayer.SetEnabled(vsCpu);
+}
+
+}  // namespace qb::checkers

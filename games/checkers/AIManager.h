@@ -1,0 +1,23 @@
+#pragma once
+// Switches the computer side on for a game against the computer ("VsCPU" = 1) and off otherwise.
+#include "games/checkers/CPUPlayer.h"
+
+namespace qb::checkers {
+
+class AIManager {
+  public:
+    explicit AIManager(CPUPlayer& cpuPlayer) : _cpuPlayer(cpuPlayer) {}
+
+    // When the game screen opens. Reads "VsCPU" with the same default as the turn logic.
+    void Start();
+    // The same with the choice already read (the game reads it once for both sides).
+    void Start(bool vsCpu);
+    // False: the computer side (with its mirror board) is switched off for this game.
+    bool IsActive() const { return _isActive; }
+
+  private:
+    CPUPlayer& _cpuPlayer;
+    bool _isActive = true;
+};
+
+}  // namespace qb::checkers

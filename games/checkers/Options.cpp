@@ -1,0 +1,72 @@
+#include "games/checkers/Options.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/KeyValueStore.h"
+
+namespace qb::checkers {
+namespace {
+
+float Clamp(float value, SliderRange range) {
+    if (std::isnan(value)) return range.min;
+    return std::clamp(value, range.min, range.max);
+}
+
+}  // namespace
+
+int Options::RoundHalfToEven(float value) {
+    if (!std::isfinite(value)) return 0;
+    const double floor = std::floor(static_cast<double>(value));
+    const double fraction = static_cast<double>(value) - floor;
+    double rounded = floor;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(floor, 2.0) != 0.0)) rounded = floor + 1.0;
+    return static_cast<int>(rounded);
+}
+
+void Options::Load() {
+    _volume = static_cast<float>(CheckersPrefs::Volume());
+    SetBoardSize(static_cast<float>(CheckersPrefs::BoardSize()));
+    SetPawnRows(static_cast<float>(CheckersPrefs::PawnRows(RoundHalfToEven(_boardSize))));
+    _difficulty = static_cast<float>(CheckersPrefs::Difficulty());
+}
+
+void Options::Save() const {
+    const OptionValues values = Values();
+    Prefs::SetInt(CheckersPrefs::kVolumeKey, values.volume);
+    Prefs::SetInt(CheckersPrefs::kBoardSizeKey, values.boardSize);
+    Prefs::SetInt(CheckersPrefs::kPawnRowsKey, values.pawnRows);
+    Prefs::SetInt(CheckersPrefs::kDifficultyKey, values.difficulty);
+}
+
+void Options::SetVolume(float value) {
+    _volume = Clamp(value, VolumeRange());
+}
+void Options::SetDifficulty(float value) {
+    _difficulty = Clamp(value, DifficultyRange());
+}
+void Options::SetPawnRows(float value) {
+    _pawnRows = Clamp(value, PawnRowsRange());
+}
+
+void Options::SetBoardSize(float value) {
+    _boardSize = Clamp(value, BoardSizeRange());
+    LimitMaxPawnRows();
+}
+
+SliderRange Options::PawnRowsRange() const {
+    const int max =
+        std::max(CheckersPrefs::kMinPawnRows, CheckersPrefs::MaxPawnRows(RoundHalfToEven(_boardSize)));
+    return {static_cast<float>(CheckersPrefs::kMinPawnRows), static_cast<float>(max)};
+}
+
+void Options::LimitMaxPawnRows() {
+    _pawnRows = std::min(_pawnRows, PawnRowsRange().max);
+}
+
+OptionValues Options::Values() const {
+    return {RoundHalfToEven(_volume), RoundHalfToEven(_boardSize), RoundHalfToEven(_pawnRows),
+            RoundHalfToEven(_difficulty)};
+}
+
+}  // namespace qb::checkers

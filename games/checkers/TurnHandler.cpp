@@ -1,0 +1,52 @@
+#include "games/checkers/TurnHandler.h"
+
+#include "games/checkers/CPUPlayer.h"
+
+namespace qb::checkers {
+
+TurnHandler::TurnHandler(BoardEventQueue& events, PawnColor startingPawnColor, int whitePawnCount,
+                         int blackPawnCount, bool isGameVsCPU)
+    : _events(events),
+      _turn(startingPawnColor),
+      _whitePawnCount(whitePawnCount),
+      _blackPawnCount(blackPawnCount),
+      _isGameVsCPU(isGameVsCPU) {}
+
+void TurnHandler::NextTurn() {
+    // A finished game does not hand the move on; otherwise the computer would play (or forfeit) after it.
+    if (IsGameOver()) return;
+    _turn = OppositeColor(_turn);
+    _events.Push({.type = BoardEventType::TurnChanged, .color = _turn});
+    if (_isGameVsCPU && _turn == PawnColor::Black && _cpuPlayer && _cpuPlayer->IsEnabled())
+        _cpuPlayer->DoCPUMove();
+}
+
+void TurnHandler::DecrementPawnCount(const IPawnProperties& pawn) {
+    int& count = pawn.GetPawnColor() == PawnColor::White ? _whitePawnCount : _blackPawnCount;
+    if (count > 0) --count;
+    CheckVictory();
+}
+
+void TurnHandler::CheckVictory() {
+    if (_whitePawnCount == 0)
+        EndGame(PawnColor::Black);
+    else if (_blackPawnCount == 0)
+        EndGame(PawnColor::White);
+}
+
+void TurnHandler::EndGame(PawnColor winner) {
+    if (IsGameOver()) return;  // the first result stands
+    _winner = winner;
+    _events.Push({.type = BoardEventType::GameOver, .color = winner});
+}
+
+void TurnHandler::Forfeit() {
+    EndGame(OppositeColor(_turn));
+}
+
+std::string TurnHandler::PlayerName(PawnColor color) const {
+    if (_isGameVsCPU) return color == PawnColor::White ? "You" : "Bot";
+    return color == PawnColor::White ? "Player 1" : "Player 2";
+}
+
+}  // namespace qb::checkers

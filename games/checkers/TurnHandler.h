@@ -1,0 +1,52 @@
+#pragma once
+// Whose turn it is, how many pieces each side has left, and how the game ends.
+#include <optional>
+#include <string>
+
+#include "games/checkers/BoardEvent.h"
+#include "games/checkers/IPawnProperties.h"
+
+namespace qb::checkers {
+
+class CPUPlayer;
+
+class TurnHandler {
+  public:
+    TurnHandler(BoardEventQueue& events, PawnColor startingPawnColor, int whitePawnCount, int blackPawnCount,
+                bool isGameVsCPU);
+
+    // The computer player asked to move when the turn passes to Black (null in a two-player game).
+    void SetCpuPlayer(CPUPlayer* cpuPlayer) { _cpuPlayer = cpuPlayer; }
+
+    PawnColor GetTurn() const { return _turn; }
+    void NextTurn();
+    void DecrementPawnCount(const IPawnProperties& pawn);
+    void CheckVictory();
+    void EndGame(PawnColor winner);
+    // The side to move gives up. Bound to a control; the computer calls it when it has no step.
+    void Forfeit();
+
+    bool IsGameVsCPU() const { return _isGameVsCPU; }
+    bool IsGameOver() const { return _winner.has_value(); }
+    std::optional<PawnColor> Winner() const { return _winner; }
+    int WhitePawnCount() const { return _whitePawnCount; }
+    int BlackPawnCount() const { return _blackPawnCount; }
+
+    // "You" / "Bot" against the computer, else "Player 1" / "Player 2" (White is the first label).
+    std::string PlayerName(PawnColor color) const;
+    // "WHITE'S TURN"
+    static std::string TurnText(PawnColor color) { return ColorName(color) + "'S TURN"; }
+    // "WHITE WINS"
+    static std::string WinText(PawnColor winner) { return ColorName(winner) + " WINS"; }
+
+  private:
+    BoardEventQueue& _events;
+    PawnColor _turn;
+    int _whitePawnCount;
+    int _blackPawnCount;
+    bool _isGameVsCPU;
+    CPUPlayer* _cpuPlayer = nullptr;
+    std::optional<PawnColor> _winner;
+};
+
+}  // namespace qb::checkers
