@@ -40,7 +40,7 @@ case "$cmd" in
         if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
             exec build/release/app/quirkbox "$@"
         fi
-        mkdir -p out/demo
+        rm -rf out/demo && mkdir -p out/demo
         echo "No display found. To run the app headless yourself:"
         echo "  build/release/app/quirkbox --headless --script FILE   (see app/demo.qbs for the script format)"
         echo "Running the headless demo script now; screenshots go to out/demo/."

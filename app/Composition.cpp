@@ -7,6 +7,23 @@
 #include "platform/AppSessions.h"
 #include "shell/MainThreadQueue.h"
 #include "shell/ShellBoot.h"
+#include "shell/ShellServices.h"
+#include "platform/AdNetwork.h"
+#include "platform/AdOverlay.h"
+#include "platform/ConsentService.h"
+#include "services/AdMgr.h"
+#include "services/AnalyticsMgr.h"
+#include "services/AnalyticsPortAdapter.h"
+#include "services/GDPRScript.h"
+#include "services/ReminderPortAdapter.h"
+#if __has_include("games/connect_four/ui/ConnectFourScenes.h")
+#include "games/connect_four/ui/ConnectFourScenes.h"
+#define QB_WITH_CONNECT_FOUR 1
+#endif
+#if __has_include("games/g2048/ui/G2048Scenes.h")
+#include "games/g2048/ui/G2048Scenes.h"
+#define QB_WITH_2048 1
+#endif
 #include "platform/AudioMixer.h"
 #include "platform/Audio.h"
 
@@ -35,18 +52,65 @@ Backends::~Backends() {
     DeviceSettings::Install(nullptr);
 }
 
-struct Composition::Impl {};
+struct Composition::Impl {
+    AdNetwork network;
+    AdOverlay* overlay = nullptr;
+    AdMgr* ads = nullptr;
+    std::unique_ptr<AnalyticsPortAdapter> analyticsPort;
+    ReminderPortAdapter reminderPort;
+    LifecycleToken pause, resume;
+};
 
-Composition::Composition(Application& app, const AppFlags&) : _impl(std::make_unique<Impl>()) {
+Composition::Composition(Application& app, const AppFlags& flags) : _impl(std::make_unique<Impl>()) {
+    // The ad network stand-in and its on-screen overlay, above every other layer.
+    AdNetwork::SetCurrent(&_impl->network);
+    _impl->overlay = app.persistentLayer().Add<AdOverlay>(_impl->network);
+    _impl->network.SetPresenter(_impl->overlay);
+    ConsentService::Current().SetPresenter(_impl->overlay);
+    if (flags.noAds) _impl->network.SetAllUnavailable(true);
+    // Scripted runs start without the consent form, so every script sees the same first screen.
+    if (app.headless()) ConsentService::Current().SetConsentRegion(false);
+    ShellBoot::AddManagers([impl = _impl.get()](Node& root) {
+        auto* analytics = root.Add<AnalyticsMgr>();
+        impl->ads = root.Add<AdMgr>(std::nullopt, analytics);
+        impl->analyticsPort = std::make_unique<AnalyticsPortAdapter>(*analytics);
+        ShellServices::Install(impl->ads, impl->analyticsPort.get(), &impl->reminderPort);
+        root.Add<GDPRScript>();
+    });
+    _impl->pause = DeviceSettings::Current().OnPause([impl = _impl.get()] {
+        if (impl->ads) impl->ads->OnApplicationPause(true);
+    });
+    _impl->resume = DeviceSettings::Current().OnResume([impl = _impl.get()] {
+        if (impl->ads) impl->ads->OnApplicationPause(false);
+    });
 
     AppSessions::BeginSession();
     ShellBoot::Register(app);
+    // Each game adds its scenes and its hub tile; the hub lists them in this order.
+#ifdef QB_WITH_CONNECT_FOUR
+    connect_four::RegisterConnectFour(app);
+#endif
+#ifdef QB_WITH_2048
+    g2048::Register2048(app);
+#endif
     app.AddFrameHook([] { MainThreadQueue::Drain(); });
     app.scenes().LoadScene(0);
 }
 
-Composition::~Composition() = default;
+Composition::~Composition() {
+    ShellServices::Install(nullptr, nullptr, nullptr);
+    ConsentService::Current().SetPresenter(nullptr);
+    _impl->network.SetPresenter(nullptr);
+    AdNetwork::SetCurrent(nullptr);
+}
 
-void Composition::AddDriverCommands(HeadlessDriver&) {}
+void Composition::AddDriverCommands(HeadlessDriver& driver) {
+    // "ads off" makes every format unavailable; "ads on" brings them back.
+    driver.AddCommand("ads", [impl = _impl.get()](const std::string& args) -> std::string {
+        if (args != "on" && args != "off") return "ads needs on or off";
+        impl->network.SetAllUnavailable(args == "off");
+        return {};
+    });
+}
 
 }  // namespace qb

@@ -17,7 +17,7 @@ Routine Deferred(float unscaledDelay, std::function<void()> fn) {
         co_await WaitUnscaledSeconds{unscaledDelay};
     else
         co_await NextFrame{};
-    fn();
+    if (fn) fn();
 }
 
 // Copy before calling: a callback may replace the listener that holds it.

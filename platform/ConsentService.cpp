@@ -11,7 +11,7 @@ ConsentService* g_current = nullptr;
 
 Routine NextFrameCall(std::function<void()> fn) {
     co_await NextFrame{};
-    fn();
+    if (fn) fn();
 }
 
 }  // namespace

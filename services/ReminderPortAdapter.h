@@ -1,0 +1,12 @@
+#pragma once
+// The shell's ReminderPort over NotificationMgr: quitting schedules the daily reminder.
+#include "shell/ShellServices.h"
+
+namespace qb {
+
+class ReminderPortAdapter : public ReminderPort {
+  public:
+    void ScheduleReminder(const std::map<int, int>& configTimePlay) override;
+};
+
+}  // namespace qb
