@@ -30,21 +30,21 @@ class SingletonMonobehaviour : public Node {
 public:
     static T* Instance() {
         if (cached) return cached;
-        for (T* candidate : LiveRegistry<T>::All())
-            if (candidate->ActiveInHierarchy()) return cached = candidate;
+        for (auto* candidate : LiveRegistry<SingletonMonobehaviour>::All())
+            if (candidate->ActiveInHierarchy()) return cached = static_cast<T*>(candidate);
         Log::Warning(ReadableTypeName(typeid(T)) + " == null.");
         return nullptr;
     }
     static bool HasInstance() { return Instance() != nullptr; }
 
 protected:
-    explicit SingletonMonobehaviour(std::string name = {})
-        : Node(std::move(name)), _registration(static_cast<T*>(this)) {}
+    // The base registers itself: T is not built yet, so casting to it here would be undefined.
+    explicit SingletonMonobehaviour(std::string name = {}) : Node(std::move(name)), _registration(this) {}
     ~SingletonMonobehaviour() override { cached = nullptr; }
 
 private:
     inline static T* cached = nullptr;
-    LiveRegistration<T> _registration;
+    LiveRegistration<SingletonMonobehaviour> _registration;
 };
 
 // Components that survive scene loads: the first one built wins, a later copy destroys itself.
@@ -53,15 +53,14 @@ class PersistentSingleton : public Node {
 public:
     static T* Instance() {
         if (cached) return cached;
-        for (T* candidate : LiveRegistry<T>::All()) return cached = candidate;
+        for (auto* candidate : LiveRegistry<PersistentSingleton>::All()) return cached = static_cast<T*>(candidate);
         return nullptr;
     }
 
 protected:
-    explicit PersistentSingleton(std::string name = {})
-        : Node(std::move(name)), _registration(static_cast<T*>(this)) {}
+    explicit PersistentSingleton(std::string name = {}) : Node(std::move(name)), _registration(this) {}
     ~PersistentSingleton() override {
-        if (cached == static_cast<T*>(this)) cached = nullptr;
+        if (cached && static_cast<PersistentSingleton*>(cached) == this) cached = nullptr;
     }
     // Call first in Start(): a second copy destroys itself; returns whether this one is the instance.
     bool RegisterPersistent() {
@@ -76,7 +75,7 @@ protected:
 
 private:
     inline static T* cached = nullptr;
-    LiveRegistration<T> _registration;
+    LiveRegistration<PersistentSingleton> _registration;
 };
 
 }  // namespace qb
