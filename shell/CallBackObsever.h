@@ -16,14 +16,17 @@
 
 namespace qb {
 
+// A receiver object of class R whose method of class C is bound.
+template <class R, class C>
+concept ReceiverOf = std::derived_from<R, C> && std::derived_from<R, ObserverReceiver>;
+
 class CallBackObsever {
   public:
     template <class C>
     using Method = void (C::*)(const ObserverParam*);
 
-    template <class R, class C>
-    requires std::derived_from<R, C> && std::derived_from<R, ObserverReceiver> CallBackObsever(
-        R* receiver, Method<C> method)
+    template <class C, ReceiverOf<C> R>
+    CallBackObsever(R* receiver, Method<C> method)
         : _target(static_cast<C*>(receiver)),
           _identity(Identity(receiver)),
           _class(&typeid(C)),

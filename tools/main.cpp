@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "tools/PrefsTool.h"
+#ifdef HAVE_QB_SUDOKU
+#include "games/sudoku/SudokuTool.h"
+#endif
 
 namespace {
 struct Subcommand {
@@ -14,6 +17,9 @@ struct Subcommand {
 
 const Subcommand kSubcommands[] = {
     {"prefs", "print or change the stored key-value settings", qb::RunPrefsTool},
+#ifdef HAVE_QB_SUDOKU
+    {"sudoku", "generate, validate, grade and solve Sudoku puzzles", qb::RunSudokuTool},
+#endif
 };
 
 void PrintUsage() {

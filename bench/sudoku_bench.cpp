@@ -1,0 +1,166 @@
+// Sudoku generation: puzzles made per second on one core, one uniqueness check, one grading, for 9 x 9
+// at 35, 28 and 24 givens and for 6 x 6; and the uniqueness search on a public set of hard 9 x 9
+// puzzles (81-character lines; QB_SUDOKU_SET names the file, by default the shared 17-given set).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "games/sudoku/BoardSolver.h"
+#include "games/sudoku/PuzzleFile.h"
+#include "games/sudoku/PuzzleGrader.h"
+#include "games/sudoku/SudokuCreatorWorker.h"
+
+namespace {
+using namespace qb::sudoku;
+
+SudokuCreatorSettings Settings(int boxRows, int boxCols, int clues, int seed) {
+    SudokuCreatorSettings s;
+    s.BoxRows = boxRows;
+    s.BoxCols = boxCols;
+    s.DesiredNumClues = clues;
+    s.ForceNumClues = true;
+    s.Seed = seed;
+    return s;
+}
+
+SudokuCreatorResult Make(const SudokuCreatorSettings& settings) {
+    SudokuCreatorWorker worker(settings);
+    worker.StartWorker();
+    worker.Join();
+    return worker.TakeResult().value_or(SudokuCreatorResult{});
+}
+
+// A fixed sample of puzzles per shape and clue count, made once.
+const std::vector<SudokuCreatorResult>& Sample(int boxRows, int boxCols, int clues) {
+    static std::map<std::tuple<int, int, int>, std::vector<SudokuCreatorResult>> cache;
+    auto& sample = cache[{boxRows, boxCols, clues}];
+    if (sample.empty())
+        for (int seed = 1; seed <= 32; ++seed)
+            sample.push_back(Make(Settings(boxRows, boxCols, clues, seed)));
+    return sample;
+}
+
+void Shape(benchmark::State& state, int& boxRows, int& boxCols, int& clues) {
+    boxRows = static_cast<int>(state.range(0));
+    boxCols = static_cast<int>(state.range(1));
+    clues = static_cast<int>(state.range(2));
+    state.SetLabel(std::to_string(boxRows * boxCols) + "x" + std::to_string(boxRows * boxCols) + ", " +
+                   std::to_string(clues) + " givens");
+}
+
+void BM_GeneratePuzzle(benchmark::State& state) {
+    int boxRows, boxCols, clues;
+    Shape(state, boxRows, boxCols, clues);
+    int seed = 1;
+    long long attempts = 0;
+    for (auto _ : state) {
+        SudokuCreatorResult result = Make(Settings(boxRows, boxCols, clues, seed++));
+        attempts += result.attempts;
+        benchmark::DoNotOptimize(result.success);
+    }
+    state.SetItemsProcessed(state.iterations());  // items_per_second = puzzles per second on one core
+    state.counters["attempts_per_puzzle"] =
+        static_cast<double>(attempts) / static_cast<double>(state.iterations());
+}
+
+void BM_UniquenessCheck(benchmark::State& state) {
+    int boxRows, boxCols, clues;
+    Shape(state, boxRows, boxCols, clues);
+    std::vector<WorkingBoard> boards;
+    for (const auto& made : Sample(boxRows, boxCols, clues)) {
+        WorkingBoard board;
+        board.Init(boxRows, boxCols);
+        board.LoadNumbers(made.board.unSolvedState());
+        boards.push_back(std::move(board));
+    }
+    qb::Rng rng(1);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        // The search leaves the board as it found it, so the boards are reused.
+        BoardSolver solver(boards[next++ % boards.size()], rng);
+        benchmark::DoNotOptimize(solver.SolveBoard(false, true));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_GradePuzzle(benchmark::State& state) {
+    int boxRows, boxCols, clues;
+    Shape(state, boxRows, boxCols, clues);
+    std::vector<WorkingBoard> boards;
+    for (const auto& made : Sample(boxRows, boxCols, clues)) {
+        WorkingBoard board;
+        board.Init(boxRows, boxCols);
+        board.LoadNumbers(made.board.unSolvedState());
+        board.SetSolvedState(made.board.solvedState());
+        boards.push_back(std::move(board));
+    }
+    PuzzleGrader grader({}, {});
+    qb::Rng rng(1);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        WorkingBoard board = boards[next++ % boards.size()];
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(grader.Grade(board, rng).accepted);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+const std::vector<std::vector<int>>& PublicSet() {
+    static std::vector<std::vector<int>> grids = [] {
+        std::vector<std::vector<int>> out;
+        const char* env = std::getenv("QB_SUDOKU_SET");
+        std::ifstream in(env && *env ? env : "/work/shared/data/sudoku/sudoku17.txt");
+        std::string line;
+        // Every 25th line: about two thousand puzzles spread over the whole set.
+        for (int n = 0; std::getline(in, line); ++n)
+            if (n % 25 == 0)
+                if (auto grid = PuzzleFile::ParseDigitLine(line)) out.push_back(std::move(*grid));
+        return out;
+    }();
+    return grids;
+}
+
+void BM_UniquenessSearchOnPublicSet(benchmark::State& state) {
+    const auto& grids = PublicSet();
+    if (grids.empty()) {
+        state.SkipWithError("no puzzle set: set QB_SUDOKU_SET to a file of 81-character lines");
+        return;
+    }
+    std::vector<WorkingBoard> boards;
+    for (const auto& grid : grids) {
+        WorkingBoard board;
+        board.Init(3, 3);
+        board.LoadNumbers(grid);
+        boards.push_back(std::move(board));
+    }
+    qb::Rng rng(1);
+    std::size_t next = 0;
+    long long unique = 0, nodes = 0;
+    for (auto _ : state) {
+        BoardSolver solver(boards[next++ % boards.size()], rng);
+        unique += solver.SolveBoard(false, true) == SolveBoardResult::Success;
+        nodes += solver.Nodes();
+    }
+    state.SetItemsProcessed(state.iterations());  // items_per_second = puzzles solved per second
+    state.counters["unique_fraction"] = static_cast<double>(unique) / static_cast<double>(state.iterations());
+    state.counters["nodes_per_puzzle"] = static_cast<double>(nodes) / static_cast<double>(state.iterations());
+    state.counters["sample_size"] = static_cast<double>(boards.size());
+}
+
+void Shapes(benchmark::internal::Benchmark* b) {
+    b->Args({3, 3, 35})->Args({3, 3, 28})->Args({3, 3, 24})->Args({2, 3, 12});
+}
+
+// The work runs on the worker thread, so measure wall time.
+BENCHMARK(BM_GeneratePuzzle)->Apply(Shapes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_UniquenessCheck)->Apply(Shapes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GradePuzzle)->Apply(Shapes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UniquenessSearchOnPublicSet)->Unit(benchmark::kMillisecond)->MinTime(5.0);
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// The grader's techniques in the order it tries them; the index is also the position in the
+// rejected/required flag lists and in the counters.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qb::sudoku {
+
+enum class Strategy {
+    HiddenSingles = 0,
+    NakedPairs = 1,
+    NakedTriples = 2,
+    HiddenPairs = 3,
+    HiddenTriples = 4,
+    NakedQuads = 5,
+    HiddenQuads = 6,
+    PointingPairs = 7,
+    BoxLineReductions = 8,
+    RandomPlacements = 9,
+};
+
+inline constexpr int kStrategyCount = 10;
+using StrategyFlags = std::array<bool, kStrategyCount>;
+
+// "totalHiddenSingles", ... as the grader logs them.
+std::string_view StrategyCounterName(int index);
+// "hidden-singles", ... as the authoring tool spells them.
+std::string_view StrategyToolName(int index);
+
+// A comma-separated list of tool names or indices, "all" or "none"; empty optional on a bad entry.
+std::optional<StrategyFlags> ParseStrategyList(std::string_view list, std::string* error = nullptr);
+std::string FormatStrategyList(const StrategyFlags& flags);
+
+}  // namespace qb::sudoku

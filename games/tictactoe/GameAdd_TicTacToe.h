@@ -1,0 +1,41 @@
+#pragma once
+// The game of one screen: the running turn controller, whether a game is on, and the computer's level.
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "games/tictactoe/ConfigTicTacToeCampaign.h"
+#include "games/tictactoe/GameAdd_TicTacToe_Input.h"
+#include "games/tictactoe/TicTacToeBoardSink.h"
+
+namespace qb::tictactoe {
+
+class GameAdd_TicTacToe {
+public:
+    // Player: two players; AI: against the computer, with a campaign level's config or none.
+    void OnStart(TypePlay playType, TypeBoard boardType, const ConfigTicTacToeCampaign* config,
+                 TicTacToeBoardSink& ui, std::optional<std::uint64_t> aiSeed = std::nullopt);
+    void OnEnd(bool isDraw);
+    // 0 easy (search depth 1), 1 medium (2), any other value hard (3).
+    static void OnSetLevelAI(int number);
+    static int SearchDepthFor(int number) { return number == 0 ? 1 : number == 1 ? 2 : 3; }
+
+    // Once per frame: the controller's update while a game runs.
+    void OnUpdate(float now);
+    void OnPointerHeld(std::optional<BoardCell> cell);
+    void OnPointerReleased(const BoardCell& cell, float now);
+
+    bool IsCanUndo() const { return _IsGameStart && _inputType && _inputType->IsCanUndo(); }
+    bool IsCanHint() const { return _IsGameStart && _inputType && _inputType->IsCanHint(); }
+    void OnUndo(const GameAdd_TicTacToe_Input::UndoCallback& callback);
+    void OnHint(const GameAdd_TicTacToe_Input::HintCallback& callback);
+
+    bool IsGameStart() const { return _IsGameStart; }
+    GameAdd_TicTacToe_Input* Input() const { return _inputType.get(); }
+
+private:
+    std::unique_ptr<GameAdd_TicTacToe_Input> _inputType;
+    bool _IsGameStart = false;
+};
+
+}  // namespace qb::tictactoe

@@ -1,0 +1,122 @@
+#include "games/tictactoe/GameAdd_TicTacToeAI.h"
+
+#include "platform/Log.h"
+#include "platform/Random.h"
+
+namespace qb::tictactoe {
+namespace {
+TurnPlay Coin() { return Random::Range(0, 2) == 0 ? TurnPlay::X : TurnPlay::O; }
+}  // namespace
+
+GameAdd_TicTacToeAI::GameAdd_TicTacToeAI(TicTacToeBoardSink& ui, const ConfigTicTacToeCampaign* config,
+                                         std::optional<std::uint64_t> seed)
+    : GameAdd_TicTacToe_Input(ui), _seed(seed) {
+    if (config) configGame = *config;
+    _turnPlayAI = configGame ? TurnPlay::X : Coin();
+}
+
+void GameAdd_TicTacToeAI::OnStart(TypeBoard type) {
+    _core = std::make_unique<GameAdd_TicTacToe_Core>(type);
+    const int side = _core->BoardSize();
+    const int win = _core->NumberCellComplete();
+    ticToeAI = _seed ? std::make_unique<GameAdd_ChessAI>(side, win, *_seed) : std::make_unique<GameAdd_ChessAI>(side, win);
+    _timeTic = 0;
+    _over = false;
+    _ui.OnTurnIcons(HumanSymbol(), _turnPlayAI);
+    if (configGame) {
+        turnPlay = TurnPlay::O;
+        isFirst = true;
+        PlacePreplaced();
+        // The human moves first in a campaign level, so the human's icon is lit.
+        _ui.OnHighlightTurn(0);
+    } else {
+        turnPlay = Coin();
+        isFirst = turnPlay == _turnPlayAI;
+        _ui.OnHighlightTurn(isFirst ? 1 : 0);
+    }
+}
+
+void GameAdd_TicTacToeAI::PlacePreplaced() {
+    // Lock in the rules board, so pre-placed marks never complete a line; real marks for the search.
+    for (const PointInBoardTicTacToe& p : configGame->xpoint) {
+        BoardCell cell(p.x, p.y);
+        if (!_core->IsCanTick(cell)) continue;
+        ticToeAI->SetMove(p.x, p.y, kCaroComputer);
+        _core->OnTick(cell, GridEntry::Lock);
+        _ui.OnMarkPlaced(cell, TurnPlay::X, false);
+    }
+    for (const PointInBoardTicTacToe& p : configGame->ypoint) {
+        BoardCell cell(p.x, p.y);
+        if (!_core->IsCanTick(cell)) continue;
+        ticToeAI->SetMove(p.x, p.y, kCaroHuman);
+        _core->OnTick(cell, GridEntry::Lock);
+        _ui.OnMarkPlaced(cell, TurnPlay::O, false);
+    }
+}
+
+void GameAdd_TicTacToeAI::Finish(CompleteDirection result, const BoardCell& cell, const char* lineText,
+                                 TurnPlay mover) {
+    _over = true;
+    if (result == CompleteDirection::Draw) _ui.OnEndLevel("", true);
+    else _ui.OnLineComplete(lineText, _core->OnGetLineComplete(cell, result), mover);
+}
+
+void GameAdd_TicTacToeAI::OnUpdate(float now) {
+    if (_over || !_core || turnPlay != _turnPlayAI || now < _timeTic) return;
+    Point move = ticToeAI->NextMove();
+    BoardCell cell(move.X, move.Y);
+    if (move.IsNone() || !_core->IsCanTick(cell)) {
+        if (!move.IsNone()) Log::Error("GameAdd_TicTacToeAI", "the computer chose a taken cell");
+        _over = true;
+        _ui.OnEndLevel("", true);
+        return;
+    }
+    _core->OnTick(cell, static_cast<int>(_turnPlayAI));
+    _ui.OnMarkPlaced(cell, _turnPlayAI, true);
+    CompleteDirection result = _core->OnCheckWhenComplete(cell);
+    if (result != CompleteDirection::None) {
+        Finish(result, cell, kYouLose, _turnPlayAI);
+        return;
+    }
+    turnPlay = HumanSymbol();
+    _ui.OnHighlightTurn(0);
+}
+
+void GameAdd_TicTacToeAI::OnPointerHeld(std::optional<BoardCell> cell) {
+    bool free = IsHumanTurn() && cell && _core->IsCanTick(*cell);
+    _ui.OnTargetFrame(free ? cell : std::nullopt);
+}
+
+void GameAdd_TicTacToeAI::OnPointerReleased(const BoardCell& cell, float now) {
+    if (!IsHumanTurn() || !_core->IsCanTick(cell)) return;
+    _core->OnTick(cell, static_cast<int>(turnPlay));
+    _ui.OnMarkPlaced(cell, turnPlay, true);
+    ticToeAI->OnPlayerTick({cell.x, cell.y});
+    CompleteDirection result = _core->OnCheckWhenComplete(cell);
+    if (result != CompleteDirection::None) {
+        Finish(result, cell, kYouWin, turnPlay);
+        return;
+    }
+    _timeTic = now + Random::Range(kMinDelay, kMaxDelay);
+    turnPlay = _turnPlayAI;
+    _ui.OnHighlightTurn(1);
+}
+
+bool GameAdd_TicTacToeAI::IsCanUndo() const { return IsHumanTurn() && ticToeAI->IsCanUndo(); }
+
+void GameAdd_TicTacToeAI::OnUndo(const UndoCallback& callback) {
+    if (!IsCanUndo()) return;
+    ticToeAI->OnUndo([&](Point current, Point previous) {
+        if (callback) callback(current, previous);
+        if (previous.X != -1 && previous.Y != -1) _core->OnTick(BoardCell(previous.X, previous.Y), 0);
+        _core->OnTick(BoardCell(current.X, current.Y), 0);
+    });
+}
+
+void GameAdd_TicTacToeAI::OnHint(const HintCallback& callback) {
+    if (!IsHumanTurn()) return;
+    Point hint = ticToeAI->NextMovePlayer();
+    if (callback) callback(hint);
+}
+
+}  // namespace qb::tictactoe

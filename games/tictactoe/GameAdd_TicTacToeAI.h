@@ -1,0 +1,58 @@
+#pragma once
+// A game against the computer. Outside the campaign a coin picks each side's symbol and the first
+// mover; a campaign level gives the human O and the first move and pre-places its cells as Lock.
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "games/tictactoe/ConfigTicTacToeCampaign.h"
+#include "games/tictactoe/GameAdd_ChessAI.h"
+#include "games/tictactoe/GameAdd_TicTacToe_Core.h"
+#include "games/tictactoe/GameAdd_TicTacToe_Input.h"
+
+namespace qb::tictactoe {
+
+class GameAdd_TicTacToeAI : public GameAdd_TicTacToe_Input {
+public:
+    static constexpr const char* kYouWin = "You Win";
+    static constexpr const char* kYouLose = "You Lose";
+    static constexpr float kMinDelay = 0.25f;  // the computer's answer comes 0.25 to 0.75 s later
+    static constexpr float kMaxDelay = 0.75f;
+
+    // `seed` makes the computer's choices reproducible; without it the searcher seeds from the clock.
+    GameAdd_TicTacToeAI(TicTacToeBoardSink& ui, const ConfigTicTacToeCampaign* config,
+                        std::optional<std::uint64_t> seed = std::nullopt);
+
+    void OnStart(TypeBoard type) override;
+    void OnUpdate(float now) override;
+    void OnHint(const HintCallback& callback) override;
+    void OnUndo(const UndoCallback& callback) override;
+    bool IsCanUndo() const override;
+    bool IsCanHint() const override { return IsHumanTurn(); }
+    void OnPointerHeld(std::optional<BoardCell> cell) override;
+    void OnPointerReleased(const BoardCell& cell, float now) override;
+
+    const GameAdd_TicTacToe_Core* Core() const override { return _core.get(); }
+    const GameAdd_ChessAI* ChessAI() const { return ticToeAI.get(); }
+    TurnPlay ComputerSymbol() const { return _turnPlayAI; }
+    TurnPlay HumanSymbol() const { return Other(_turnPlayAI); }
+    bool IsHumanTurn() const { return !_over && _core && turnPlay != _turnPlayAI; }
+    float TimeTic() const { return _timeTic; }
+    bool IsFirst() const { return isFirst; }
+
+private:
+    void PlacePreplaced();
+    void Finish(CompleteDirection result, const BoardCell& cell, const char* lineText, TurnPlay mover);
+
+    std::unique_ptr<GameAdd_TicTacToe_Core> _core;
+    TurnPlay _turnPlayAI = TurnPlay::X;
+    std::unique_ptr<GameAdd_ChessAI> ticToeAI;
+    float _timeTic = 0;  // the computer does not move before this time
+    // True when the computer moves first; for a campaign level it is set although the human starts.
+    bool isFirst = false;
+    std::optional<ConfigTicTacToeCampaign> configGame;
+    std::optional<std::uint64_t> _seed;
+    bool _over = false;
+};
+
+}  // namespace qb::tictactoe

@@ -1,0 +1,53 @@
+#include "games/tictactoe/GameAdd_TicTacToePlayer.h"
+
+#include "platform/Random.h"
+
+namespace qb::tictactoe {
+
+void GameAdd_TicTacToePlayer::OnStart(TypeBoard type) {
+    _core = std::make_unique<GameAdd_TicTacToe_Core>(type);
+    _ArrBoard.clear();
+    _over = false;
+    turnPlay = Random::Range(0, 2) == 0 ? TurnPlay::X : TurnPlay::O;
+    _turnStart = turnPlay;
+    _ui.OnTurnIcons(_turnStart, Other(_turnStart));
+    _ui.OnHighlightTurn(0);
+}
+
+void GameAdd_TicTacToePlayer::HighlightTurn() { _ui.OnHighlightTurn(turnPlay == _turnStart ? 0 : 1); }
+
+void GameAdd_TicTacToePlayer::OnPointerHeld(std::optional<BoardCell> cell) {
+    bool free = !_over && _core && cell && _core->IsCanTick(*cell);
+    _ui.OnTargetFrame(free ? cell : std::nullopt);
+}
+
+void GameAdd_TicTacToePlayer::OnPointerReleased(const BoardCell& cell, float) {
+    if (_over || !_core || !_core->IsCanTick(cell)) return;
+    _ArrBoard.push_back(cell);
+    _core->OnTick(cell, static_cast<int>(turnPlay));
+    _ui.OnMarkPlaced(cell, turnPlay, true);
+    CompleteDirection result = _core->OnCheckWhenComplete(cell);
+    if (result == CompleteDirection::Draw) {
+        _over = true;
+        _ui.OnEndLevel("", true);
+    } else if (result != CompleteDirection::None) {
+        _over = true;
+        _ui.OnLineComplete(turnPlay == _turnStart ? kPlayer1Win : kPlayer2Win,
+                           _core->OnGetLineComplete(cell, result), turnPlay);
+    } else {
+        turnPlay = Other(turnPlay);
+        HighlightTurn();
+    }
+}
+
+void GameAdd_TicTacToePlayer::OnUndo(const UndoCallback& callback) {
+    if (_over || _ArrBoard.empty()) return;
+    BoardCell cell = _ArrBoard.back();
+    _ArrBoard.pop_back();
+    turnPlay = Other(turnPlay);
+    if (callback) callback(Point{cell.x, cell.y}, Point::None());
+    _core->OnTick(cell, 0);
+    HighlightTurn();
+}
+
+}  // namespace qb::tictactoe

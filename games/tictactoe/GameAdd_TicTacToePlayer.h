@@ -1,0 +1,38 @@
+#pragma once
+// Two players on one device: a coin picks who moves first (player 1); undo takes back one move.
+#include <memory>
+#include <vector>
+
+#include "games/tictactoe/GameAdd_TicTacToe_Core.h"
+#include "games/tictactoe/GameAdd_TicTacToe_Input.h"
+
+namespace qb::tictactoe {
+
+class GameAdd_TicTacToePlayer : public GameAdd_TicTacToe_Input {
+public:
+    static constexpr const char* kPlayer1Win = "Player 1 Win";
+    static constexpr const char* kPlayer2Win = "Player 2 Win";
+
+    using GameAdd_TicTacToe_Input::GameAdd_TicTacToe_Input;
+
+    void OnStart(TypeBoard type) override;
+    void OnUndo(const UndoCallback& callback) override;
+    bool IsCanUndo() const override { return !_over && !_ArrBoard.empty(); }
+    // True, though OnHint does nothing: the hint button is hidden in this mode.
+    bool IsCanHint() const override { return true; }
+    void OnPointerHeld(std::optional<BoardCell> cell) override;
+    void OnPointerReleased(const BoardCell& cell, float now) override;
+
+    const GameAdd_TicTacToe_Core* Core() const override { return _core.get(); }
+    TurnPlay TurnStart() const { return _turnStart; }
+
+private:
+    void HighlightTurn();
+
+    std::unique_ptr<GameAdd_TicTacToe_Core> _core;
+    TurnPlay _turnStart = TurnPlay::O;
+    std::vector<BoardCell> _ArrBoard;
+    bool _over = false;
+};
+
+}  // namespace qb::tictactoe

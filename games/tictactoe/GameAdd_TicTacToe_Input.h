@@ -1,0 +1,47 @@
+#pragma once
+// Base of the turn controllers: whose mark is placed next and where the controller reports to. The base
+// versions do nothing and answer false.
+#include <functional>
+#include <optional>
+
+#include "games/tictactoe/BoardCell.h"
+#include "games/tictactoe/Point.h"
+#include "games/tictactoe/TicTacToeBoardSink.h"
+#include "games/tictactoe/TicTacToeTypes.h"
+
+namespace qb::tictactoe {
+
+class GameAdd_TicTacToe_Core;
+
+class GameAdd_TicTacToe_Input {
+public:
+    using HintCallback = std::function<void(Point)>;
+    using UndoCallback = std::function<void(Point current, Point previous)>;
+
+    explicit GameAdd_TicTacToe_Input(TicTacToeBoardSink& ui) : _ui(ui) {}
+    virtual ~GameAdd_TicTacToe_Input() = default;
+    GameAdd_TicTacToe_Input(const GameAdd_TicTacToe_Input&) = delete;
+    GameAdd_TicTacToe_Input& operator=(const GameAdd_TicTacToe_Input&) = delete;
+
+    virtual void OnStart(TypeBoard) {}
+    // Once per frame while the game runs; `now` is the game clock in seconds.
+    virtual void OnUpdate(float) {}
+    virtual void OnEnter() {}
+    virtual void OnExit() {}
+    virtual void OnHint(const HintCallback&) {}
+    virtual void OnUndo(const UndoCallback&) {}
+    virtual bool IsCanUndo() const { return false; }
+    virtual bool IsCanHint() const { return false; }
+
+    // The pointer held over `cell` (nothing: not over the board) and released over a cell.
+    virtual void OnPointerHeld(std::optional<BoardCell>) {}
+    virtual void OnPointerReleased(const BoardCell&, float) {}
+
+    TurnPlay turnPlay = TurnPlay::O;
+    virtual const GameAdd_TicTacToe_Core* Core() const { return nullptr; }
+
+protected:
+    TicTacToeBoardSink& _ui;
+};
+
+}  // namespace qb::tictactoe

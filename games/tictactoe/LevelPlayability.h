@@ -1,0 +1,33 @@
+#pragma once
+// Whether the human can still win or draw a campaign level from its start position against the level's
+// own computer (its search depth, with seeded random choices).
+//
+// 3x3 levels: for each seed, every line of human play is tried against the computer's replies (the
+// computer is copied at each human choice, so each branch sees the replies it would really get); the
+// best outcome the human can reach is kept.
+// Larger boards are too big for that, so the check is a bounded witness search: seeded games in which
+// the human side is played by the hint engine (searching for "o" at hard or medium depth). Each game runs
+// to its end on the real rules board.
+// A level passes when some game or line ends in a human win or a draw.
+#include <string>
+
+#include "games/tictactoe/ConfigTicTacToeCampaign.h"
+
+namespace qb::tictactoe {
+
+struct PlayabilityResult {
+    bool ok = false;
+    bool exhaustive = false;  // 3x3: every human line was searched
+    int games = 0;            // seeds (3x3) or witness games played
+    int held = 0;             // of those, won or drawn by the human
+    int won = 0;
+    std::string Describe() const;
+};
+
+class LevelPlayability {
+public:
+    static constexpr int kDefaultGames = 4;
+    static PlayabilityResult Check(const ConfigTicTacToeCampaign& level, int games = kDefaultGames);
+};
+
+}  // namespace qb::tictactoe

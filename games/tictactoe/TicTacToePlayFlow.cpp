@@ -1,0 +1,317 @@
+#include "games/tictactoe/TicTacToePlayFlow.h"
+
+#include "games/tictactoe/CampaignProgress.h"
+#include "games/tictactoe/GameAdd_TicTacToeAI.h"
+#include "games/tictactoe/GameAdd_TicTacToePlayer.h"
+#include "platform/Log.h"
+
+namespace qb::tictactoe {
+namespace {
+constexpr const char* kPlayer1 = "Player 1";
+constexpr const char* kPlayer2 = "Player 2";
+constexpr const char* kComputerName = "AI";
+}  // namespace
+
+TicTacToePlayFlow::TicTacToePlayFlow(TicTacToeServices services, TicTacToeFlowOptions options,
+                                     const CampaignCatalogue* catalogue)
+    : _services(std::move(services)), _options(options), _catalogue(catalogue) {
+    _layout = BoardLayout::For(_picker.Type(), _options.boardSize);
+    Emit(flow::ShowBanner{});
+}
+
+// Callbacks still held by an ad or an interstitial check this before touching the flow.
+TicTacToePlayFlow::~TicTacToePlayFlow() { *_alive = false; }
+
+const CampaignCatalogue& TicTacToePlayFlow::Catalogue() {
+    if (_catalogue) return *_catalogue;
+    if (!_ownCatalogue) _ownCatalogue = CampaignCatalogue::LoadFromContent();
+    return *_ownCatalogue;
+}
+
+void TicTacToePlayFlow::Advance(float deltaTime) {
+    if (deltaTime > 0) _now += deltaTime;
+    if (_line && !_lineEnded) {
+        float filled = _lineStartedAt + _line->duration;
+        if (!_lineSoundPlayed && _now >= filled) {
+            _lineSoundPlayed = true;
+            Emit(flow::PlaySound{_line->IsLoss() ? flow::Sound::Lose : flow::Sound::Win});
+        }
+        if (_now >= filled + WinningLine::kEndDelay) {
+            _lineEnded = true;
+            OnEndLevel(_line->text, false);
+        }
+    }
+    _game.OnUpdate(_now);
+}
+
+bool TicTacToePlayFlow::AcceptsInput() const {
+    return _now >= kInputDelay && _playPanelShown && _interactive && _game.IsGameStart();
+}
+
+void TicTacToePlayFlow::OnPointerHeld(std::optional<BoardCell> cell) {
+    if (!AcceptsInput()) return;
+    _game.OnPointerHeld(cell);
+}
+
+void TicTacToePlayFlow::OnPointerReleased(std::optional<BoardCell> cell) {
+    _target.reset();
+    if (!AcceptsInput() || !cell) return;
+    _game.OnPointerReleased(*cell, _now);
+}
+
+void TicTacToePlayFlow::OnPointerHeldAt(const PointerMapping& mapping, float x, float y) {
+    OnPointerHeld(_layout.PointerToCell(mapping, x, y));
+}
+
+void TicTacToePlayFlow::OnPointerReleasedAt(const PointerMapping& mapping, float x, float y) {
+    OnPointerReleased(_layout.PointerToCell(mapping, x, y));
+}
+
+void TicTacToePlayFlow::RunAfterInterstitial(std::function<void()> action) {
+    bool wanted = _services.isShowInterAll && _services.isShowInterAll();
+    if (!wanted || !_services.showInterstitial) {
+        action();
+        return;
+    }
+    std::weak_ptr<bool> alive = _alive;
+    _services.showInterstitial([alive, action = std::move(action)] {
+        if (auto a = alive.lock(); a && *a) action();
+    });
+}
+
+void TicTacToePlayFlow::OnClickComputer() {
+    Emit(flow::PlaySound{flow::Sound::Click});
+    _numberCampaignPlay = 0;
+    _curentTypePlay = TypePlay::AI;
+    RunAfterInterstitial([this] {
+        GameAdd_TicTacToe::OnSetLevelAI(_difficulty);
+        OnPlayGame(TypePlay::AI, nullptr);
+    });
+}
+
+void TicTacToePlayFlow::OnClickTwoPlayers() {
+    Emit(flow::PlaySound{flow::Sound::Click});
+    _numberCampaignPlay = 0;
+    RunAfterInterstitial([this] {
+        _curentTypePlay = TypePlay::Player;
+        OnPlayGame(TypePlay::Player, nullptr);
+    });
+}
+
+void TicTacToePlayFlow::OnClickLeft() {
+    Emit(flow::PlaySound{flow::Sound::Click});
+    _picker.OnChangeType(-1);
+}
+
+void TicTacToePlayFlow::OnClickRight() {
+    Emit(flow::PlaySound{flow::Sound::Click});
+    _picker.OnChangeType(1);
+}
+
+void TicTacToePlayFlow::OnClickHome() {
+    Emit(flow::PlaySound{flow::Sound::Click});
+    Emit(flow::PublishTopic{kTopicHome});
+}
+
+void TicTacToePlayFlow::OnPlayGame(TypePlay playType, const ConfigTicTacToeCampaign* config) {
+    HideAllMarks();
+    if (config) {
+        _picker.OnChangeTypeNumber(config->typeBoard);
+        if (config->typePlay == 2) Float(kTimedLevel, kTimedLevelTime);
+    }
+    const TypeBoard type = _picker.Type();
+    _layout = BoardLayout::For(type, _options.boardSize);
+    if (!_playPanelShown) {
+        _playPanelShown = true;
+        Emit(flow::PanelsChanged{true, _options.timeAnimation});
+    }
+    _names = {kPlayer1, playType == TypePlay::Player ? kPlayer2 : kComputerName};
+    _hintButtonShown = playType == TypePlay::AI;
+    _endDialog.reset();
+
+    ++_gameId;
+    std::optional<std::uint64_t> seed;
+    if (_options.aiSeed) seed = *_options.aiSeed + _gameId;
+    _game.OnStart(playType, type, config, *this, seed);
+
+    if (config) {
+        Emit(flow::TrackEvent{kEventCampaign, {"Level", std::to_string(CampaignProgress::Read(1))}});
+    } else {
+        Emit(flow::TrackEvent{kEventFreeGame, {"BoardType", TypeBoardName(type), "PlayType", TypePlayName(playType)}});
+    }
+}
+
+bool TicTacToePlayFlow::StartCampaign(int level) {
+    std::optional<int> playable = Catalogue().ResolvePlayable(level);
+    if (!playable) {
+        Log::Warning("TicTacToe", "no campaign level can be played");
+        return false;
+    }
+    if (*playable != level)
+        Log::Warning("TicTacToe", "level " + std::to_string(level) + " is unavailable; playing level " +
+                                      std::to_string(*playable));
+    _campaignConfig = *Catalogue().Level(*playable);
+    _curentTypePlay = TypePlay::AI;
+    _numberCampaignPlay = *playable;
+    _difficulty = _campaignConfig->Difficulty();
+    Emit(flow::SetDifficulty{_difficulty});
+    GameAdd_TicTacToe::OnSetLevelAI(_campaignConfig->typeAi);
+    OnPlayGame(TypePlay::AI, &*_campaignConfig);
+    return true;
+}
+
+void TicTacToePlayFlow::OnPlayCampaignLevel(int level) {
+    RunAfterInterstitial([this, level] {
+        Emit(flow::PlaySound{flow::Sound::Click});
+        StartCampaign(level);
+    });
+}
+
+void TicTacToePlayFlow::OnLevelReplay() {
+    ResetLine();
+    _endDialog.reset();
+    _interactive = true;
+    if (_numberCampaignPlay <= 0) {
+        HideAllMarks();
+        OnPlayGame(_curentTypePlay, nullptr);
+    } else if (!StartCampaign(_numberCampaignPlay)) {
+        OnClickBack();
+        return;
+    }
+    _highlight = 0;
+}
+
+void TicTacToePlayFlow::OnClickBack() {
+    // A game left running behind the start panel would keep moving and finish unseen.
+    _game.OnEnd(false);
+    ResetLine();
+    if (_playPanelShown) {
+        _playPanelShown = false;
+        Emit(flow::PanelsChanged{false, _options.timeAnimation});
+    }
+    HideAllMarks();
+    _target.reset();
+    _highlight.reset();
+}
+
+void TicTacToePlayFlow::OnClickSettings() {
+    _interactive = false;
+    Emit(flow::OpenPauseDialog{});
+}
+
+void TicTacToePlayFlow::OnPauseClosed() { _interactive = true; }
+
+bool TicTacToePlayFlow::IsRewardReady() const {
+    return _services.isRewardReady && _services.showReward && _services.isRewardReady();
+}
+
+void TicTacToePlayFlow::WithReward(std::function<void()> action) {
+    std::weak_ptr<bool> alive = _alive;
+    const std::uint64_t gameId = _gameId;
+    _services.showReward(
+        [this, alive, gameId, action = std::move(action)] {
+            if (auto a = alive.lock(); a && *a && gameId == _gameId) action();
+        },
+        [this, alive] {
+            if (auto a = alive.lock(); a && *a) Float(kRewardFailed);
+        });
+}
+
+void TicTacToePlayFlow::OnClickUndo() {
+    if (!_game.IsCanUndo()) {
+        Float(kCantUndo);
+        return;
+    }
+    if (!IsRewardReady()) {
+        Float(kRewardNotReady);
+        return;
+    }
+    WithReward([this] {
+        _game.OnUndo([this](Point current, Point previous) {
+            flow::MarksHidden hidden;
+            if (previous.X >= 0 && previous.Y >= 0) hidden.cells.emplace_back(previous.X, previous.Y);
+            hidden.cells.emplace_back(current.X, current.Y);
+            for (const BoardCell& cell : hidden.cells) _dicBoardCells.erase(cell);
+            Emit(std::move(hidden));
+        });
+    });
+}
+
+void TicTacToePlayFlow::OnClickHint() {
+    if (!_game.IsCanHint()) {
+        Float(kCantHint);
+        return;
+    }
+    if (!IsRewardReady()) {
+        Float(kRewardNotReady);
+        return;
+    }
+    WithReward([this] {
+        _game.OnHint([this](Point p) {
+            if (p.IsNone()) return;
+            _hint = BoardCell(p.X, p.Y);
+            Emit(flow::HintShown{*_hint});
+        });
+    });
+}
+
+void TicTacToePlayFlow::HideAllMarks() {
+    _dicBoardCells.clear();
+    _hint.reset();
+    Emit(flow::AllMarksHidden{});
+}
+
+void TicTacToePlayFlow::ResetLine() {
+    if (!_line) return;
+    _line.reset();
+    Emit(flow::LineReset{});
+}
+
+void TicTacToePlayFlow::OnMarkPlaced(const BoardCell& cell, TurnPlay symbol, bool animated) {
+    _hint.reset();
+    _target.reset();
+    if (animated) Emit(flow::PlaySound{flow::Sound::Tick});
+    _dicBoardCells[cell] = symbol;
+    Emit(flow::MarkPlaced{cell, symbol, animated});
+}
+
+void TicTacToePlayFlow::OnTurnIcons(TurnPlay first, TurnPlay second) { _icons = {first, second}; }
+
+void TicTacToePlayFlow::OnHighlightTurn(int icon) { _highlight = icon; }
+
+void TicTacToePlayFlow::OnTargetFrame(std::optional<BoardCell> cell) { _target = cell; }
+
+void TicTacToePlayFlow::OnLineComplete(const std::string& text, const std::vector<BoardCell>& cells,
+                                       TurnPlay mover) {
+    _game.OnEnd(false);
+    _line = WinningLine::Build(text, cells, mover, _layout, _options.timeAnimation);
+    _lineStartedAt = _now;
+    _lineSoundPlayed = false;
+    _lineEnded = false;
+    Emit(flow::LineStarted{*_line});
+}
+
+void TicTacToePlayFlow::OnEndLevel(const std::string& text, bool isDraw) {
+    _game.OnEnd(isDraw);
+    _interactive = false;
+    EndDialogData data;
+    data.typeShow = EndTypeShow::None;
+    data.txtShow = {text.empty() ? EndDialogData::kDrawText : text};
+    if (isDraw) {
+        Emit(flow::PlaySound{flow::Sound::Draw});
+        data.endState = EndState::Draw;
+    } else if (text == GameAdd_TicTacToeAI::kYouLose) {
+        data.endState = EndState::Lose;
+    } else if (_numberCampaignPlay <= 0) {
+        data.endState = EndState::WinReplay;
+    } else {
+        data.endState = EndState::WinNext;
+        CampaignWin win = CampaignProgress::OnWin(_numberCampaignPlay);
+        _numberCampaignPlay = win.levelToPlay;
+        Emit(flow::CampaignLevelCompleted{win.next});
+    }
+    _endDialog = data;
+    Emit(flow::OpenEndDialog{std::move(data)});
+}
+
+}  // namespace qb::tictactoe

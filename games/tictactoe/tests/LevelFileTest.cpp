@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "games/tictactoe/CampaignCatalogue.h"
+#include "games/tictactoe/LevelValidator.h"
+#include "games/tictactoe/TicTacToeLevelFile.h"
+#include "platform/Content.h"
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+
+namespace qb::tictactoe {
+namespace {
+
+const char* kGood = R"({
+  "numberLevel": 3,
+  "typeBoard": "Line_4",
+  "typePlay": 3,
+  "typeAi": 1,
+  "lockPoint": [],
+  "xpoint": [
+    {"x": 1, "y": 2}
+  ],
+  "ypoint": [{"x": 0, "y": 0}, {"x": 5, "y": 5}]
+})";
+
+TEST(LevelFileTest, AGoodFileReadsEveryField) {
+    LevelParseResult r = TicTacToeLevelFile::Parse(kGood, 3);
+    ASSERT_TRUE(r.config) << (r.problems.empty() ? "" : r.problems[0].message);
+    EXPECT_EQ(r.config->numberLevel, 3);
+    EXPECT_EQ(r.config->typeBoard, TypeBoard::Line_4);
+    EXPECT_EQ(r.config->typePlay, 3);
+    EXPECT_EQ(r.config->Icon(), LevelTypeIcon::Lock);
+    EXPECT_EQ(r.config->xpoint, (std::vector<PointInBoardTicTacToe>{{1, 2}}));
+    EXPECT_EQ(r.config->ypoint.size(), 2u);
+    EXPECT_EQ(r.config->Difficulty(), 0);
+}
+
+TEST(LevelFileTest, DifficultyIsTypeAiLessOneClamped) {
+    ConfigTicTacToeCampaign c;
+    for (auto [typeAi, difficulty] : std::vector<std::pair<int, int>>{{-3, 0}, {0, 0}, {1, 0}, {2, 1}, {3, 2}, {9, 2}}) {
+        c.typeAi = typeAi;
+        EXPECT_EQ(c.Difficulty(), difficulty) << typeAi;
+    }
+}
+
+TEST(LevelFileTest, AnUnknownBoardNamePlaysAs3x3) {
+    LevelParseResult r = TicTacToeLevelFile::Parse(
+        R"({"numberLevel": 1, "typeBoard": "Line_9", "typeAi": 0, "xpoint": [], "ypoint": []})");
+    ASSERT_TRUE(r.config);
+    EXPECT_EQ(r.config->typeBoard, TypeBoard::Line_3);
+    EXPECT_EQ(BoardLabel(r.config->typeBoard), "3x3");
+    auto strict = TicTacToeLevelFile::StrictProblems("{}", *r.config);
+    ASSERT_EQ(strict.size(), 1u);
+    EXPECT_NE(strict[0].message.find("Line_9"), std::string::npos);
+}
+
+struct BadCase {
+    const char* name;
+    const char* text;
+    int line;
+    const char* fragment;
+};
+
+class BadLevelTest : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadLevelTest, IsRejectedNamingTheLine) {
+    const BadCase& c = GetParam();
+    LevelParseResult r = TicTacToeLevelFile::Parse(c.text, 2);
+    EXPECT_FALSE(r.config);
+    ASSERT_FALSE(r.problems.empty());
+    EXPECT_EQ(r.problems[0].line, c.line);
+    EXPECT_NE(r.problems[0].message.find(c.fragment), std::string::npos) << r.problems[0].message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadLevelTest,
+    ::testing::Values(
+        BadCase{"NotJson", "{\n  \"numberLevel\": 2,\n  oops\n}", 3, "not valid JSON"},
+        BadCase{"NotAnObject", "[1, 2]", 1, "not a JSON object"},
+        BadCase{"OutsideTheBoard",
+                "{\"numberLevel\": 2, \"typeBoard\": \"Line_3\", \"typeAi\": 0,\n \"xpoint\": [\n  {\"x\": 0, \"y\": 0},\n  "
+                "{\"x\": 3, \"y\": 1}\n ],\n \"ypoint\": []}",
+                4, "point (3, 1) of \"xpoint\" is outside the 3x3 board"},
+        BadCase{"Duplicated",
+                "{\"numberLevel\": 2, \"typeBoard\": \"Line_3\", \"typeAi\": 0,\n \"xpoint\": [{\"x\": 1, \"y\": 1}],\n "
+                "\"ypoint\": [\n  {\"x\": 1, \"y\": 1}\n ]}",
+                4, "repeats a cell"},
+        BadCase{"WrongLevelNumber", "{\"numberLevel\": 5,\n \"typeBoard\": \"Line_3\", \"typeAi\": 0, \"xpoint\": [], \"ypoint\": []}",
+                1, "does not match"},
+        BadCase{"PointNotIntegers",
+                "{\"numberLevel\": 2, \"typeBoard\": \"Line_3\", \"typeAi\": 0, \"xpoint\": [],\n \"ypoint\": [{\"x\": \"1\", \"y\": 0}]}",
+                2, "is not {"},
+        BadCase{"MissingTypeAi", "{\"numberLevel\": 2, \"typeBoard\": \"Line_3\", \"xpoint\": [], \"ypoint\": []}", 1,
+                "\"typeAi\" is missing"},
+        BadCase{"NoEmptyCell",
+                "{\"numberLevel\": 2, \"typeBoard\": \"Line_3\", \"typeAi\": 0, \"xpoint\": [{\"x\":0,\"y\":0},{\"x\":0,\"y\":1},"
+                "{\"x\":0,\"y\":2},{\"x\":1,\"y\":0},{\"x\":1,\"y\":1}], \"ypoint\": [{\"x\":1,\"y\":2},{\"x\":2,\"y\":0},"
+                "{\"x\":2,\"y\":1},{\"x\":2,\"y\":2}]}",
+                1, "no empty cell"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelFileTest, FileNamesMapToLevelNumbers) {
+    EXPECT_EQ(TicTacToeLevelFile::ResourcePath(12), "tictactoe/tictactoe_12.json");
+    EXPECT_EQ(TicTacToeLevelFile::LevelOfFileName("tictactoe_12.json"), 12);
+    for (const char* other : {"tictactoe_.json", "tictactoe_012.json", "tictactoe_1x.json", "level_1.json", "tictactoe_3.txt"})
+        EXPECT_FALSE(TicTacToeLevelFile::LevelOfFileName(other)) << other;
+}
+
+TEST(LevelFileTest, ABrokenLevelIsSkippedWithOneWarningNamingFileAndLine) {
+    ScopedTempDataFolder temp;  // a fresh folder serves as the content root
+    const std::filesystem::path root = temp.path();
+    std::filesystem::create_directories(root / "tictactoe");
+    std::ofstream(root / "tictactoe" / "tictactoe_1.json") << kGood;  // numberLevel 3 in file 1
+    Content::SetRoot(root);
+    CapturingLogSink log;
+    EXPECT_FALSE(TicTacToeLevelFile::Load(1));
+    EXPECT_FALSE(TicTacToeLevelFile::Load(2));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+    EXPECT_TRUE(log.Contains("tictactoe/tictactoe_1.json line 2"));
+    EXPECT_TRUE(log.Contains("tictactoe/tictactoe_2.json is missing"));
+    Content::SetRoot({});
+}
+
+// The shipped campaign: all fifty levels load and pass the tool's checks.
+TEST(ShippedLevelsTest, EveryLevelValidates) {
+    auto reports = LevelValidator::ValidateFolder(std::filesystem::path(QB_CONTENT_DIR) / "tictactoe");
+    ASSERT_EQ(reports.size(), 50u);
+    for (const LevelReport& r : reports) {
+        EXPECT_TRUE(r.ok()) << r.fileName << ": " << (r.errors.empty() ? "" : r.errors[0]);
+    }
+}
+
+TEST(ShippedLevelsTest, TheCatalogueHasAllFiftyPlayable) {
+    Content::SetRoot(QB_CONTENT_DIR);
+    CapturingLogSink log;
+    CampaignCatalogue catalogue = CampaignCatalogue::LoadFromContent();
+    Content::SetRoot({});
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    EXPECT_EQ(catalogue.Numbers().size(), 50u);
+    for (int level = 1; level <= 50; ++level) EXPECT_TRUE(catalogue.IsAvailable(level)) << level;
+    // Board sizes grow along the path.
+    EXPECT_EQ(catalogue.Level(1)->typeBoard, TypeBoard::Line_3);
+    EXPECT_EQ(catalogue.Level(50)->typeBoard, TypeBoard::Line_6);
+}
+
+}  // namespace
+}  // namespace qb::tictactoe
