@@ -23,8 +23,8 @@ class DialogFloatingText : public BaseDialog {
     void OnDisable() override;
     void Layout() override;
 
-    Vec2 _defaultAnchor{0, 780};  // from the canvas centre: low on every screen, above the banner
-    Vec2 _finishAnchor{0, 640};
+    Vec2 _defaultAnchor{0, 680};  // from the canvas centre: low on every screen, above the banner
+    Vec2 _finishAnchor{0, 540};
     float _timeAnim = 1.6f;
     Node* _canvasGroup = nullptr;
     Label* _txt_MessageShow = nullptr;

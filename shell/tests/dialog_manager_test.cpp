@@ -114,6 +114,20 @@ TEST_F(DialogManagerTest, PopRunsOnTheUnscaledClockAndFadeOnTheGameClock) {
     EXPECT_TRUE(faded);
 }
 
+TEST_F(DialogManagerTest, APopThatAsksForAnInterstitialWaitsForIt) {
+    ads.deferInterstitial = true;
+    dialogs->OnGetDialog(DialogIndex::DialogPause)->baseDialogAnimation->isShowInterWhenShow = true;
+    bool shown = false;
+    dialogs->ShowDialog(DialogIndex::DialogPause, nullptr, [&] { shown = true; });
+    Settle();
+    EXPECT_EQ(ads.interstitialCalls, 1);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(dialogs->OnGetDialog(DialogIndex::DialogPause)->Find("Panel")->scale.x, 0.0f);
+    ads.pendingInterstitial();
+    Settle();
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(DialogManagerTest, ADialogBecomingActiveStartsFromNothing) {
     dialogs->ShowDialog(DialogIndex::DialogPause);
     Node* card = dialogs->OnGetDialog(DialogIndex::DialogPause)->Find("Panel");
