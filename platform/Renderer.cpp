@@ -206,6 +206,44 @@ void Renderer::Emit(std::span<const Vertex> vertices, SDL_Texture* texture) {
 }
 
 void Renderer::Quad(const Rect& r, Color c, SDL_Texture* texture, Vec2 uv0, Vec2 uv1) {
+    // Axis-aligned quads go through rectangle copies on whole pixels: neighbouring pieces (nine-slices, tiles)
+    // then share their edges exactly, where separate triangles can leave one-pixel cracks.
+    const Affine& t = _transforms.back();
+    if (t.b == 0 && t.c == 0 && t.a > 0 && t.d > 0) {
+        Vec2 p0 = t.Apply({r.x, r.y}), p1 = t.Apply({r.x + r.w, r.y + r.h});
+        float x0 = std::round(p0.x), y0 = std::round(p0.y), x1 = std::round(p1.x), y1 = std::round(p1.y);
+        if (x1 <= x0 || y1 <= y0) return;
+        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        auto ch = [](float x) { return Uint8(std::clamp(x, 0.0f, 1.0f) * 255.0f + 0.5f); };
+        Uint8 cr = ch(c.r), cg = ch(c.g), cb = ch(c.b), ca = ch(c.a * _opacity.back());
+        if (ca == 0) return;
+        if (!texture || texture == _impl->white) {
+            SDL_SetRenderDrawColor(_sdl, cr, cg, cb, ca);
+            SDL_RenderFillRectF(_sdl, &dst);
+            return;
+        }
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        auto span = [](float a, float b, int size, int& start, int& length) {
+            float s0 = a * size, s1 = b * size;
+            if (s1 - s0 < 1) {
+                start = std::clamp(int(std::floor(s0)), 0, size - 1);
+                length = 1;
+            } else {
+                start = int(std::lround(s0));
+                length = std::max(1, int(std::lround(s1)) - start);
+            }
+        };
+        SDL_Rect src;
+        span(uv0.x, uv1.x, tw, src.x, src.w);
+        span(uv0.y, uv1.y, th, src.y, src.h);
+        SDL_SetTextureColorMod(texture, cr, cg, cb);
+        SDL_SetTextureAlphaMod(texture, ca);
+        SDL_RenderCopyF(_sdl, texture, &src, &dst);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        return;
+    }
     Vertex v[6] = {{{r.x, r.y}, c, uv0},           {{r.x + r.w, r.y}, c, {uv1.x, uv0.y}},
                    {{r.x + r.w, r.y + r.h}, c, uv1}, {{r.x, r.y}, c, uv0},
                    {{r.x + r.w, r.y + r.h}, c, uv1}, {{r.x, r.y + r.h}, c, {uv0.x, uv1.y}}};
@@ -215,6 +253,17 @@ void Renderer::Quad(const Rect& r, Color c, SDL_Texture* texture, Vec2 uv0, Vec2
 void Renderer::FillRect(const Rect& r, Color c) { Quad(r, c, nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}); }
 
 void Renderer::FillRectGradient(const Rect& r, Color top, Color bottom) {
+    const Affine& t = _transforms.back();
+    if (t.b == 0 && t.c == 0) {
+        // Bands of flat colour on whole pixels: no seams, and smooth enough at 48 steps.
+        const int bands = 48;
+        for (int i = 0; i < bands; ++i) {
+            float y0 = r.y + r.h * i / bands, y1 = r.y + r.h * (i + 1) / bands;
+            Quad({r.x, y0, r.w, y1 - y0}, Color::Lerp(top, bottom, (i + 0.5f) / bands), nullptr, {0.5f, 0.5f},
+                 {0.5f, 0.5f});
+        }
+        return;
+    }
     Vec2 uv{0.5f, 0.5f};
     Vertex v[6] = {{{r.x, r.y}, top, uv},           {{r.x + r.w, r.y}, top, uv},
                    {{r.x + r.w, r.y + r.h}, bottom, uv}, {{r.x, r.y}, top, uv},
