@@ -24,6 +24,18 @@
 #include "games/g2048/ui/G2048Scenes.h"
 #define QB_WITH_2048 1
 #endif
+#if __has_include("games/sudoku/ui/SudokuScenes.h")
+#include "games/sudoku/ui/SudokuScenes.h"
+#define QB_WITH_SUDOKU 1
+#endif
+#if __has_include("games/tictactoe/ui/TicTacToeScenes.h")
+#include "games/tictactoe/ui/TicTacToeScenes.h"
+#define QB_WITH_TICTACTOE 1
+#endif
+#if __has_include("games/checkers/ui/CheckersScenes.h")
+#include "games/checkers/ui/CheckersScenes.h"
+#define QB_WITH_CHECKERS 1
+#endif
 #include "platform/AudioMixer.h"
 #include "platform/Audio.h"
 
@@ -92,6 +104,15 @@ Composition::Composition(Application& app, const AppFlags& flags) : _impl(std::m
 #endif
 #ifdef QB_WITH_2048
     g2048::Register2048(app);
+#endif
+#ifdef QB_WITH_SUDOKU
+    sudoku::RegisterSudoku(app);
+#endif
+#ifdef QB_WITH_TICTACTOE
+    tictactoe::RegisterTicTacToe(app);
+#endif
+#ifdef QB_WITH_CHECKERS
+    checkers::RegisterCheckers(app);
 #endif
     app.AddFrameHook([] { MainThreadQueue::Drain(); });
     app.scenes().LoadScene(0);
