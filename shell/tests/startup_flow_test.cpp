@@ -13,6 +13,7 @@
 #include "shell/LoadingSceneMgr.h"
 #include "shell/Observer.h"
 #include "shell/ShellBoot.h"
+#include "shell/ShellServices.h"
 #include "shell/ViewMgr.h"
 
 namespace qb {
@@ -24,6 +25,22 @@ public:
         if (auto* play = dynamic_cast<const ConfigParamPlayMiniGame*>(p)) names.push_back(play->nameGame);
     }
     std::vector<std::string> names;
+};
+
+// Counts the interstitials asked for and answers each at once, as when no ad is ready.
+class CountingAds : public AdsPort {
+public:
+    void OnInit() override {}
+    bool IsAppOpenAdsReady() override { return false; }
+    void OnShowOpenAds(std::function<void()> done) override { done(); }
+    void OnInterstitialView(std::function<void()> done) override {
+        ++interstitials;
+        done();
+    }
+    void SetBannerView(bool) override {}
+    bool IsRewardedReady() override { return false; }
+    void ShowRewarded(std::function<void()>, std::function<void()> onFail) override { onFail(); }
+    int interstitials = 0;
 };
 
 class EmptyGameScene : public Scene {
@@ -109,6 +126,25 @@ TEST_F(StartupFlow, HubTileEntersTheGameAndHomeReturnsToTheHub) {
     RunUntil(app, HubShown);
     EXPECT_TRUE(HubShown());
     Observer::Main().RemoveObserver(GameEventsConfig::OnPlayMiniGame, CallBackObsever(&recorder, &Recorder::OnLevelStart));
+}
+
+TEST_F(StartupFlow, GoingHomeAsksForAnInterstitialOnlyWhenShowInterAllIsSet) {
+    Prefs::SetInt("FirstTimeOpen", 1);
+    CountingAds ads;
+    ShellServices::Install(&ads, nullptr, nullptr);
+    Application app({.headless = true, .width = 270, .height = 480});
+    ShellBoot::Register(app);
+    app.scenes().LoadScene(0);
+    RunUntil(app, HubShown);
+    Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
+    RunUntil(app, HubShown);
+    EXPECT_EQ(ads.interstitials, 0);
+    GameSettingMgr::_IsShowInterAll = true;
+    Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
+    RunUntil(app, [] { return !LoadingSceneMgr::Instance()->IsLoading(); });
+    EXPECT_EQ(ads.interstitials, 1);
+    EXPECT_TRUE(HubShown());
+    ShellServices::Install(nullptr, nullptr, nullptr);
 }
 
 TEST_F(StartupFlow, UnknownSceneReturnsToTheHubAndASecondLoadIsRefused) {
