@@ -118,6 +118,8 @@ void AdOverlay::ShowConsentForm(std::function<void(bool)> onChoice) {
     _consent->SetActive(true);
 }
 
+void AdOverlay::Layout() { _banner->size.x = size.x; }
+
 void AdOverlay::Update() {
     if (!_card->activeSelf()) return;
     const auto& showing = _network.Showing();

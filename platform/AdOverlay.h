@@ -22,6 +22,7 @@ public:
     void HideBanner() override;
     void ShowConsentForm(std::function<void(bool personalisedAds)> onChoice) override;
     void Update() override;
+    void Layout() override;
 
 private:
     AdNetwork& _network;
