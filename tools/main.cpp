@@ -7,6 +7,9 @@
 #ifdef HAVE_QB_SUDOKU
 #include "games/sudoku/SudokuTool.h"
 #endif
+#ifdef HAVE_QB_TICTACTOE
+#include "games/tictactoe/TicTacToeTool.h"
+#endif
 
 namespace {
 struct Subcommand {
@@ -19,6 +22,9 @@ const Subcommand kSubcommands[] = {
     {"prefs", "print or change the stored key-value settings", qb::RunPrefsTool},
 #ifdef HAVE_QB_SUDOKU
     {"sudoku", "generate, validate, grade and solve Sudoku puzzles", qb::RunSudokuTool},
+#endif
+#ifdef HAVE_QB_TICTACTOE
+    {"tictactoe", "check the campaign level files (validate [DIR])", qb::RunTicTacToeTool},
 #endif
 };
 

@@ -13,14 +13,20 @@ namespace {
 // Twice TScore at win length - 1: a cell that stops a line one short of a win, with nothing else.
 int ThresholdFor(int boardSize) {
     switch (boardSize) {
-        case 3: return 18;
-        case 6: return 170;
-        case 9: return 1538;
-        default: return 13850;
+        case 3:
+            return 18;
+        case 6:
+            return 170;
+        case 9:
+            return 1538;
+        default:
+            return 13850;
     }
 }
 
-int ScoreAt(const int (&table)[6], int count) { return count >= 0 && count < 6 ? table[count] : 0; }
+int ScoreAt(const int (&table)[6], int count) {
+    return count >= 0 && count < 6 ? table[count] : 0;
+}
 }  // namespace
 
 AI::AI(int boardSize) : AI(boardSize, Rng().Engine()()) {}
@@ -148,10 +154,13 @@ int AI::MinVal(CaroBoard& board, int alpha, int beta, int depth) {
 int AI::PickIndex(size_t count) {
     int size = static_cast<int>(count);
     switch (GlobalVariable::maxDepth) {
-        case 1: return rand.Next(0, size);
+        case 1:
+            return rand.Next(0, size);
         // Between hard and easy: an index below half the list's length.
-        case 2: return size / 2 > 0 ? rand.Next(0, size / 2) : 0;
-        default: return 0;
+        case 2:
+            return size / 2 > 0 ? rand.Next(0, size / 2) : 0;
+        default:
+            return 0;
     }
 }
 

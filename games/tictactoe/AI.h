@@ -20,7 +20,7 @@ struct State {
 };
 
 class AI {
-public:
+  public:
     static constexpr int TScore[6] = {0, 1, 9, 85, 769, 6925};
     static constexpr int KScore[6] = {0, 4, 28, 256, 2308, 20776};
     static constexpr int kInfinity = 2147483647;
@@ -49,7 +49,7 @@ public:
     int ValAt(int x, int y) const { return Val[static_cast<size_t>(x * n + y)]; }
     int Branch() const { return _branch; }
 
-private:
+  private:
     int& ValRef(int x, int y) { return Val[static_cast<size_t>(x * n + y)]; }
     void ScoreWindow(const CaroBoard& board, char16_t side, int x0, int y0, int dx, int dy);
     int PickIndex(size_t count);

@@ -1,7 +1,6 @@
 #pragma once
 // A cell address on the rules board: x is the column (0 at the left), y the row (0 at the bottom of the
 // drawn board). A direction is a BoardCell with coordinates -1, 0 or 1.
-#include <compare>
 
 namespace qb::tictactoe {
 

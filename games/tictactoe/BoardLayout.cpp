@@ -4,19 +4,27 @@ namespace qb::tictactoe {
 namespace {
 float LineWidthFor(int cells) {
     switch (cells) {
-        case 6: return 16;
-        case 9: return 13;
-        case 11: return 10;
-        default: return 19;
+        case 6:
+            return 16;
+        case 9:
+            return 13;
+        case 11:
+            return 10;
+        default:
+            return 19;
     }
 }
 
 float HintScaleFor(TypeBoard type) {
     switch (type) {
-        case TypeBoard::Line_4: return 1.0f;
-        case TypeBoard::Line_5: return 0.75f;
-        case TypeBoard::Line_6: return 0.5f;
-        default: return 2.0f;
+        case TypeBoard::Line_4:
+            return 1.0f;
+        case TypeBoard::Line_5:
+            return 0.75f;
+        case TypeBoard::Line_6:
+            return 0.5f;
+        default:
+            return 2.0f;
     }
 }
 }  // namespace

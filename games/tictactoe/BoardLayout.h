@@ -53,7 +53,8 @@ struct BoardLayout {
     // Board position of a pointer given with y measured up from the bottom of the screen.
     static Vec2 BoardPosition(const PointerMapping& mapping, float pointerX, float pointerY);
     // The cell under a pointer, or nothing when the pointer is not over the board.
-    std::optional<BoardCell> PointerToCell(const PointerMapping& mapping, float pointerX, float pointerY) const;
+    std::optional<BoardCell> PointerToCell(const PointerMapping& mapping, float pointerX,
+                                           float pointerY) const;
 };
 
 }  // namespace qb::tictactoe

@@ -9,7 +9,7 @@
 namespace qb::tictactoe {
 
 class BoardTypePicker {
-public:
+  public:
     static constexpr int kChildren = 4;
     static constexpr float kTimeLerpPosition = 0.15f;
     static constexpr float kWidth = 1080.0f;  // distance between children
@@ -36,7 +36,7 @@ public:
     // Left and right padding of the strip's content when the picker opens.
     static int ContentPadding(float rootLayoutWidth);
 
-private:
+  private:
     void Apply(int index);
 
     int _index = 0;

@@ -14,7 +14,8 @@ CampaignCatalogue CampaignCatalogue::LoadFromContent() {
     return FromLevels(std::move(levels));
 }
 
-CampaignCatalogue CampaignCatalogue::FromLevels(std::map<int, std::optional<ConfigTicTacToeCampaign>> levels) {
+CampaignCatalogue CampaignCatalogue::FromLevels(
+    std::map<int, std::optional<ConfigTicTacToeCampaign>> levels) {
     CampaignCatalogue out;
     out._levels = std::move(levels);
     return out;
@@ -26,7 +27,9 @@ std::vector<int> CampaignCatalogue::Numbers() const {
     return out;
 }
 
-bool CampaignCatalogue::IsAvailable(int level) const { return Level(level) != nullptr; }
+bool CampaignCatalogue::IsAvailable(int level) const {
+    return Level(level) != nullptr;
+}
 
 const ConfigTicTacToeCampaign* CampaignCatalogue::Level(int level) const {
     auto it = _levels.find(level);

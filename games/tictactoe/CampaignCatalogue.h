@@ -10,7 +10,7 @@
 namespace qb::tictactoe {
 
 class CampaignCatalogue {
-public:
+  public:
     static constexpr int kLevelCount = 50;
 
     // Levels 1..50 and any other level file of the folder; unavailable ones are warned about once.
@@ -26,7 +26,7 @@ public:
     // `level` when playable, else the next playable level above it, else the last one below it.
     std::optional<int> ResolvePlayable(int level) const;
 
-private:
+  private:
     std::map<int, std::optional<ConfigTicTacToeCampaign>> _levels;
 };
 

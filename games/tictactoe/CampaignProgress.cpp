@@ -5,7 +5,9 @@
 
 namespace qb::tictactoe {
 
-int CampaignProgress::Read(int defaultValue) { return Prefs::GetInt(kKey, defaultValue); }
+int CampaignProgress::Read(int defaultValue) {
+    return Prefs::GetInt(kKey, defaultValue);
+}
 
 CampaignWin CampaignProgress::Next(int saved) {
     CampaignWin win;

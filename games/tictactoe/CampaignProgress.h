@@ -9,7 +9,7 @@ struct CampaignWin {
 };
 
 class CampaignProgress {
-public:
+  public:
     static constexpr const char* kKey = "GameAddTicTacToe_Level";
     static constexpr int kMaxProgress = 51;
     static constexpr int kReplayFrom = 20;  // random levels after the end: 20..49

@@ -13,7 +13,7 @@ inline constexpr char16_t kCaroHuman = u'o';
 inline constexpr char16_t kCaroComputer = u'x';
 
 class CaroBoard {
-public:
+  public:
     explicit CaroBoard(int boardSize);
 
     bool CheckPosition(int x, int y) const { return x >= 0 && x < size && y >= 0 && y < size; }

@@ -8,7 +8,7 @@
 namespace qb::tictactoe {
 
 class CaroLineText {
-public:
+  public:
     static std::string Build(const CaroBoard& board, int numberWin);
 };
 

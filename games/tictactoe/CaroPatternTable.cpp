@@ -19,11 +19,15 @@ std::vector<CaroPattern> Table(std::vector<std::pair<std::string, int>> xPattern
 }
 
 std::vector<CaroPattern> Table3() {
-    return Table({{R"(\sx\s)", 12}, {R"(\sxxo)", 30}, {R"(oxx\s)", 30}, {R"(xx\s)", 3000}, {R"(\sxxx\s)", 10000}});
+    return Table(
+        {{R"(\sx\s)", 12}, {R"(\sxxo)", 30}, {R"(oxx\s)", 30}, {R"(xx\s)", 3000}, {R"(\sxxx\s)", 10000}});
 }
 std::vector<CaroPattern> Table4() {
-    return Table(
-        {{R"(\sxx\s)", 12}, {R"(\sxxxo)", 30}, {R"(oxxx\s)", 30}, {R"(\sxxx\s)", 3000}, {R"(\sxxxx\s)", 10000}});
+    return Table({{R"(\sxx\s)", 12},
+                  {R"(\sxxxo)", 30},
+                  {R"(oxxx\s)", 30},
+                  {R"(\sxxx\s)", 3000},
+                  {R"(\sxxxx\s)", 10000}});
 }
 std::vector<CaroPattern> Table5() {
     return Table({{R"(\sxx\s)", 6},
@@ -77,10 +81,14 @@ const CaroPatternTable& CaroPatternTable::For(int boardSize) {
     static const CaroPatternTable t5(Table5());
     static const CaroPatternTable t6(Table6());
     switch (boardSize) {
-        case 9: return t5;
-        case 6: return t4;
-        case 3: return t3;
-        default: return t6;
+        case 9:
+            return t5;
+        case 6:
+            return t4;
+        case 3:
+            return t3;
+        default:
+            return t6;
     }
 }
 

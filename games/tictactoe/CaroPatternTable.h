@@ -19,7 +19,7 @@ struct CaroPattern {
 };
 
 class CaroPatternTable {
-public:
+  public:
     // n = 9 takes the 9x9 table, 6 the 6x6, 3 the 3x3, any other size the 11x11 table.
     static const CaroPatternTable& For(int boardSize);
 
@@ -35,7 +35,7 @@ public:
     CaroPatternTable(const CaroPatternTable&) = delete;
     CaroPatternTable& operator=(const CaroPatternTable&) = delete;
 
-private:
+  private:
     explicit CaroPatternTable(std::vector<CaroPattern> patterns);
 
     std::vector<CaroPattern> _patterns;

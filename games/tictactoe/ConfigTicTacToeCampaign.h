@@ -22,8 +22,8 @@ struct ConfigTicTacToeCampaign {
     int numberLevel = 0;
     std::string typeBoardName = "Line_3";  // as written in the file
     TypeBoard typeBoard = TypeBoard::Line_3;
-    int typePlay = 1;  // 2 timed, 3 lock, 5 game, anything else normal
-    int typeAi = 0;    // 0 easy, 1 medium, any other value hard
+    int typePlay = 1;                              // 2 timed, 3 lock, 5 game, anything else normal
+    int typeAi = 0;                                // 0 easy, 1 medium, any other value hard
     std::vector<PointInBoardTicTacToe> lockPoint;  // read but not used
     std::vector<PointInBoardTicTacToe> xpoint;     // pre-filled with the computer's X
     std::vector<PointInBoardTicTacToe> ypoint;     // pre-filled with the human's O
@@ -33,10 +33,14 @@ struct ConfigTicTacToeCampaign {
 
     LevelTypeIcon Icon() const {
         switch (typePlay) {
-            case 5: return LevelTypeIcon::Game;
-            case 3: return LevelTypeIcon::Lock;
-            case 2: return LevelTypeIcon::Timed;
-            default: return LevelTypeIcon::Normal;
+            case 5:
+                return LevelTypeIcon::Game;
+            case 3:
+                return LevelTypeIcon::Lock;
+            case 2:
+                return LevelTypeIcon::Timed;
+            default:
+                return LevelTypeIcon::Normal;
         }
     }
 };

@@ -6,7 +6,9 @@
 
 namespace qb::tictactoe {
 namespace {
-Point ToPoint(const Position& p) { return {p.x, p.y}; }
+Point ToPoint(const Position& p) {
+    return {p.x, p.y};
+}
 
 // The globals must hold before the searcher is made.
 int WriteGlobals(int boardSize, int numberWin) {

@@ -12,7 +12,7 @@
 namespace qb::tictactoe {
 
 class GameAdd_ChessAI {
-public:
+  public:
     using MoveCallback = std::function<void(Point)>;
     using UndoCallback = std::function<void(Point current, Point previous)>;
 
@@ -38,7 +38,7 @@ public:
     const CaroBoard& Board() const { return _board; }
     AI& Searcher() { return _ai; }
 
-private:
+  private:
     void Clear(const Position& p);
     void PopHistory();
 

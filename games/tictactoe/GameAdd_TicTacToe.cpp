@@ -8,9 +8,11 @@ namespace qb::tictactoe {
 
 void GameAdd_TicTacToe::OnStart(TypePlay playType, TypeBoard boardType, const ConfigTicTacToeCampaign* config,
                                 TicTacToeBoardSink& ui, std::optional<std::uint64_t> aiSeed) {
-    if (playType == TypePlay::Player) _inputType = std::make_unique<GameAdd_TicTacToePlayer>(ui);
-    else _inputType = std::make_unique<GameAdd_TicTacToeAI>(ui, config, aiSeed);
-    // Set before the controller starts: a start can end nothing, but its reports must see a live game.
+    if (playType == TypePlay::Player)
+        _inputType = std::make_unique<GameAdd_TicTacToePlayer>(ui);
+    else
+        _inputType = std::make_unique<GameAdd_TicTacToeAI>(ui, config, aiSeed);
+    // Set first: the controller already reports (icons, pre-placed marks) while it starts.
     _IsGameStart = true;
     _inputType->OnStart(boardType);
 }
@@ -21,7 +23,9 @@ void GameAdd_TicTacToe::OnEnd(bool) {
     if (_inputType) _inputType->OnExit();
 }
 
-void GameAdd_TicTacToe::OnSetLevelAI(int number) { GlobalVariable::maxDepth = SearchDepthFor(number); }
+void GameAdd_TicTacToe::OnSetLevelAI(int number) {
+    GlobalVariable::maxDepth = SearchDepthFor(number);
+}
 
 void GameAdd_TicTacToe::OnUpdate(float now) {
     if (_IsGameStart && _inputType) _inputType->OnUpdate(now);

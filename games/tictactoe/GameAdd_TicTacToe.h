@@ -11,7 +11,7 @@
 namespace qb::tictactoe {
 
 class GameAdd_TicTacToe {
-public:
+  public:
     // Player: two players; AI: against the computer, with a campaign level's config or none.
     void OnStart(TypePlay playType, TypeBoard boardType, const ConfigTicTacToeCampaign* config,
                  TicTacToeBoardSink& ui, std::optional<std::uint64_t> aiSeed = std::nullopt);
@@ -33,7 +33,7 @@ public:
     bool IsGameStart() const { return _IsGameStart; }
     GameAdd_TicTacToe_Input* Input() const { return _inputType.get(); }
 
-private:
+  private:
     std::unique_ptr<GameAdd_TicTacToe_Input> _inputType;
     bool _IsGameStart = false;
 };

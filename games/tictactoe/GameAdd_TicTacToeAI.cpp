@@ -5,7 +5,9 @@
 
 namespace qb::tictactoe {
 namespace {
-TurnPlay Coin() { return Random::Range(0, 2) == 0 ? TurnPlay::X : TurnPlay::O; }
+TurnPlay Coin() {
+    return Random::Range(0, 2) == 0 ? TurnPlay::X : TurnPlay::O;
+}
 }  // namespace
 
 GameAdd_TicTacToeAI::GameAdd_TicTacToeAI(TicTacToeBoardSink& ui, const ConfigTicTacToeCampaign* config,
@@ -19,7 +21,8 @@ void GameAdd_TicTacToeAI::OnStart(TypeBoard type) {
     _core = std::make_unique<GameAdd_TicTacToe_Core>(type);
     const int side = _core->BoardSize();
     const int win = _core->NumberCellComplete();
-    ticToeAI = _seed ? std::make_unique<GameAdd_ChessAI>(side, win, *_seed) : std::make_unique<GameAdd_ChessAI>(side, win);
+    ticToeAI = _seed ? std::make_unique<GameAdd_ChessAI>(side, win, *_seed)
+                     : std::make_unique<GameAdd_ChessAI>(side, win);
     _timeTic = 0;
     _over = false;
     _ui.OnTurnIcons(HumanSymbol(), _turnPlayAI);
@@ -57,8 +60,10 @@ void GameAdd_TicTacToeAI::PlacePreplaced() {
 void GameAdd_TicTacToeAI::Finish(CompleteDirection result, const BoardCell& cell, const char* lineText,
                                  TurnPlay mover) {
     _over = true;
-    if (result == CompleteDirection::Draw) _ui.OnEndLevel("", true);
-    else _ui.OnLineComplete(lineText, _core->OnGetLineComplete(cell, result), mover);
+    if (result == CompleteDirection::Draw)
+        _ui.OnEndLevel("", true);
+    else
+        _ui.OnLineComplete(lineText, _core->OnGetLineComplete(cell, result), mover);
 }
 
 void GameAdd_TicTacToeAI::OnUpdate(float now) {
@@ -102,7 +107,9 @@ void GameAdd_TicTacToeAI::OnPointerReleased(const BoardCell& cell, float now) {
     _ui.OnHighlightTurn(1);
 }
 
-bool GameAdd_TicTacToeAI::IsCanUndo() const { return IsHumanTurn() && ticToeAI->IsCanUndo(); }
+bool GameAdd_TicTacToeAI::IsCanUndo() const {
+    return IsHumanTurn() && ticToeAI->IsCanUndo();
+}
 
 void GameAdd_TicTacToeAI::OnUndo(const UndoCallback& callback) {
     if (!IsCanUndo()) return;

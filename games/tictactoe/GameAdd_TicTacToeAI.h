@@ -13,7 +13,7 @@
 namespace qb::tictactoe {
 
 class GameAdd_TicTacToeAI : public GameAdd_TicTacToe_Input {
-public:
+  public:
     static constexpr const char* kYouWin = "You Win";
     static constexpr const char* kYouLose = "You Lose";
     static constexpr float kMinDelay = 0.25f;  // the computer's answer comes 0.25 to 0.75 s later
@@ -40,7 +40,7 @@ public:
     float TimeTic() const { return _timeTic; }
     bool IsFirst() const { return isFirst; }
 
-private:
+  private:
     void PlacePreplaced();
     void Finish(CompleteDirection result, const BoardCell& cell, const char* lineText, TurnPlay mover);
 

@@ -14,7 +14,9 @@ void GameAdd_TicTacToePlayer::OnStart(TypeBoard type) {
     _ui.OnHighlightTurn(0);
 }
 
-void GameAdd_TicTacToePlayer::HighlightTurn() { _ui.OnHighlightTurn(turnPlay == _turnStart ? 0 : 1); }
+void GameAdd_TicTacToePlayer::HighlightTurn() {
+    _ui.OnHighlightTurn(turnPlay == _turnStart ? 0 : 1);
+}
 
 void GameAdd_TicTacToePlayer::OnPointerHeld(std::optional<BoardCell> cell) {
     bool free = !_over && _core && cell && _core->IsCanTick(*cell);

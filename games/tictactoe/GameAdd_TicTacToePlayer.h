@@ -9,7 +9,7 @@
 namespace qb::tictactoe {
 
 class GameAdd_TicTacToePlayer : public GameAdd_TicTacToe_Input {
-public:
+  public:
     static constexpr const char* kPlayer1Win = "Player 1 Win";
     static constexpr const char* kPlayer2Win = "Player 2 Win";
 
@@ -26,7 +26,7 @@ public:
     const GameAdd_TicTacToe_Core* Core() const override { return _core.get(); }
     TurnPlay TurnStart() const { return _turnStart; }
 
-private:
+  private:
     void HighlightTurn();
 
     std::unique_ptr<GameAdd_TicTacToe_Core> _core;

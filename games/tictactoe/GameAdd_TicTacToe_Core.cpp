@@ -20,7 +20,9 @@ const Axis kAxes[] = {
     {CompleteDirection::CrossDown, {-1, -1}, {1, 1}},
 };
 
-bool IsMark(GridEntry entry) { return entry == GridEntry::PlayerX || entry == GridEntry::PlayerO; }
+bool IsMark(GridEntry entry) {
+    return entry == GridEntry::PlayerX || entry == GridEntry::PlayerO;
+}
 }  // namespace
 
 GameAdd_TicTacToe_Core::GameAdd_TicTacToe_Core(TypeBoard type)
@@ -53,10 +55,14 @@ bool GameAdd_TicTacToe_Core::OnTick(const BoardCell& cell, GridEntry entry) {
 
 bool GameAdd_TicTacToe_Core::OnTick(const BoardCell& cell, int number) {
     switch (number) {
-        case 0: return OnTick(cell, GridEntry::Empty);
-        case static_cast<int>(TurnPlay::O): return OnTick(cell, GridEntry::PlayerO);
-        case static_cast<int>(TurnPlay::X): return OnTick(cell, GridEntry::PlayerX);
-        default: return false;
+        case 0:
+            return OnTick(cell, GridEntry::Empty);
+        case static_cast<int>(TurnPlay::O):
+            return OnTick(cell, GridEntry::PlayerO);
+        case static_cast<int>(TurnPlay::X):
+            return OnTick(cell, GridEntry::PlayerX);
+        default:
+            return false;
     }
 }
 

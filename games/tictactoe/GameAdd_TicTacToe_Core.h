@@ -9,7 +9,7 @@
 namespace qb::tictactoe {
 
 class GameAdd_TicTacToe_Core {
-public:
+  public:
     explicit GameAdd_TicTacToe_Core(TypeBoard type);
 
     TypeBoard Type() const { return _type; }
@@ -42,7 +42,7 @@ public:
     // No Empty entry is left (Lock cells count as filled).
     bool OnCheckDraw() const;
 
-private:
+  private:
     int Index(const BoardCell& cell) const { return cell.x + _boarSize * cell.y; }
 
     TypeBoard _type;

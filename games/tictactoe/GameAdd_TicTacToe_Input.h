@@ -14,7 +14,7 @@ namespace qb::tictactoe {
 class GameAdd_TicTacToe_Core;
 
 class GameAdd_TicTacToe_Input {
-public:
+  public:
     using HintCallback = std::function<void(Point)>;
     using UndoCallback = std::function<void(Point current, Point previous)>;
 
@@ -40,7 +40,7 @@ public:
     TurnPlay turnPlay = TurnPlay::O;
     virtual const GameAdd_TicTacToe_Core* Core() const { return nullptr; }
 
-protected:
+  protected:
     TicTacToeBoardSink& _ui;
 };
 

@@ -5,7 +5,7 @@
 namespace qb::tictactoe {
 
 class GlobalVariable {
-public:
+  public:
     static int MaxRow;     // board size
     static int NumberWin;  // marks in a row that win
     static int maxDepth;   // 1 easy, 2 medium, 3 hard

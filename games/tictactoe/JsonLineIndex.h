@@ -9,7 +9,7 @@
 namespace qb::tictactoe {
 
 class JsonLineIndex {
-public:
+  public:
     explicit JsonLineIndex(std::string_view text);
 
     // Line (1-based) of a top-level key; 1 when the key is absent.
@@ -19,7 +19,7 @@ public:
 
     static int LineOfOffset(std::string_view text, size_t offset);
 
-private:
+  private:
     std::map<std::string, int> _keyLines;
     std::map<std::string, std::vector<int>> _elementLines;
 };

@@ -25,7 +25,7 @@ struct PlayabilityResult {
 };
 
 class LevelPlayability {
-public:
+  public:
     static constexpr int kDefaultGames = 4;
     static PlayabilityResult Check(const ConfigTicTacToeCampaign& level, int games = kDefaultGames);
 };

@@ -64,13 +64,15 @@ LevelPress LevelSelectModel::OnPress(int level) const {
 void LevelSelectModel::OnCompleteLevelCampaign(int progress) {
     // Buttons sit at position Level - 1: the level just won and the one now unlocked.
     if (progress <= CampaignProgress::kMaxProgress) {
-        if (LevelButtonData* won = ButtonAt(progress - 2); won && won->state != LevelButtonState::Unavailable) {
+        if (LevelButtonData* won = ButtonAt(progress - 2);
+            won && won->state != LevelButtonState::Unavailable) {
             won->state = LevelButtonState::Normal;
             won->title = std::to_string(won->Level);
         }
     }
     if (progress <= CampaignProgress::kMaxProgress - 1) {
-        if (LevelButtonData* next = ButtonAt(progress - 1); next && next->state != LevelButtonState::Unavailable) {
+        if (LevelButtonData* next = ButtonAt(progress - 1);
+            next && next->state != LevelButtonState::Unavailable) {
             next->state = LevelButtonState::Current;
             next->title = std::to_string(next->Level);
         }

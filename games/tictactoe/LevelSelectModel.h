@@ -35,7 +35,7 @@ struct LevelPress {
 };
 
 class LevelSelectModel {
-public:
+  public:
     static constexpr const char* kLockedText = "Complete the previous level to unlock this level!";
     static constexpr float kLockedTextTime = 1.5f;
     static constexpr float kRowHeight = 309.0f;
@@ -54,7 +54,7 @@ public:
     // After a campaign win with `progress` the new stored progress.
     void OnCompleteLevelCampaign(int progress);
 
-private:
+  private:
     LevelButtonData* ButtonAt(int position);
 
     std::vector<LevelButtonData> _buttons;  // ordered by Level

@@ -12,20 +12,24 @@ namespace qb::tictactoe {
 namespace {
 const char* LevelName(int typeAi) {
     switch (typeAi) {
-        case 0: return "easy";
-        case 1: return "medium";
-        default: return "hard";
+        case 0:
+            return "easy";
+        case 1:
+            return "medium";
+        default:
+            return "hard";
     }
 }
 }  // namespace
 
-LevelReport LevelValidator::ValidateText(const std::string& fileName, std::string_view text, int expectedLevel,
-                                         int games) {
+LevelReport LevelValidator::ValidateText(const std::string& fileName, std::string_view text,
+                                         int expectedLevel, int games) {
     LevelReport report;
     report.fileName = fileName;
     report.level = expectedLevel;
     LevelParseResult parsed = TicTacToeLevelFile::Parse(text, expectedLevel);
-    for (const LevelProblem& p : parsed.problems) report.errors.push_back(TicTacToeLevelFile::Describe(fileName, p));
+    for (const LevelProblem& p : parsed.problems)
+        report.errors.push_back(TicTacToeLevelFile::Describe(fileName, p));
     if (!parsed.config) return report;
     const ConfigTicTacToeCampaign& config = *parsed.config;
     for (const LevelProblem& p : TicTacToeLevelFile::StrictProblems(text, config))
@@ -36,7 +40,8 @@ LevelReport LevelValidator::ValidateText(const std::string& fileName, std::strin
     PlayabilityResult play = LevelPlayability::Check(config, games);
     report.summary += "; " + play.Describe();
     if (!play.ok)
-        report.errors.push_back(fileName + " line 1: the human can neither win nor draw (" + play.Describe() + ")");
+        report.errors.push_back(fileName + " line 1: the human can neither win nor draw (" + play.Describe() +
+                                ")");
     return report;
 }
 

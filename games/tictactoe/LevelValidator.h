@@ -19,7 +19,7 @@ struct LevelReport {
 };
 
 class LevelValidator {
-public:
+  public:
     // One report per level file of the folder and one per missing level 1..50.
     static std::vector<LevelReport> ValidateFolder(const std::filesystem::path& folder,
                                                    int games = LevelPlayability::kDefaultGames);

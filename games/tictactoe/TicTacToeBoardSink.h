@@ -11,7 +11,7 @@
 namespace qb::tictactoe {
 
 class TicTacToeBoardSink {
-public:
+  public:
     virtual ~TicTacToeBoardSink() = default;
     // A mark appeared; pre-placed marks are not animated and make no sound.
     virtual void OnMarkPlaced(const BoardCell& cell, TurnPlay symbol, bool animated) = 0;
@@ -22,7 +22,8 @@ public:
     // The target frame on a free cell under the held pointer, or hidden.
     virtual void OnTargetFrame(std::optional<BoardCell> cell) = 0;
     // A completed line: the game is over, the line is drawn, the end follows.
-    virtual void OnLineComplete(const std::string& text, const std::vector<BoardCell>& cells, TurnPlay mover) = 0;
+    virtual void OnLineComplete(const std::string& text, const std::vector<BoardCell>& cells,
+                                TurnPlay mover) = 0;
     // A game over without a line (a draw, or a computer without a move).
     virtual void OnEndLevel(const std::string& text, bool isDraw) = 0;
 };

@@ -72,8 +72,8 @@ struct PanelsChanged {
     float duration;
 };
 
-using Event = std::variant<PlaySound, FloatingText, TrackEvent, MarkPlaced, MarksHidden, AllMarksHidden, HintShown,
-                           LineStarted, LineReset, OpenEndDialog, OpenPauseDialog, PublishTopic, SetDifficulty,
-                           CampaignLevelCompleted, PanelsChanged, ShowBanner>;
+using Event = std::variant<PlaySound, FloatingText, TrackEvent, MarkPlaced, MarksHidden, AllMarksHidden,
+                           HintShown, LineStarted, LineReset, OpenEndDialog, OpenPauseDialog, PublishTopic,
+                           SetDifficulty, CampaignLevelCompleted, PanelsChanged, ShowBanner>;
 
 }  // namespace qb::tictactoe::flow

@@ -25,10 +25,12 @@ std::string Cell(const PointInBoardTicTacToe& p) {
     return out;
 }
 
-bool IsInt(const json& value) { return value.is_number_integer(); }
+bool IsInt(const json& value) {
+    return value.is_number_integer();
+}
 
 class Parser {
-public:
+  public:
     Parser(std::string_view text, int expectedLevel) : _text(text), _expected(expectedLevel), _lines(text) {}
 
     LevelParseResult Run() {
@@ -76,7 +78,7 @@ public:
         return result;
     }
 
-private:
+  private:
     void Problem(int line, std::string message) { _problems.push_back({line, std::move(message)}); }
 
     void ReadInt(const json& doc, const char* key, bool required, int& out) {
@@ -92,7 +94,8 @@ private:
         out = value.get<int>();
     }
 
-    void ReadPoints(const json& doc, const char* key, bool required, std::vector<PointInBoardTicTacToe>& out) {
+    void ReadPoints(const json& doc, const char* key, bool required,
+                    std::vector<PointInBoardTicTacToe>& out) {
         if (!doc.contains(key)) {
             if (required) Problem(1, std::string("\"") + key + "\" is missing");
             return;
@@ -105,7 +108,8 @@ private:
         for (size_t i = 0; i < value.size(); ++i) {
             const json& p = value[i];
             bool ok = p.is_object() && p.contains("x") && p.contains("y") && IsInt(p["x"]) && IsInt(p["y"]);
-            if (ok && (std::abs(p["x"].get<long long>()) > 1000 || std::abs(p["y"].get<long long>()) > 1000)) ok = false;
+            if (ok && (std::abs(p["x"].get<long long>()) > 1000 || std::abs(p["y"].get<long long>()) > 1000))
+                ok = false;
             if (!ok) {
                 Problem(_lines.ElementLine(key, i),
                         std::string("entry of \"") + key + "\" is not {\"x\": integer, \"y\": integer}");
@@ -143,9 +147,13 @@ private:
 };
 }  // namespace
 
-std::string TicTacToeLevelFile::FileName(int level) { return "tictactoe_" + std::to_string(level) + ".json"; }
+std::string TicTacToeLevelFile::FileName(int level) {
+    return "tictactoe_" + std::to_string(level) + ".json";
+}
 
-std::string TicTacToeLevelFile::ResourcePath(int level) { return std::string(kFolder) + "/" + FileName(level); }
+std::string TicTacToeLevelFile::ResourcePath(int level) {
+    return std::string(kFolder) + "/" + FileName(level);
+}
 
 std::optional<int> TicTacToeLevelFile::LevelOfFileName(std::string_view fileName) {
     constexpr std::string_view prefix = "tictactoe_";
@@ -175,7 +183,8 @@ std::vector<LevelProblem> TicTacToeLevelFile::StrictProblems(std::string_view te
         out.push_back({lines.KeyLine("typeBoard"),
                        "typeBoard \"" + config.typeBoardName + "\" is not Line_3, Line_4, Line_5 or Line_6"});
     if (config.typeAi < 0 || config.typeAi > 3)
-        out.push_back({lines.KeyLine("typeAi"), "typeAi " + std::to_string(config.typeAi) + " is not in 0..3"});
+        out.push_back(
+            {lines.KeyLine("typeAi"), "typeAi " + std::to_string(config.typeAi) + " is not in 0..3"});
     return out;
 }
 

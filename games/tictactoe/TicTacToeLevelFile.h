@@ -21,7 +21,7 @@ struct LevelParseResult {
 };
 
 class TicTacToeLevelFile {
-public:
+  public:
     static constexpr const char* kFolder = "tictactoe";
 
     static std::string FileName(int level);      // "tictactoe_12.json"
@@ -34,7 +34,8 @@ public:
 
     // Checks a level file's author should fix though the game would still play it: an unknown board
     // name (played as 3x3) and typeAi outside 0..3.
-    static std::vector<LevelProblem> StrictProblems(std::string_view text, const ConfigTicTacToeCampaign& config);
+    static std::vector<LevelProblem> StrictProblems(std::string_view text,
+                                                    const ConfigTicTacToeCampaign& config);
 
     // "tictactoe_7.json line 12: point (3, 1) of "xpoint" is outside the 3x3 board"
     static std::string Describe(std::string_view fileName, const LevelProblem& problem);

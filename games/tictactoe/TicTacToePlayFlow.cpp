@@ -2,7 +2,6 @@
 
 #include "games/tictactoe/CampaignProgress.h"
 #include "games/tictactoe/GameAdd_TicTacToeAI.h"
-#include "games/tictactoe/GameAdd_TicTacToePlayer.h"
 #include "platform/Log.h"
 
 namespace qb::tictactoe {
@@ -20,7 +19,9 @@ TicTacToePlayFlow::TicTacToePlayFlow(TicTacToeServices services, TicTacToeFlowOp
 }
 
 // Callbacks still held by an ad or an interstitial check this before touching the flow.
-TicTacToePlayFlow::~TicTacToePlayFlow() { *_alive = false; }
+TicTacToePlayFlow::~TicTacToePlayFlow() {
+    *_alive = false;
+}
 
 const CampaignCatalogue& TicTacToePlayFlow::Catalogue() {
     if (_catalogue) return *_catalogue;
@@ -137,7 +138,8 @@ void TicTacToePlayFlow::OnPlayGame(TypePlay playType, const ConfigTicTacToeCampa
     if (config) {
         Emit(flow::TrackEvent{kEventCampaign, {"Level", std::to_string(CampaignProgress::Read(1))}});
     } else {
-        Emit(flow::TrackEvent{kEventFreeGame, {"BoardType", TypeBoardName(type), "PlayType", TypePlayName(playType)}});
+        Emit(flow::TrackEvent{kEventFreeGame,
+                              {"BoardType", TypeBoardName(type), "PlayType", TypePlayName(playType)}});
     }
 }
 
@@ -199,7 +201,9 @@ void TicTacToePlayFlow::OnClickSettings() {
     Emit(flow::OpenPauseDialog{});
 }
 
-void TicTacToePlayFlow::OnPauseClosed() { _interactive = true; }
+void TicTacToePlayFlow::OnPauseClosed() {
+    _interactive = true;
+}
 
 bool TicTacToePlayFlow::IsRewardReady() const {
     return _services.isRewardReady && _services.showReward && _services.isRewardReady();
@@ -275,11 +279,17 @@ void TicTacToePlayFlow::OnMarkPlaced(const BoardCell& cell, TurnPlay symbol, boo
     Emit(flow::MarkPlaced{cell, symbol, animated});
 }
 
-void TicTacToePlayFlow::OnTurnIcons(TurnPlay first, TurnPlay second) { _icons = {first, second}; }
+void TicTacToePlayFlow::OnTurnIcons(TurnPlay first, TurnPlay second) {
+    _icons = {first, second};
+}
 
-void TicTacToePlayFlow::OnHighlightTurn(int icon) { _highlight = icon; }
+void TicTacToePlayFlow::OnHighlightTurn(int icon) {
+    _highlight = icon;
+}
 
-void TicTacToePlayFlow::OnTargetFrame(std::optional<BoardCell> cell) { _target = cell; }
+void TicTacToePlayFlow::OnTargetFrame(std::optional<BoardCell> cell) {
+    _target = cell;
+}
 
 void TicTacToePlayFlow::OnLineComplete(const std::string& text, const std::vector<BoardCell>& cells,
                                        TurnPlay mover) {

@@ -1,7 +1,7 @@
 #pragma once
 // The Tic-tac-toe screen without drawing: start panel choices, the running game, undo and hint behind
 // rewarded ads, the winning line's timing, the end of a level with the campaign progress, and the
-// "levelreplay" / "nextlevel" answers. A screen forwards taps and time, drains Events() each frame and
+// "levelreplay" / "nextlevel" answers. A screen forwards taps and time, drains TakeEvents() each frame and
 // draws the state it reads here.
 #include <cstdint>
 #include <functional>
@@ -41,7 +41,7 @@ struct TicTacToeFlowOptions {
 };
 
 class TicTacToePlayFlow : private TicTacToeBoardSink {
-public:
+  public:
     static constexpr float kInputDelay = 0.25f;  // taps before the layout size is known are ignored
     static constexpr float kMarkGrowTime = 0.15f;
     static constexpr const char* kRewardNotReady = "Reward Video Not Ready! Please try again later.";
@@ -117,13 +117,14 @@ public:
     int NumberCampaignPlay() const { return _numberCampaignPlay; }
     const GameAdd_TicTacToe& Game() const { return _game; }
 
-private:
+  private:
     // TicTacToeBoardSink
     void OnMarkPlaced(const BoardCell& cell, TurnPlay symbol, bool animated) override;
     void OnTurnIcons(TurnPlay first, TurnPlay second) override;
     void OnHighlightTurn(int icon) override;
     void OnTargetFrame(std::optional<BoardCell> cell) override;
-    void OnLineComplete(const std::string& text, const std::vector<BoardCell>& cells, TurnPlay mover) override;
+    void OnLineComplete(const std::string& text, const std::vector<BoardCell>& cells,
+                        TurnPlay mover) override;
     void OnEndLevel(const std::string& text, bool isDraw) override;
 
     void OnPlayGame(TypePlay playType, const ConfigTicTacToeCampaign* config);
@@ -136,7 +137,9 @@ private:
     void HideAllMarks();
     void ResetLine();
     void Emit(flow::Event event) { _events.push_back(std::move(event)); }
-    void Float(const std::string& text, float timeShow = 0) { Emit(flow::FloatingText{text, timeShow, true}); }
+    void Float(const std::string& text, float timeShow = 0) {
+        Emit(flow::FloatingText{text, timeShow, true});
+    }
 
     TicTacToeServices _services;
     TicTacToeFlowOptions _options;

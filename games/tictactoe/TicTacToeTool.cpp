@@ -23,8 +23,9 @@ int RunTicTacToeTool(const std::vector<std::string>& args) {
         PrintUsage();
         return 2;
     }
-    std::filesystem::path folder =
-        args.size() == 2 ? std::filesystem::path(args[1]) : Content::Root() / tictactoe::TicTacToeLevelFile::kFolder;
+    std::filesystem::path folder = args.size() == 2
+                                       ? std::filesystem::path(args[1])
+                                       : Content::Root() / tictactoe::TicTacToeLevelFile::kFolder;
     int failed = 0;
     auto reports = tictactoe::LevelValidator::ValidateFolder(folder);
     for (const auto& report : reports) {

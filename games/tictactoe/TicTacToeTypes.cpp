@@ -4,10 +4,14 @@ namespace qb::tictactoe {
 
 int BoardSide(TypeBoard type) {
     switch (type) {
-        case TypeBoard::Line_4: return 6;
-        case TypeBoard::Line_5: return 9;
-        case TypeBoard::Line_6: return 11;
-        default: return 3;
+        case TypeBoard::Line_4:
+            return 6;
+        case TypeBoard::Line_5:
+            return 9;
+        case TypeBoard::Line_6:
+            return 11;
+        default:
+            return 3;
     }
 }
 
@@ -16,7 +20,9 @@ std::string BoardLabel(TypeBoard type) {
     return std::to_string(side) + "x" + std::to_string(side);
 }
 
-std::string TypeBoardName(TypeBoard type) { return "Line_" + std::to_string(WinLength(type)); }
+std::string TypeBoardName(TypeBoard type) {
+    return "Line_" + std::to_string(WinLength(type));
+}
 
 bool IsTypeBoardName(std::string_view name) {
     return name == "Line_3" || name == "Line_4" || name == "Line_5" || name == "Line_6";
@@ -29,6 +35,8 @@ TypeBoard TypeBoardFromName(std::string_view name) {
     return TypeBoard::Line_3;
 }
 
-std::string TypePlayName(TypePlay type) { return type == TypePlay::AI ? "AI" : "Player"; }
+std::string TypePlayName(TypePlay type) {
+    return type == TypePlay::AI ? "AI" : "Player";
+}
 
 }  // namespace qb::tictactoe

@@ -25,7 +25,9 @@ enum class CompleteDirection : std::int32_t {
     Draw = 5
 };
 
-inline constexpr int WinLength(TypeBoard type) { return static_cast<int>(type); }
+inline constexpr int WinLength(TypeBoard type) {
+    return static_cast<int>(type);
+}
 
 // Cells per side of each board type.
 int BoardSide(TypeBoard type);
@@ -43,7 +45,9 @@ bool IsTypeBoardName(std::string_view name);
 // "AI" or "Player".
 std::string TypePlayName(TypePlay type);
 
-inline constexpr TurnPlay Other(TurnPlay turn) { return turn == TurnPlay::O ? TurnPlay::X : TurnPlay::O; }
+inline constexpr TurnPlay Other(TurnPlay turn) {
+    return turn == TurnPlay::O ? TurnPlay::X : TurnPlay::O;
+}
 
 // The board entry a turn writes.
 inline constexpr GridEntry EntryOf(TurnPlay turn) {

@@ -22,10 +22,14 @@ WinningLine WinningLine::Build(const std::string& text, std::vector<BoardCell> c
     int dx = last.x > first.x ? 1 : 0;
     int dy = last.y > first.y ? 1 : last.y < first.y ? -1 : 0;
     if (dx == 0 && dy == 0) dx = 1;
-    if (dy == 0) line.rotation = -90.0f;
-    else if (dx == 0) line.rotation = 0.0f;
-    else if (dy < 0) line.rotation = 225.0f;
-    else line.rotation = -45.0f;
+    if (dy == 0)
+        line.rotation = -90.0f;
+    else if (dx == 0)
+        line.rotation = 0.0f;
+    else if (dy < 0)
+        line.rotation = 225.0f;
+    else
+        line.rotation = -45.0f;
 
     Vec2 a = layout.CellCentre(first);
     Vec2 b = layout.CellCentre(last);

@@ -25,15 +25,15 @@ struct WinningLine {
     std::string text;              // "You Win", "You Lose", "Player 1 Win", "Player 2 Win"
     std::vector<BoardCell> cells;  // sorted by x then y
     TurnPlay mover = TurnPlay::O;
-    Color color;                   // particle colour: the mover's
-    Vec2 start;                    // board coordinates
+    Color color;  // particle colour: the mover's
+    Vec2 start;   // board coordinates
     Vec2 end;
-    float rotation = 0;            // degrees: horizontal -90, vertical 0, falling 225, rising -45
-    float width = 0;               // 180 / number of cells
+    float rotation = 0;  // degrees: horizontal -90, vertical 0, falling 225, rising -45
+    float width = 0;     // 180 / number of cells
     float length = 0;
-    float duration = 0;            // timeAnimation x (board type + 2): fill and particle travel
-    float pulseInterval = 0;       // one mark pulses every duration / number of cells
-    float pulseTime = 0;           // each pulse lasts timeAnimation
+    float duration = 0;       // timeAnimation x (board type + 2): fill and particle travel
+    float pulseInterval = 0;  // one mark pulses every duration / number of cells
+    float pulseTime = 0;      // each pulse lasts timeAnimation
 
     bool IsLoss() const { return text == "You Lose"; }
 

@@ -24,7 +24,9 @@ struct Mark {
 constexpr char16_t X = kCaroComputer;
 constexpr char16_t O = kCaroHuman;
 
-int WinFor(int side) { return side == 3 ? 3 : side == 6 ? 4 : side == 9 ? 5 : 6; }
+int WinFor(int side) {
+    return side == 3 ? 3 : side == 6 ? 4 : side == 9 ? 5 : 6;
+}
 
 GameAdd_ChessAI MakeAI(int side, const std::vector<Mark>& marks, std::uint64_t seed = 7) {
     GameAdd_ChessAI ai(side, WinFor(side), seed);
@@ -66,11 +68,12 @@ struct CountCase {
 
 TEST(PatternTest, MatchesAreCountedWithoutOverlap) {
     const CountCase cases[] = {
-        {R"(\sx\s)", " x x ", 1},       {R"(\sxx\s)", " xx xx ", 1}, {R"(\sxx\s)", " xx  xx ", 2},
-        {R"(xxxxx)", "xxxxxxxxxx", 2},   {R"(xx\s)", "xx\n", 1},     {R"(\sxxxo)", " xxxo;", 1},
+        {R"(\sx\s)", " x x ", 1},      {R"(\sxx\s)", " xx xx ", 1}, {R"(\sxx\s)", " xx  xx ", 2},
+        {R"(xxxxx)", "xxxxxxxxxx", 2}, {R"(xx\s)", "xx\n", 1},      {R"(\sxxxo)", " xxxo;", 1},
         {R"(\sx\s)", "x;x", 0},
     };
-    for (const CountCase& c : cases) EXPECT_EQ(CountRegexMatches(c.pattern, c.text), c.matches) << c.pattern << " in \"" << c.text << "\"";
+    for (const CountCase& c : cases)
+        EXPECT_EQ(CountRegexMatches(c.pattern, c.text), c.matches) << c.pattern << " in \"" << c.text << "\"";
 }
 
 struct EvalCase {
@@ -82,12 +85,19 @@ struct EvalCase {
 
 TEST(PatternTest, FixedLineTextsEvaluateToTheTablePoints) {
     const EvalCase cases[] = {
-        {9, " xx ;", X, 6},           {9, " xx ;", O, -6},        {3, "xx ;", X, 3000},
-        {6, " xxxx ;", X, 10000},     {11, "oxxxxx ;", X, 30},    {11, "oxxxxx ;", O, -30},
-        {9, " ooo ; xx ;", X, 6 - 12}, {9, "xxxxx;ooooo;", X, 0}, {11, " xxxxx ;", X, 3000},
+        {9, " xx ;", X, 6},
+        {9, " xx ;", O, -6},
+        {3, "xx ;", X, 3000},
+        {6, " xxxx ;", X, 10000},
+        {11, "oxxxxx ;", X, 30},
+        {11, "oxxxxx ;", O, -30},
+        {9, " ooo ; xx ;", X, 6 - 12},
+        {9, "xxxxx;ooooo;", X, 0},
+        {11, " xxxxx ;", X, 3000},
     };
     for (const EvalCase& c : cases)
-        EXPECT_EQ(CaroPatternTable::For(c.side).Evaluate(c.text, c.computer), c.value) << c.side << " \"" << c.text << "\"";
+        EXPECT_EQ(CaroPatternTable::For(c.side).Evaluate(c.text, c.computer), c.value)
+            << c.side << " \"" << c.text << "\"";
 }
 
 TEST(PatternTest, SizesOtherThanTheFirstThreeUseTheLargestTable) {
@@ -131,7 +141,8 @@ TEST(CellScoreTest, AWindowHoldingBothSidesAddsNothing) {
 
 TEST(CellScoreTest, TiedCellsComeOutAtRandomAndAreAllSkippedNext) {
     // Scores: (0,2) and (2,0) 5; (0,1) and (1,0) 4; (2,1) and (1,2) 1.
-    const std::vector<std::set<std::pair<int, int>>> tiers = {{{0, 2}, {2, 0}}, {{0, 1}, {1, 0}}, {{2, 1}, {1, 2}}};
+    const std::vector<std::set<std::pair<int, int>>> tiers = {
+        {{0, 2}, {2, 0}}, {{0, 1}, {1, 0}}, {{2, 1}, {1, 2}}};
     std::set<std::pair<int, int>> firstSeen;
     for (std::uint64_t seed = 1; seed <= 24; ++seed) {
         GameAdd_ChessAI game = MakeAI(3, {{0, 0, X}, {2, 2, O}}, seed);

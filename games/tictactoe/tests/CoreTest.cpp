@@ -50,7 +50,8 @@ TEST_P(WinLengthTest, ExactlyTheWinLengthInARowWins) {
 
 INSTANTIATE_TEST_SUITE_P(EachBoard, WinLengthTest,
                          ::testing::Values(WinCase{TypeBoard::Line_3, 3, 3}, WinCase{TypeBoard::Line_4, 6, 4},
-                                           WinCase{TypeBoard::Line_5, 9, 5}, WinCase{TypeBoard::Line_6, 11, 6}));
+                                           WinCase{TypeBoard::Line_5, 9, 5},
+                                           WinCase{TypeBoard::Line_6, 11, 6}));
 
 TEST(CoreTest, ARunLongerThanTheWinLengthWinsAndIsCollectedWhole) {
     GameAdd_TicTacToe_Core core(TypeBoard::Line_6);
@@ -88,12 +89,20 @@ TEST_P(LineOrderTest, LinesComeBackSortedByXThenY) {
     EXPECT_EQ(core.OnGetLineComplete(c.cells.back(), c.direction), c.sorted);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Directions, LineOrderTest,
-    ::testing::Values(LineCase{"VerticalBottomToTop", {{1, 2}, {1, 0}, {1, 1}}, CompleteDirection::Vertical, {{1, 0}, {1, 1}, {1, 2}}},
-                      LineCase{"CrossUpUpperLeftToLowerRight", {{2, 0}, {0, 2}, {1, 1}}, CompleteDirection::CrossUp, {{0, 2}, {1, 1}, {2, 0}}},
-                      LineCase{"CrossDown", {{2, 2}, {0, 0}, {1, 1}}, CompleteDirection::CrossDown, {{0, 0}, {1, 1}, {2, 2}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Directions, LineOrderTest,
+                         ::testing::Values(LineCase{"VerticalBottomToTop",
+                                                    {{1, 2}, {1, 0}, {1, 1}},
+                                                    CompleteDirection::Vertical,
+                                                    {{1, 0}, {1, 1}, {1, 2}}},
+                                           LineCase{"CrossUpUpperLeftToLowerRight",
+                                                    {{2, 0}, {0, 2}, {1, 1}},
+                                                    CompleteDirection::CrossUp,
+                                                    {{0, 2}, {1, 1}, {2, 0}}},
+                                           LineCase{"CrossDown",
+                                                    {{2, 2}, {0, 0}, {1, 1}},
+                                                    CompleteDirection::CrossDown,
+                                                    {{0, 0}, {1, 1}, {2, 2}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // X O X / X O O / O X X with some cells locked: no line anywhere.
 TEST(CoreTest, FillingTheLastCellIsADrawAlsoWithLockCells) {
@@ -143,7 +152,8 @@ TEST(CoreTest, IsCanTickRefusesCellsOffTheBoardAndTakenCells) {
     GameAdd_TicTacToe_Core core(TypeBoard::Line_4);
     core.OnTick({2, 2}, GridEntry::PlayerO);
     core.OnTick({3, 3}, GridEntry::Lock);
-    for (BoardCell c : Cells{{-1, 0}, {6, 0}, {0, -1}, {0, 6}, {2, 2}, {3, 3}}) EXPECT_FALSE(core.IsCanTick(c));
+    for (BoardCell c : Cells{{-1, 0}, {6, 0}, {0, -1}, {0, 6}, {2, 2}, {3, 3}})
+        EXPECT_FALSE(core.IsCanTick(c));
     EXPECT_TRUE(core.IsCanTick({5, 5}));
 }
 

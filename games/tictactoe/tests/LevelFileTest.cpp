@@ -6,6 +6,7 @@
 #include "games/tictactoe/CampaignCatalogue.h"
 #include "games/tictactoe/LevelValidator.h"
 #include "games/tictactoe/TicTacToeLevelFile.h"
+#include "games/tictactoe/TicTacToeTool.h"
 #include "platform/Content.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
@@ -39,7 +40,8 @@ TEST(LevelFileTest, AGoodFileReadsEveryField) {
 
 TEST(LevelFileTest, DifficultyIsTypeAiLessOneClamped) {
     ConfigTicTacToeCampaign c;
-    for (auto [typeAi, difficulty] : std::vector<std::pair<int, int>>{{-3, 0}, {0, 0}, {1, 0}, {2, 1}, {3, 2}, {9, 2}}) {
+    for (auto [typeAi, difficulty] :
+         std::vector<std::pair<int, int>>{{-3, 0}, {0, 0}, {1, 0}, {2, 1}, {3, 2}, {9, 2}}) {
         c.typeAi = typeAi;
         EXPECT_EQ(c.Difficulty(), difficulty) << typeAi;
     }
@@ -76,35 +78,44 @@ TEST_P(BadLevelTest, IsRejectedNamingTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadLevelTest,
-    ::testing::Values(
-        BadCase{"NotJson", "{\n  \"numberLevel\": 2,\n  oops\n}", 3, "not valid JSON"},
-        BadCase{"NotAnObject", "[1, 2]", 1, "not a JSON object"},
-        BadCase{"OutsideTheBoard",
-                "{\"numberLevel\": 2, \"typeBoard\": \"Line_3\", \"typeAi\": 0,\n \"xpoint\": [\n  {\"x\": 0, \"y\": 0},\n  "
-                "{\"x\": 3, \"y\": 1}\n ],\n \"ypoint\": []}",
-                4, "point (3, 1) of \"xpoint\" is outside the 3x3 board"},
-        BadCase{"Duplicated",
-                "{\"numberLevel\": 2, \"typeBoard\": \"Line_3\", \"typeAi\": 0,\n \"xpoint\": [{\"x\": 1, \"y\": 1}],\n "
-                "\"ypoint\": [\n  {\"x\": 1, \"y\": 1}\n ]}",
-                4, "repeats a cell"},
-        BadCase{"WrongLevelNumber", "{\"numberLevel\": 5,\n \"typeBoard\": \"Line_3\", \"typeAi\": 0, \"xpoint\": [], \"ypoint\": []}",
-                1, "does not match"},
-        BadCase{"PointNotIntegers",
-                "{\"numberLevel\": 2, \"typeBoard\": \"Line_3\", \"typeAi\": 0, \"xpoint\": [],\n \"ypoint\": [{\"x\": \"1\", \"y\": 0}]}",
-                2, "is not {"},
-        BadCase{"MissingTypeAi", "{\"numberLevel\": 2, \"typeBoard\": \"Line_3\", \"xpoint\": [], \"ypoint\": []}", 1,
-                "\"typeAi\" is missing"},
-        BadCase{"NoEmptyCell",
-                "{\"numberLevel\": 2, \"typeBoard\": \"Line_3\", \"typeAi\": 0, \"xpoint\": [{\"x\":0,\"y\":0},{\"x\":0,\"y\":1},"
-                "{\"x\":0,\"y\":2},{\"x\":1,\"y\":0},{\"x\":1,\"y\":1}], \"ypoint\": [{\"x\":1,\"y\":2},{\"x\":2,\"y\":0},"
-                "{\"x\":2,\"y\":1},{\"x\":2,\"y\":2}]}",
-                1, "no empty cell"}),
+    ::testing::Values(BadCase{"NotJson", "{\n  \"numberLevel\": 2,\n  oops\n}", 3, "not valid JSON"},
+                      BadCase{"NotAnObject", "[1, 2]", 1, "not a JSON object"},
+                      BadCase{"OutsideTheBoard",
+                              "{\"numberLevel\": 2, \"typeBoard\": \"Line_3\", \"typeAi\": 0,\n \"xpoint\": "
+                              "[\n  {\"x\": 0, \"y\": 0},\n  "
+                              "{\"x\": 3, \"y\": 1}\n ],\n \"ypoint\": []}",
+                              4, "point (3, 1) of \"xpoint\" is outside the 3x3 board"},
+                      BadCase{"Duplicated",
+                              "{\"numberLevel\": 2, \"typeBoard\": \"Line_3\", \"typeAi\": 0,\n \"xpoint\": "
+                              "[{\"x\": 1, \"y\": 1}],\n "
+                              "\"ypoint\": [\n  {\"x\": 1, \"y\": 1}\n ]}",
+                              4, "repeats a cell"},
+                      BadCase{"WrongLevelNumber",
+                              "{\"numberLevel\": 5,\n \"typeBoard\": \"Line_3\", \"typeAi\": 0, \"xpoint\": "
+                              "[], \"ypoint\": []}",
+                              1, "does not match"},
+                      BadCase{"PointNotIntegers",
+                              "{\"numberLevel\": 2, \"typeBoard\": \"Line_3\", \"typeAi\": 0, \"xpoint\": "
+                              "[],\n \"ypoint\": [{\"x\": \"1\", \"y\": 0}]}",
+                              2, "is not {"},
+                      BadCase{
+                          "MissingTypeAi",
+                          "{\"numberLevel\": 2, \"typeBoard\": \"Line_3\", \"xpoint\": [], \"ypoint\": []}",
+                          1, "\"typeAi\" is missing"},
+                      BadCase{"NoEmptyCell",
+                              "{\"numberLevel\": 2, \"typeBoard\": \"Line_3\", \"typeAi\": 0, \"xpoint\": "
+                              "[{\"x\":0,\"y\":0},{\"x\":0,\"y\":1},"
+                              "{\"x\":0,\"y\":2},{\"x\":1,\"y\":0},{\"x\":1,\"y\":1}], \"ypoint\": "
+                              "[{\"x\":1,\"y\":2},{\"x\":2,\"y\":0},"
+                              "{\"x\":2,\"y\":1},{\"x\":2,\"y\":2}]}",
+                              1, "no empty cell"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelFileTest, FileNamesMapToLevelNumbers) {
     EXPECT_EQ(TicTacToeLevelFile::ResourcePath(12), "tictactoe/tictactoe_12.json");
     EXPECT_EQ(TicTacToeLevelFile::LevelOfFileName("tictactoe_12.json"), 12);
-    for (const char* other : {"tictactoe_.json", "tictactoe_012.json", "tictactoe_1x.json", "level_1.json", "tictactoe_3.txt"})
+    for (const char* other :
+         {"tictactoe_.json", "tictactoe_012.json", "tictactoe_1x.json", "level_1.json", "tictactoe_3.txt"})
         EXPECT_FALSE(TicTacToeLevelFile::LevelOfFileName(other)) << other;
 }
 
@@ -121,6 +132,27 @@ TEST(LevelFileTest, ABrokenLevelIsSkippedWithOneWarningNamingFileAndLine) {
     EXPECT_TRUE(log.Contains("tictactoe/tictactoe_1.json line 2"));
     EXPECT_TRUE(log.Contains("tictactoe/tictactoe_2.json is missing"));
     Content::SetRoot({});
+}
+
+TEST(LevelValidatorTest, TypeAiOutOfRangeIsReportedOnItsLine) {
+    LevelReport r = LevelValidator::ValidateText(
+        "tictactoe_2.json",
+        "{\"numberLevel\": 2, \"typeBoard\": \"Line_3\",\n \"typeAi\": 7, \"xpoint\": [], \"ypoint\": []}",
+        2);
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_EQ(r.errors[0], "tictactoe_2.json line 2: typeAi 7 is not in 0..3");
+}
+
+TEST(LevelValidatorTest, TheToolFailsOnAFolderWithMissingOrBrokenLevels) {
+    ScopedTempDataFolder temp;
+    std::ofstream(temp.path() / "tictactoe_1.json") << "{ broken";
+    EXPECT_EQ(RunTicTacToeTool({"validate", temp.path().string()}), 1);
+    EXPECT_EQ(RunTicTacToeTool({}), 2);
+    EXPECT_EQ(RunTicTacToeTool({"check"}), 2);
+    auto reports = LevelValidator::ValidateFolder(temp.path());
+    EXPECT_EQ(reports.size(), 50u);
+    EXPECT_NE(reports[0].errors[0].find("tictactoe_1.json line 1: not valid JSON"), std::string::npos);
+    EXPECT_EQ(reports[1].errors[0], "tictactoe_2.json: missing");
 }
 
 // The shipped campaign: all fifty levels load and pass the tool's checks.
