@@ -1,5 +1,5 @@
-// The computer's thinking time per move at each strength, on mid-game positions, and the cost of one
-// frame of the game flow without drawing.
+// The computer's thinking time per move at each strength, on mid-game positions, the cost of one frame of
+// the game flow without drawing, and one whole frame of the game screen, drawn.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -7,7 +7,15 @@
 #include "games/connect_four/ComputerPlayer.h"
 #include "games/connect_four/GameController.h"
 #include "games/connect_four/WinChecker.h"
+#include "games/connect_four/ui/ConnectFourScene.h"
+#include "games/connect_four/ui/ConnectFourScenes.h"
+#include "platform/Application.h"
 #include "platform/Random.h"
+#include "platform/Routine.h"
+#include "platform/Tween.h"
+#include "shell/DialogManager.h"
+#include "shell/GameCatalog.h"
+#include "shell/SoundMgr.h"
 
 namespace {
 
@@ -74,5 +82,45 @@ void BM_GameFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GameFrame);
+
+// One frame of the game screen in a headless app, drawn (1) or only updated (0): a two-player game with a
+// drop every 40 frames into a random open column, so most frames have a piece falling, settling or being
+// checked.
+void BM_GameScreenFrame(benchmark::State& state) {
+    const bool draw = state.range(0) != 0;
+    qb::Random::Seed(3);
+    qb::Application app({.headless = true, .width = 540, .height = 960});
+    app.persistentLayer().Add<qb::DialogManager>();
+    app.persistentLayer().Add<qb::SoundMgr>();
+    RegisterConnectFour(app);
+    app.scenes().LoadScene(ConnectFourUI::kSceneName);
+    for (int i = 0; i < 3; ++i) app.Frame(1.0f / 60.0f, false);
+    auto* scene = dynamic_cast<ConnectFourScene*>(app.scenes().current());
+    if (!scene) {
+        state.SkipWithError("the game screen did not load");
+        return;
+    }
+    scene->OnClickTwoPlayers();
+    int frame = 0;
+    for (auto _ : state) {
+        if (scene->controller().gameOver()) {
+            scene->OnClickHome();  // back to the menu, then a fresh game
+            scene->OnClickTwoPlayers();
+        }
+        if (++frame % 40 == 0) {
+            const int column = ComputerPlayer::RandomOpenColumn(scene->controller().field());
+            const qb::Vec2 p = scene->layout().HeldCentre(column < 0 ? 0 : column);
+            app.events().PointerDown(1, p);
+            app.events().PointerUp(1, p);
+        }
+        app.Frame(1.0f / 60.0f, draw);
+    }
+    state.SetLabel(draw ? "drawn" : "updated");
+    // The next run builds a new app: nothing of this one may linger in the shared runners.
+    qb::RoutineRunner::Main().StopAll();
+    qb::Tweens::KillAll();
+    qb::GameCatalog::Clear();
+}
+BENCHMARK(BM_GameScreenFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

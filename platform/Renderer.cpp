@@ -202,7 +202,11 @@ void Renderer::Emit(std::span<const Vertex> vertices, SDL_Texture* texture) {
         out[i].color = {ch(v.color.r), ch(v.color.g), ch(v.color.b), ch(v.color.a * alpha)};
         out[i].tex_coord = {v.uv.x, v.uv.y};
     }
-    SDL_RenderGeometry(_sdl, texture ? texture : _impl->white, out.data(), int(out.size()), nullptr, 0);
+    SDL_Texture* tex = texture ? texture : _impl->white;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_RenderGeometry(_sdl, tex, out.data(), int(out.size()), nullptr, 0);
 }
 
 void Renderer::Quad(const Rect& r, Color c, SDL_Texture* texture, Vec2 uv0, Vec2 uv1) {
@@ -237,6 +241,8 @@ void Renderer::Quad(const Rect& r, Color c, SDL_Texture* texture, Vec2 uv0, Vec2
         SDL_Rect src;
         span(uv0.x, uv1.x, tw, src.x, src.w);
         span(uv0.y, uv1.y, th, src.y, src.h);
+        // The software renderer's triangle path may leave other blend or modulation state on a texture.
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(texture, cr, cg, cb);
         SDL_SetTextureAlphaMod(texture, ca);
         SDL_RenderCopyF(_sdl, texture, &src, &dst);

@@ -21,10 +21,12 @@ void SoundMgr::OnPlayEffectSound(const AudioClipPtr& clip, float volume) {
     player->SetVolume(volume);
     player->SetLoop(false);
     player->Play();
-    auto* raw = player.release();
-    RoutineRunner::Main().CallAfter(clip->Duration(), [this, raw] {
-        raw->Stop();
-        _lstAudioResource.emplace_back(raw);
+    std::shared_ptr<AudioSource> playing(player.release());
+    std::weak_ptr<int> alive = _alive;
+    RoutineRunner::Main().CallAfter(clip->Duration(), [this, alive, playing]() mutable {
+        playing->Stop();
+        if (alive.expired()) return;
+        _lstAudioResource.push_back(std::make_unique<AudioSource>(std::move(*playing)));
     });
 }
 

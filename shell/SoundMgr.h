@@ -20,6 +20,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<AudioSource>> _lstAudioResource;
+    // Delayed returns to the pool check it, so none reaches a manager that is gone.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 }  // namespace qb

@@ -1,0 +1,76 @@
+#pragma once
+// The Connect Four screen: the board, the two sides' chips with the turn label, the top bar with home and
+// settings, and the menu over it all when the screen opens. It feeds the pointer to GameController once a
+// frame, carries out ConnectFourUI's answers through the shell (pause dialog, back to the hub, reloading
+// on "levelreplay"), and opens the end dialog once the winning line has been shown for a moment.
+#include <optional>
+#include <string>
+
+#include "games/connect_four/ConnectFourUI.h"
+#include "games/connect_four/GameController.h"
+#include "games/connect_four/ui/BoardLayout.h"
+#include "platform/AudioClip.h"
+#include "platform/Button.h"
+#include "platform/SceneManager.h"
+#include "shell/ObserverReceiver.h"
+
+namespace qb {
+class ObserverParam;
+}
+
+namespace qb::connect_four {
+
+class BoardView;
+class MenuPanel;
+class TurnPanel;
+
+class ConnectFourScene : public Scene, public ObserverReceiver {
+  public:
+    static constexpr float kBannerReserve = 170;     // the banner strip at the bottom, and a little air
+    static constexpr float kShowLineSeconds = 1.2f;  // the winning line alone on screen before the dialog
+    static constexpr float kShowDrawSeconds = 0.6f;
+
+    explicit ConnectFourScene(ConnectFourSettings settings = {});
+    ~ConnectFourScene() override;
+    const char* TypeName() const override { return "Scene"; }
+
+    void Start() override;
+    void Update() override;
+    void Layout() override;
+
+    // The menu's buttons.
+    void OnClickComputer();
+    void OnClickTwoPlayers();
+    void OnClickSettings();
+    void OnClickHome();
+    void OnLevelReplay(const ObserverParam* param);
+
+    const GameController& controller() const { return _controller; }
+    const ConnectFourUI& ui() const { return _ui; }
+    const BoardLayout& layout() const { return _layout; }
+
+  private:
+    void StartComputerGame();
+    void HandleEvents();
+    void ShowEndDialog();
+    float PointerBoardX() const;
+
+    GameController _controller;
+    ConnectFourUI _ui;
+    BoardLayout _layout;
+    BoardView* _board = nullptr;
+    Node* _input = nullptr;
+    TurnPanel* _turn = nullptr;
+    MenuPanel* _menu = nullptr;
+    Node* _topBar = nullptr;
+    Button* _btnHome = nullptr;
+    Button* _btnSettings = nullptr;
+    bool _pressPending = false;
+    std::optional<EndDialogRequest> _pendingEnd;
+    float _endDelay = 0;
+    std::string _result;
+    AudioClipPtr _landClip;
+    bool _subscribed = false;
+};
+
+}  // namespace qb::connect_four

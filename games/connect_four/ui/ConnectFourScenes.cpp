@@ -1,0 +1,21 @@
+#include "games/connect_four/ui/ConnectFourScenes.h"
+
+#include <memory>
+
+#include "games/connect_four/ConnectFourUI.h"
+#include "games/connect_four/ui/ConnectFourScene.h"
+#include "games/connect_four/ui/PieceArt.h"
+#include "platform/Application.h"
+#include "shell/GameCatalog.h"
+
+namespace qb::connect_four {
+
+void RegisterConnectFour(Application& app) {
+    PieceArt::RegisterPictures();
+    app.sceneRegistry().Register(ConnectFourUI::kSceneName,
+                                 [] { return std::make_unique<ConnectFourScene>(); });
+    GameCatalog::Register({ConnectFourUI::kHubTitle, ConnectFourUI::kSceneName, PieceArt::kHubTile,
+                           [](Renderer& r, float extent) { PieceArt::DrawHubIcon(r, extent); }});
+}
+
+}  // namespace qb::connect_four

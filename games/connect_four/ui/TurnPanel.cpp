@@ -1,0 +1,76 @@
+#include "games/connect_four/ui/TurnPanel.h"
+
+#include <algorithm>
+
+#include "shell/Style.h"
+
+namespace qb::connect_four {
+
+namespace {
+// Text shades of the two sides that keep 4.5:1 on the light background.
+constexpr Color kBlueText = Color::Hex(0x1D4ED8);
+constexpr Color kRedText = Color::Hex(0xB91C1C);
+constexpr float kChipHeight = 150;
+
+const char* DifficultyName(int difficulty) {
+    return difficulty == 0 ? "Easy" : difficulty == 2 ? "Hard" : "Medium";
+}
+
+// The side whose line ended the game; Empty for a draw.
+Piece Winner(const GameController& controller) {
+    const auto& lines = controller.winningLines();
+    if (lines.empty() || lines.front().cells.empty()) return Piece::Empty;
+    const CellIndex& cell = lines.front().cells.front();
+    return controller.field().Get(cell.column, cell.row);
+}
+}  // namespace
+
+TurnPanel::TurnPanel() : Node("TurnPanel") {
+    anchor = {0, 0};
+    _chipOne = Add<PlayerChip>("PlayerOne", Piece::Blue);
+    _chipTwo = Add<PlayerChip>("PlayerTwo", Piece::Red);
+    _txtTurn = Add<Label>("TxtTurn", "", 76, kBlueText, true);
+    _txtResult = Add<Label>("TxtResult", "", 76, style::kTextPrimary, true);
+}
+
+void TurnPanel::Layout() {
+    const float gap = style::kSpacing;
+    const float chipWidth = std::min(520.0f, (size.x - gap) / 2);
+    const float chipY = -size.y / 2 + kChipHeight / 2 + 10;
+    _chipOne->size = {chipWidth, kChipHeight};
+    _chipOne->position = {-(chipWidth + gap) / 2, chipY};
+    _chipTwo->size = {chipWidth, kChipHeight};
+    _chipTwo->position = {(chipWidth + gap) / 2, chipY};
+    const float labelY = chipY + kChipHeight / 2 + 90;
+    for (Label* label : {_txtTurn, _txtResult}) {
+        label->size = {size.x, 110};
+        label->position = {0, labelY};
+    }
+}
+
+void TurnPanel::Refresh(const GameController& controller, const std::string& result) {
+    const bool vsComputer = controller.typePlay() == PlayType::AI;
+    _chipOne->SetTexts(vsComputer ? "You" : "Player 1", "Ring pieces");
+    _chipTwo->SetTexts(
+        vsComputer ? "Computer" : "Player 2",
+        vsComputer ? std::string("Diamond pieces, ") + DifficultyName(static_cast<int>(controller.aiType()))
+                   : std::string("Diamond pieces"));
+
+    const bool running = !controller.isLoading() && !controller.gameOver();
+    if (running) {
+        _chipOne->SetToMove(controller.isPlayersTurn());
+        _chipTwo->SetToMove(!controller.isPlayersTurn());
+    } else {
+        const Piece winner = controller.gameOver() ? Winner(controller) : Piece::Empty;
+        _chipOne->SetToMove(winner == Piece::Blue);
+        _chipTwo->SetToMove(winner == Piece::Red);
+    }
+
+    _txtTurn->SetText(controller.turnLabel());
+    _txtTurn->color = controller.isPlayersTurn() ? kBlueText : kRedText;
+    _txtTurn->SetActive(running && !controller.turnLabel().empty());
+    _txtResult->SetText(result);
+    _txtResult->SetActive(!result.empty());
+}
+
+}  // namespace qb::connect_four

@@ -1,0 +1,34 @@
+#pragma once
+// The band above the board: one chip per side and the turn label under them ("Your Turn", "AI",
+// "Player 1", "Player 2"), which gives way to the result ("Player 1 Win", "You Lose", "Draw") when the
+// game ends. Refreshed every frame from the controller.
+#include <string>
+
+#include "games/connect_four/GameController.h"
+#include "games/connect_four/ui/PlayerChip.h"
+#include "platform/Label.h"
+
+namespace qb::connect_four {
+
+class TurnPanel : public Node {
+  public:
+    TurnPanel();
+    const char* TypeName() const override { return "TurnPanel"; }
+
+    // result is empty while the game runs.
+    void Refresh(const GameController& controller, const std::string& result);
+
+    Label* turnLabel() const { return _txtTurn; }
+    Label* resultLabel() const { return _txtResult; }
+    PlayerChip* chip(Piece piece) const { return piece == Piece::Red ? _chipTwo : _chipOne; }
+
+    void Layout() override;
+
+  private:
+    PlayerChip* _chipOne = nullptr;
+    PlayerChip* _chipTwo = nullptr;
+    Label* _txtTurn = nullptr;
+    Label* _txtResult = nullptr;
+};
+
+}  // namespace qb::connect_four
