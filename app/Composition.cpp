@@ -65,6 +65,8 @@ Backends::~Backends() {
 }
 
 struct Composition::Impl {
+    explicit Impl(Application& a) : app(a) {}
+    Application& app;
     AdNetwork network;
     AdOverlay* overlay = nullptr;
     AdMgr* ads = nullptr;
@@ -73,7 +75,7 @@ struct Composition::Impl {
     LifecycleToken pause, resume;
 };
 
-Composition::Composition(Application& app, const AppFlags& flags) : _impl(std::make_unique<Impl>()) {
+Composition::Composition(Application& app, const AppFlags& flags) : _impl(std::make_unique<Impl>(app)) {
     // The ad network stand-in and its on-screen overlay, above every other layer.
     AdNetwork::SetCurrent(&_impl->network);
     _impl->overlay = app.persistentLayer().Add<AdOverlay>(_impl->network);
@@ -119,6 +121,9 @@ Composition::Composition(Application& app, const AppFlags& flags) : _impl(std::m
 }
 
 Composition::~Composition() {
+    // The game scene and the managers go first: they hold on to the services owned here.
+    for (Node* layer : {&_impl->app.sceneLayer(), &_impl->app.persistentLayer()})
+        while (!layer->children().empty()) layer->DetachChild(layer->children().back().get()).reset();
     ShellServices::Install(nullptr, nullptr, nullptr);
     ConsentService::Current().SetPresenter(nullptr);
     _impl->network.SetPresenter(nullptr);

@@ -81,7 +81,8 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 // Trivially destructible on purpose: some compilers destroy co_await temporaries twice, so the condition
-// lives on the heap and its ownership passes to the routine when it suspends.
+// lives on the heap and its ownership passes to the routine when it suspends. For the same reason a condition
+// lambda must capture by reference or plain pointer, never an owning object by value.
 struct WaitUntil {
     template <class F>
     WaitUntil(F&& condition) : fn(new std::function<bool()>(std::forward<F>(condition))) {}

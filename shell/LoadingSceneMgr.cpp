@@ -163,7 +163,7 @@ Routine LoadingSceneMgr::LongLoad(std::string nameScene, float timeDelay, Callba
         RecoverFromFailedLoad(nameScene);
         co_return;
     }
-    co_await WaitUntil{[load] { return load->isDone; }};
+    co_await WaitUntil{[&load] { return load->isDone; }};
 
     Tweens::Kill(_imgFill);
     bool finished = false;
@@ -192,7 +192,7 @@ Routine LoadingSceneMgr::ShortLoad(std::string nameScene, Callback callBack) {
         RecoverFromFailedLoad(nameScene);
         co_return;
     }
-    co_await WaitUntil{[load] { return load->isDone; }};
+    co_await WaitUntil{[&load] { return load->isDone; }};
     Tweens::Kill(loadingTxt, true);
     loadingTxt->opacity = 1;
     uiObject->SetActive(false);
@@ -228,7 +228,7 @@ Routine LoadingSceneMgr::TimedIndexLoad(int indexScene, Callback actionStart, Ca
         RecoverFromFailedLoad("index " + std::to_string(indexScene));
         co_return;
     }
-    co_await WaitUntil{[load] { return load->isDone; }};
+    co_await WaitUntil{[&load] { return load->isDone; }};
     bool finished = false;
     Tweens::Float(0.1f, 1, timeChange, [](float) {}).SetTarget(this).OnComplete([&finished] { finished = true; });
     co_await WaitUntil{[&finished] { return finished; }};
