@@ -1,5 +1,6 @@
 // The computer's thinking time per move: the search the computer runs at the person's tap, for each depth,
-// on the three board sizes, from the opening and from a middle game with kings.
+// on the three board sizes, from the opening and from a middle game with kings. And the cost of one frame of
+// the 3D board: its triangles alone, and the whole game screen drawn by the software renderer.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,10 +11,16 @@
 #include "games/checkers/AIPawnMover.h"
 #include "games/checkers/AIPawnProperties.h"
 #include "games/checkers/Board.h"
+#include "games/checkers/CheckersGame.h"
 #include "games/checkers/CheckersPrefs.h"
 #include "games/checkers/MoveTreeBuilder.h"
 #include "games/checkers/PawnsGenerator.h"
 #include "games/checkers/TilesGenerator.h"
+#include "games/checkers/ui/BoardView.h"
+#include "games/checkers/ui/CheckersScene.h"
+#include "platform/Application.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 namespace {
@@ -131,5 +138,50 @@ void SearchArgs(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_SearchPerMove)->Apply(SearchArgs)->Unit(benchmark::kMillisecond);
+
+// The board's geometry for one frame from the default camera, with a piece selected: arg = board size.
+void BM_BoardMeshFrame(benchmark::State& state) {
+    const int boardSize = static_cast<int>(state.range(0));
+    CheckersGame game(GameSetup::Standard(boardSize, Rows(boardSize), false, 3));
+    BoardView view(game);
+    view.size = {1080, 1300};
+    game.TapTile({2, Rows(boardSize) - 1});
+    const qb::Mat4 viewProjection = view.ViewProjection();
+    BoardMesh mesh;
+    for (auto _ : state) {
+        mesh.Build(view.CurrentLook(), viewProjection, view.Camera().Eye(), view.Camera().Pivot(),
+                   {0, 0, 1080, 1300});
+        benchmark::DoNotOptimize(mesh.Vertices().data());
+    }
+    state.counters["triangles"] = static_cast<double>(mesh.Vertices().size() / 3);
+}
+BENCHMARK(BM_BoardMeshFrame)->Arg(8)->Arg(10)->Arg(12)->Unit(benchmark::kMicrosecond);
+
+// One whole frame of the game screen, headless: update, layout and the software renderer drawing it.
+// Args: board size, pixel width, pixel height.
+void BM_GameScreenFrame(benchmark::State& state) {
+    qb::ScopedMemoryPrefs prefs;
+    qb::Log::SetConsoleEnabled(false);
+    const int boardSize = static_cast<int>(state.range(0));
+    const int width = static_cast<int>(state.range(1)), height = static_cast<int>(state.range(2));
+    qb::Application app({.headless = true, .width = width, .height = height});
+    auto* scene =
+        app.sceneLayer().Add<CheckersScene>(GameSetup::Standard(boardSize, Rows(boardSize), false, 3), 100);
+    scene->SetStretch();
+    app.Frame(1 / 60.f, true);
+    scene->Game().TapTile({2, Rows(boardSize) - 1});
+    for (auto _ : state) {
+        // The camera keeps turning, so no frame repeats the last one.
+        scene->Board().Camera().Rotate({1, 0});
+        app.Frame(1 / 60.f, true);
+    }
+    qb::Log::SetConsoleEnabled(true);
+    state.SetLabel(std::to_string(width) + "x" + std::to_string(height) + " pixels");
+}
+BENCHMARK(BM_GameScreenFrame)
+    ->Args({8, 540, 960})
+    ->Args({8, 1080, 1920})
+    ->Args({12, 1080, 1920})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,0 +1,156 @@
+// Checkers end to end: the real app, headless, from the hub through the menu and its options to a
+// two-player game won on a small board, back through the menu to the hub; and a game against the computer
+// that ends by forfeit.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/tests/HeadlessRun.h"
+
+namespace qb {
+namespace {
+
+using testing::FreshDir;
+using testing::RunHeadless;
+
+nlohmann::json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// The text of the visible node whose path ends with `suffix`.
+std::string TextOf(const nlohmann::json& dump, const std::string& suffix) {
+    for (const auto& node : dump) {
+        const std::string path = node.value("path", "");
+        if (path.size() >= suffix.size() &&
+            path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
+            return node.value("text", "");
+    }
+    return "<missing " + suffix + ">";
+}
+
+const char* kOpenMenu =
+    "wait 8\n"
+    "expect-node StartView\n"
+    "tap-text Checkers\n"
+    "wait 2\n"
+    "expect-node Mini-CheckersMenu/Menu/BtnTwoPlayers\n";
+
+struct Step {
+    const char* from;  // null: the next jump of a chain, only the target is tapped
+    const char* to;
+};
+
+// On 6 x 6 with one row each (White (0,0) (2,0) (4,0), Black (1,5) (3,5) (5,5)) Black walks into White's
+// captures: a double jump that crowns the man on the way, and the new king takes the last piece.
+const Step kShortWin[] = {{"4_0", "3_1"}, {"5_5", "4_4"}, {"3_1", "4_2"},   {"3_5", "2_4"}, {"4_2", "5_3"},
+                          {"2_4", "1_3"}, {"5_3", "3_5"}, {nullptr, "0_2"}, {"1_5", "2_4"}, {"0_2", "3_5"}};
+
+TEST(CheckersEndToEnd, TwoPlayersWinOnASmallBoardThenMenuThenHub) {
+    const auto dir = FreshDir("checkers-two");
+    std::string script = std::string(kOpenMenu) +
+                         "tap BtnOptions\n"
+                         "wait 0.5\n"
+                         "expect-node OptionsPanel/Card/BoardSizeSlider\n"
+                         "tap BtnBoardSizeMinus\n"
+                         "tap BtnBoardSizeMinus\n"
+                         "tap BtnPawnRowsMinus\n"
+                         "dump " +
+                         (dir / "options.json").string() +
+                         "\n"
+                         "tap BtnDone\n"
+                         "wait 0.3\n"
+                         "expect-text 6 x 6 board, 1 row, computer depth 3\n"
+                         "tap BtnTwoPlayers\n"
+                         "wait 1.5\n"
+                         "expect-node Mini-Checkers/Board/Tile_5_5\n"
+                         "expect-text WHITE'S TURN\n"
+                         "expect-text Player 1\n";
+    int step = 0;
+    for (const Step& s : kShortWin) {
+        if (s.from) script += std::string("tap Tile_") + s.from + "\n";
+        script += std::string("tap Tile_") + s.to + "\nwait 1.5\n";
+        if (++step == 7) script += "dump " + (dir / "chain.json").string() + "\n";
+    }
+    script +=
+        "expect-text WHITE WINS\n"
+        "dump " +
+        (dir / "over.json").string() +
+        "\n"
+        "tap GameOverPanel/Card/BtnMenu\n"
+        "wait 6\n"
+        "expect-node AdScreen\n"
+        "tap AdClose\n"
+        "wait 1\n"
+        "expect-node Mini-CheckersMenu/Menu/BtnTwoPlayers\n"
+        "expect-no-node Mini-Checkers\n"
+        "tap Mini-CheckersMenu/TopBar/BtnBack\n"
+        "wait 3\n"
+        "expect-node StartView\n"
+        "expect-no-node Mini-CheckersMenu\n";
+    const auto run = RunHeadless(script, dir);
+    ASSERT_EQ(run.status, 0) << run.output;
+
+    const auto options = ReadJson(dir / "options.json");
+    EXPECT_EQ(TextOf(options, "TxtBoardSizeValue"), "6");
+    EXPECT_EQ(TextOf(options, "TxtPawnRowsValue"), "1");
+    EXPECT_EQ(TextOf(options, "TxtDifficultyValue"), "3");
+    EXPECT_EQ(TextOf(options, "TxtVolumeValue"), "100");
+
+    // In the middle of the chain the turn has not passed and Black has lost one piece.
+    const auto chain = ReadJson(dir / "chain.json");
+    EXPECT_EQ(TextOf(chain, "TurnBanner"), "WHITE'S TURN");
+    EXPECT_EQ(TextOf(chain, "CountBlack"), "2 pieces");
+
+    const auto over = ReadJson(dir / "over.json");
+    EXPECT_EQ(TextOf(over, "GameOverPanel/Card/TxtWinner"), "WHITE WINS");
+    EXPECT_EQ(TextOf(over, "CountBlack"), "0 pieces");
+    EXPECT_EQ(TextOf(over, "CountWhite"), "3 pieces");
+    EXPECT_NE(TextOf(over, "GameOverPanel/Card/TxtDetail").find("Player 1 wins in 00:"), std::string::npos);
+}
+
+TEST(CheckersEndToEnd, AgainstTheComputerTheBotAnswersUntilTheGameIsForfeited) {
+    const auto dir = FreshDir("checkers-cpu");
+    const std::string script = std::string(kOpenMenu) +
+                               "tap BtnVsComputer\n"
+                               "wait 1.5\n"
+                               "expect-text You\n"
+                               "expect-text Bot\n"
+                               "tap Tile_2_2\n"
+                               "tap Tile_3_3\n"
+                               "wait 3\n"
+                               "dump " +
+                               (dir / "answered.json").string() +
+                               "\n"
+                               "expect-text WHITE'S TURN\n"
+                               "tap BtnForfeit\n"
+                               "expect-text Sure?\n"
+                               "tap BtnForfeit\n"
+                               "wait 1\n"
+                               "expect-text BLACK WINS\n"
+                               "dump " +
+                               (dir / "over.json").string() +
+                               "\n"
+                               "tap GameOverPanel/Card/BtnHome\n"
+                               "wait 3\n"
+                               "expect-node StartView\n"
+                               "expect-no-node Mini-Checkers\n";
+    const auto run = RunHeadless(script, dir, "--seed 7 --no-ads");
+    ASSERT_EQ(run.status, 0) << run.output;
+    // The computer moved once: the turn came back to White with no piece lost.
+    const auto answered = ReadJson(dir / "answered.json");
+    EXPECT_EQ(TextOf(answered, "CountWhite"), "12 pieces");
+    EXPECT_EQ(TextOf(answered, "CountBlack"), "12 pieces");
+    const auto over = ReadJson(dir / "over.json");
+    EXPECT_EQ(TextOf(over, "GameOverPanel/Card/TxtWinner"), "BLACK WINS");
+    EXPECT_NE(TextOf(over, "GameOverPanel/Card/TxtDetail").find("Bot wins in 00:"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qb

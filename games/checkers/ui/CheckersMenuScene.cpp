@@ -1,0 +1,184 @@
+#include "games/checkers/ui/CheckersMenuScene.h"
+
+#include <algorithm>
+
+#include "games/checkers/CheckersPrefs.h"
+#include "games/checkers/ui/CheckersSceneNames.h"
+#include "games/checkers/ui/OptionsPanel.h"
+#include "games/checkers/ui/PieceArt.h"
+#include "games/checkers/ui/SpinnerDots.h"
+#include "shell/Rotate.h"
+#include "platform/DeviceSettings.h"
+#include "platform/Time.h"
+#include "shell/DialogManager.h"
+#include "shell/GameEventsConfig.h"
+#include "shell/GameSettingMgr.h"
+#include "shell/LoadingSceneMgr.h"
+#include "shell/Observer.h"
+#include "shell/Style.h"
+
+namespace qb::checkers {
+
+namespace {
+constexpr Vec2 kButtonSize{680, style::kControlHeight};
+constexpr float kBlockHeight = 1260;
+
+class KingIllustration : public Node {
+  public:
+    KingIllustration() : Node("Illustration") {}
+    void Draw(Renderer& r) override {
+        const float radius = size.y / 2;
+        PieceArt::DrawPiece(r, {-radius * 0.55f, radius * 0.1f}, radius * 0.62f, PawnColor::Black, false);
+        PieceArt::DrawPiece(r, {radius * 0.45f, -radius * 0.05f}, radius * 0.7f, PawnColor::White, true);
+    }
+};
+}  // namespace
+
+CheckersMenuScene::CheckersMenuScene() : Scene(kMenuSceneName), _audio(CheckersPrefs::Volume()) {
+    style::AddBackground(*this);
+
+    _title = Add<Node>("Menu");
+    _title->size = {1000, kBlockHeight};
+    const float top = -kBlockHeight / 2;
+    auto* spinner = _title->Add<Rotate>("Spinner");
+    spinner->size = {380, 380};
+    spinner->position = {0, top + 200};
+    spinner->Add<SpinnerDots>()->SetStretch();
+    auto* art = _title->Add<KingIllustration>();
+    art->size = {240, 240};
+    art->position = {0, top + 200};
+    style::AddLabel(*_title, "Title", kHubTitle, style::kFontTitle * 1.3f, style::kTextPrimary, {900, 140},
+                    {0, top + 480}, true);
+    style::AddLabel(*_title, "Subtitle", "Capture every piece to win", style::kFontBody,
+                    style::kTextSecondary, {900, 70}, {0, top + 580});
+    auto* vsComputer = style::AddButton(*_title, "BtnVsComputer", "Play vs Computer",
+                                        style::ButtonKind::Primary, kButtonSize, {0, top + 760});
+    vsComputer->AddListener([this] { Play(true); });
+    auto* twoPlayers = style::AddButton(*_title, "BtnTwoPlayers", "Two Players", style::ButtonKind::Positive,
+                                        kButtonSize, {0, top + 940});
+    twoPlayers->AddListener([this] { Play(false); });
+    auto* options = style::AddButton(*_title, "BtnOptions", "Options", style::ButtonKind::Secondary,
+                                     kButtonSize, {0, top + 1120});
+    options->AddListener([this] { OnClickOptions(); });
+    _txtSummary = style::AddLabel(*_title, "TxtSummary", "", style::kFontSmall, style::kTextSecondary,
+                                  {900, 60}, {0, top + 1235});
+
+    _topBar = Add<Node>("TopBar");
+    _topBar->anchor = {0, 0};
+    _topBar->pivot = {0, 0};
+    _topBar->order = 5;
+    _btnBack = style::AddIconButton(*_topBar, "BtnBack", style::Icon::Home, {});
+    _btnBack->anchor = {0, 0.5f};
+    _btnBack->AddListener([this] { OnClickBack(); });
+    _btnSettings = style::AddIconButton(*_topBar, "BtnSetting", style::Icon::Settings, {});
+    _btnSettings->anchor = {1, 0.5f};
+    _btnSettings->AddListener([this] { OnClickSettings(); });
+
+    _options = Add<OptionsPanel>();
+    _options->order = 20;
+    _options->onVolumeChanged = [this](int volume) { _audio.ChangeVolume(volume); };
+    _options->onSliderSound = [this] { _audio.PlaySliderValueChange(); };
+    _options->onClosed = [this] {
+        _audio.PlayButtonClickSound();
+        RefreshSummary();
+    };
+    RefreshSummary();
+}
+
+CheckersMenuScene::~CheckersMenuScene() {
+    if (_subscribed)
+        Observer::Main().RemoveObserver(GameEventsConfig::OnReplayMiniGame,
+                                        CallBackObsever(this, &CheckersMenuScene::OnLevelReplay));
+}
+
+void CheckersMenuScene::Start() {
+    Observer::Main().AddObserver(GameEventsConfig::OnReplayMiniGame,
+                                 CallBackObsever(this, &CheckersMenuScene::OnLevelReplay));
+    _subscribed = true;
+    GameSettingMgr::_IsOnMenu = true;
+    _audio.PlayMusic();
+    if (auto* events = EventSystem::Current())
+        _backKey = events->OnKey([this](Key key) {
+            if (key != Key::Back || _playAge >= 0) return false;
+            if (_options->IsOpen())
+                _options->Close();
+            else
+                OnClickBack();
+            return true;
+        });
+}
+
+void CheckersMenuScene::Layout() {
+    const SafeAreaInsets& safe = DeviceSettings::Current().SafeArea();
+    _topBar->position = {0, safe.top};
+    _topBar->size = {size.x, 150};
+    const float inset = style::kSpacing + style::kIconButton / 2;
+    _btnBack->position = {inset, 0};
+    _btnSettings->position = {-inset, 0};
+    // Between the top bar and the shell's banner advertisement at the bottom.
+    constexpr float kBannerReserve = 170;
+    const float room = size.y - safe.top - safe.bottom - 150 - kBannerReserve;
+    const float fit = std::min({1.0f, room / kBlockHeight, size.x / _title->size.x});
+    _title->scale = {fit, fit};
+    _title->position = {0, (safe.top + 150 - safe.bottom - kBannerReserve) / 2 - _lift};
+}
+
+void CheckersMenuScene::RefreshSummary() {
+    const int board = CheckersPrefs::BoardSize();
+    const int rows = CheckersPrefs::PawnRows(board);
+    _txtSummary->SetText(std::to_string(board) + " x " + std::to_string(board) + " board, " +
+                         std::to_string(rows) + (rows == 1 ? " row" : " rows") + ", computer depth " +
+                         std::to_string(CheckersPrefs::Difficulty()));
+}
+
+void CheckersMenuScene::Play(bool vsCPU) {
+    if (_playAge >= 0 || _options->IsOpen()) return;
+    _audio.PlayButtonClickSound();
+    CheckersPrefs::SetVsCpu(vsCPU);
+    GameSettingMgr::_IsWithAI = vsCPU;
+    // The "PlayGame" trigger: the title block leaves while the music fades, then the game loads.
+    _playAge = 0;
+    FadeMenuMusic();
+}
+
+void CheckersMenuScene::Update() {
+    if (_playAge < 0) return;
+    _playAge += Time::unscaledDeltaTime();
+    const float t = std::min(1.0f, _playAge / kPlayGameSeconds);
+    _title->opacity = 1 - t;
+    _lift = 120 * t * t;
+    if (t >= 1 && _playAge < 1e6f) {
+        _playAge = 1e7f;  // once
+        LoadPlayScene();
+    }
+}
+
+void CheckersMenuScene::LoadPlayScene() {
+    GameSettingMgr::_IsOnMenu = false;
+    if (auto* scenes = SceneManager::Current()) scenes->LoadScene(kGameSceneName);
+}
+
+void CheckersMenuScene::OnClickOptions() {
+    if (_playAge >= 0) return;
+    _audio.PlayButtonClickSound();
+    _options->Open();
+}
+
+void CheckersMenuScene::OnClickBack() {
+    if (_playAge >= 0) return;
+    _audio.PlayButtonClickSound();
+    Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
+}
+
+void CheckersMenuScene::OnClickSettings() {
+    if (_playAge >= 0) return;
+    _audio.PlayButtonClickSound();
+    if (auto* dialogs = DialogManager::Instance()) dialogs->ShowDialog(DialogIndex::DialogPause);
+}
+
+void CheckersMenuScene::OnLevelReplay(const ObserverParam*) {
+    // Replay from the pause dialog over the menu starts the menu afresh.
+    if (auto* loader = LoadingSceneMgr::Instance()) loader->LoadSceneByName(kMenuSceneName, nullptr);
+}
+
+}  // namespace qb::checkers

@@ -1,0 +1,211 @@
+#include "games/checkers/ui/CheckersScene.h"
+
+#include <algorithm>
+
+#include "games/checkers/CheckersPrefs.h"
+#include "games/checkers/ui/BoardView.h"
+#include "games/checkers/ui/CheckersSceneNames.h"
+#include "games/checkers/ui/GameOverPanel.h"
+#include "games/checkers/ui/PlayerCard.h"
+#include "games/checkers/ui/TurnTextChanger.h"
+#include "platform/DeviceSettings.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "shell/LoadingSceneMgr.h"
+#include "shell/Style.h"
+
+namespace qb::checkers {
+
+namespace {
+constexpr float kTopBarHeight = 150;
+constexpr float kCardHeight = 150;
+constexpr float kBannerHeight = 100;
+constexpr float kHintHeight = 80;
+constexpr Vec2 kForfeitSize{260, 110};
+// The shell's banner advertisement covers the bottom strip.
+constexpr float kBannerReserve = 170;
+}  // namespace
+
+CheckersScene::CheckersScene() : CheckersScene(GameSetup::FromPrefs(), CheckersPrefs::Volume()) {}
+
+CheckersScene::CheckersScene(GameSetup setup, int volumePercent)
+    : Scene(kGameSceneName), _game(std::make_unique<CheckersGame>(std::move(setup))), _audio(volumePercent) {
+    style::AddBackground(*this);
+
+    _board = Add<BoardView>(*_game);
+    _board->onTileTapped = [this](TileIndex tile) { OnTileTapped(tile); };
+
+    _topBar = Add<Node>("TopBar");
+    _topBar->anchor = {0, 0};
+    _topBar->pivot = {0, 0};
+    _topBar->order = 5;
+    _btnBack = style::AddIconButton(*_topBar, "BtnBack", style::Icon::Back, {});
+    _btnBack->anchor = {0, 0.5f};
+    _btnBack->AddListener([this] { OnBackMenu(); });
+    _txtTimer = style::AddLabel(*_topBar, "TxtTimer", "00:00", style::kFontHeading, style::kTextPrimary,
+                                {360, 90}, {}, true);
+    _btnForfeit =
+        style::AddButton(*_topBar, "BtnForfeit", "Forfeit", style::ButtonKind::Danger, kForfeitSize);
+    _btnForfeit->anchor = {1, 0.5f};
+    _btnForfeit->AddListener([this] { OnClickForfeit(); });
+
+    const TurnHandler& turns = _game->Turns();
+    _cardWhite = Add<PlayerCard>("PlayerWhite", PawnColor::White, "TxtPlayer1", "CountWhite");
+    _cardBlack = Add<PlayerCard>("PlayerBlack", PawnColor::Black, "TxtPlayer2", "CountBlack");
+    _cardWhite->SetName(turns.PlayerName(PawnColor::White));
+    _cardBlack->SetName(turns.PlayerName(PawnColor::Black));
+    for (PlayerCard* card : {_cardWhite, _cardBlack}) {
+        card->anchor = {0, 0};
+        card->order = 5;
+    }
+
+    _bannerArea = Add<Node>("BannerArea");
+    _bannerArea->anchor = {0, 0};
+    _bannerArea->order = 5;
+    _banner = _bannerArea->Add<TurnTextChanger>();
+    _banner->ChangeTurnText(turns.GetTurn(), turns.IsGameVsCPU());
+
+    _txtHint = style::AddLabel(*this, "TxtHint",
+                               "Right-drag or two fingers to turn the board, scroll or pinch to zoom",
+                               style::kFontSmall, style::kTextSecondary, {1000, kHintHeight});
+    _txtHint->anchor = {0.5f, 1};
+    _txtHint->order = 5;
+
+    _gameOver = Add<GameOverPanel>();
+    _gameOver->order = 50;
+    _gameOver->onReplay = [] {
+        if (auto* loader = LoadingSceneMgr::Instance()) loader->LoadSceneByName(kGameSceneName, nullptr);
+    };
+    _gameOver->onDisableBoard = [this] { _board->SetActive(false); };
+    _gameOver->onLeave = [this] { _audio.FadeGameMusic(); };
+    RefreshHud();
+}
+
+CheckersScene::~CheckersScene() = default;
+
+void CheckersScene::Start() {
+    _audio.PlayMusic();
+    if (auto* events = EventSystem::Current())
+        _backKey = events->OnKey([this](Key key) {
+            if (key != Key::Back || _leaving) return false;
+            OnBackMenu();
+            return true;
+        });
+}
+
+void CheckersScene::Layout() {
+    const SafeAreaInsets& safe = DeviceSettings::Current().SafeArea();
+    const float margin = style::kSpacing;
+    float y = safe.top;
+    _topBar->position = {0, y};
+    _topBar->size = {size.x, kTopBarHeight};
+    _btnBack->position = {margin + style::kIconButton / 2, 0};
+    _btnForfeit->position = {-margin - kForfeitSize.x / 2, 0};
+    _txtTimer->position = {0, 0};
+    y += kTopBarHeight;
+
+    const float cardWidth = std::min(500.0f, (size.x - 3 * margin) / 2);
+    const float gap = size.x - 2 * cardWidth;
+    for (PlayerCard* card : {_cardWhite, _cardBlack}) card->size = {cardWidth, kCardHeight};
+    _cardWhite->position = {gap / 3 + cardWidth / 2, y + kCardHeight / 2};
+    _cardBlack->position = {size.x - gap / 3 - cardWidth / 2, y + kCardHeight / 2};
+    y += kCardHeight + style::kSpacingSmall;
+
+    _bannerArea->size = {size.x - 2 * margin, kBannerHeight};
+    _bannerArea->position = {size.x / 2, y + kBannerHeight / 2};
+    _banner->size = _bannerArea->size;
+    y += kBannerHeight;
+
+    const float bottom = size.y - safe.bottom - kBannerReserve - kHintHeight;
+    _txtHint->position = {0, -safe.bottom - kBannerReserve - kHintHeight / 2};
+    _board->position = {0, y};
+    _board->size = {size.x, std::max(100.0f, bottom - y)};
+}
+
+void CheckersScene::OnTileTapped(TileIndex tile) {
+    if (_leaving) return;
+    _game->TapTile(tile);
+}
+
+void CheckersScene::OnClickForfeit() {
+    if (_game->Turns().IsGameOver() || _leaving) return;
+    _audio.PlayButtonClickSound();
+    if (_forfeitConfirm <= 0) {
+        _forfeitConfirm = kForfeitConfirmSeconds;
+        _btnForfeit->label()->SetText("Sure?");
+        return;
+    }
+    _forfeitConfirm = 0;
+    _game->Forfeit();
+}
+
+void CheckersScene::OnBackMenu() {
+    if (_leaving) return;
+    _leaving = true;
+    _audio.PlayButtonClickSound();
+    _audio.FadeGameMusic();
+    if (auto* scenes = SceneManager::Current()) scenes->LoadScene(kMenuSceneName);
+}
+
+void CheckersScene::Update() {
+    const float dt = Time::deltaTime();
+    _game->Update(dt);
+    HandleEvents();
+    if (_forfeitConfirm > 0) {
+        _forfeitConfirm -= dt;
+        if (_forfeitConfirm <= 0) _btnForfeit->label()->SetText("Forfeit");
+    }
+    RefreshHud();
+}
+
+void CheckersScene::HandleEvents() {
+    const TurnHandler& turns = _game->Turns();
+    for (const BoardEvent& event : _game->TakeEvents()) {
+        switch (event.type) {
+            case BoardEventType::ButtonClick:
+                _audio.PlayButtonClickSound();
+                break;
+            case BoardEventType::MoveStarted:  // the pieces' own state shows the step
+                break;
+            case BoardEventType::PawnRemoved:
+                _board->OnPawnRemoved(event.pawnId);
+                break;
+            case BoardEventType::PawnPromoted:
+                _board->OnPawnPromoted(event.pawnId);
+                _audio.PlayPromotionSound();
+                break;
+            case BoardEventType::PawnLanded:
+                _audio.PlayPawnSound();
+                break;
+            case BoardEventType::TurnChanged:
+                (event.color == PawnColor::White ? _cardWhite : _cardBlack)->Punch();
+                if (!turns.IsGameOver()) {
+                    _banner->ChangeTurnText(event.color, turns.IsGameVsCPU());
+                    _banner->SetTrigger("NextTurn");
+                }
+                break;
+            case BoardEventType::GameOver: {
+                const std::string winner = turns.PlayerName(event.color);
+                Log::Info("CheckersScene",
+                          TurnHandler::WinText(event.color) + " after " + _game->GameTimer().PlainText());
+                _banner->ShowResult(TurnHandler::WinText(event.color));
+                _gameOver->Show(event.color, winner + (winner == "You" ? " win" : " wins") + " in " +
+                                                 _game->GameTimer().PlainText());
+                _btnForfeit->interactable = false;
+                break;
+            }
+        }
+    }
+}
+
+void CheckersScene::RefreshHud() {
+    const TurnHandler& turns = _game->Turns();
+    _txtTimer->SetText(_game->GameTimer().PlainText());
+    _cardWhite->SetCount(turns.WhitePawnCount());
+    _cardBlack->SetCount(turns.BlackPawnCount());
+    const bool over = turns.IsGameOver();
+    _cardWhite->SetToMove(over ? turns.Winner() == PawnColor::White : turns.GetTurn() == PawnColor::White);
+    _cardBlack->SetToMove(over ? turns.Winner() == PawnColor::Black : turns.GetTurn() == PawnColor::Black);
+}
+
+}  // namespace qb::checkers

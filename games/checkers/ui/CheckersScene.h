@@ -1,0 +1,66 @@
+#pragma once
+// The game screen "Mini-Checkers": the 3D board in the middle, the two sides' cards with their counts, the
+// turn banner and the timer above it, a back control (to the menu, without an advertisement) and a forfeit
+// control (tap twice: it gives the game to the other side), and the game-over panel. The game model does
+// the play; this screen forwards taps and the frame time to it and shows what it reports.
+#include <memory>
+
+#include "games/checkers/CheckersGame.h"
+#include "games/checkers/ui/GameAudio.h"
+#include "platform/Button.h"
+#include "platform/EventSystem.h"
+#include "platform/Label.h"
+#include "platform/SceneManager.h"
+
+namespace qb::checkers {
+
+class BoardView;
+class GameOverPanel;
+class PlayerCard;
+class TurnTextChanger;
+
+class CheckersScene : public Scene {
+  public:
+    static constexpr float kForfeitConfirmSeconds = 3.0f;
+
+    explicit CheckersScene(GameSetup setup, int volumePercent);
+    // From the stored options.
+    CheckersScene();
+    ~CheckersScene() override;
+
+    void Start() override;
+    void Update() override;
+    void Layout() override;
+
+    void OnTileTapped(TileIndex tile);
+    void OnClickForfeit();
+    // TurnHandler's OnBackMenu: straight to the menu.
+    void OnBackMenu();
+
+    CheckersGame& Game() { return *_game; }
+    BoardView& Board() { return *_board; }
+    GameAudio& Audio() { return _audio; }
+
+  private:
+    void HandleEvents();
+    void RefreshHud();
+
+    std::unique_ptr<CheckersGame> _game;
+    GameAudio _audio;
+    BoardView* _board = nullptr;
+    Node* _topBar = nullptr;
+    Button* _btnBack = nullptr;
+    Button* _btnForfeit = nullptr;
+    Label* _txtTimer = nullptr;
+    PlayerCard* _cardWhite = nullptr;
+    PlayerCard* _cardBlack = nullptr;
+    Node* _bannerArea = nullptr;
+    TurnTextChanger* _banner = nullptr;  // slides within its area
+    Label* _txtHint = nullptr;
+    GameOverPanel* _gameOver = nullptr;
+    float _forfeitConfirm = 0;
+    bool _leaving = false;
+    KeySubscription _backKey;
+};
+
+}  // namespace qb::checkers
