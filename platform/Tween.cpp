@@ -65,9 +65,10 @@ struct Registry {
         return nullptr;
     }
 };
+// Never destroyed: nodes that live in other statics kill their tweens from their destructors at exit.
 Registry& Reg() {
-    static Registry r;
-    return r;
+    static Registry* r = new Registry;
+    return *r;
 }
 
 void Finish(TweenData& t) {

@@ -1,0 +1,153 @@
+// The Sudoku scene's own rules, without a window: the pause dialog's Replay, the clock behind popups, the
+// back key one screen at a time, and the save when the application is paused.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "games/sudoku/ui/SettingsPopup.h"
+#include "games/sudoku/ui/SudokuScene.h"
+#include "platform/DataFolder.h"
+#include "platform/DeviceSettings.h"
+#include "platform/Time.h"
+#include "shell/GameEventsConfig.h"
+#include "shell/Observer.h"
+
+namespace qb::sudoku {
+namespace {
+
+// A solved pattern with five open cells: (0,0) (0,1) (1,0) (1,1) (4,4).
+std::vector<PuzzleGroupData> Groups() {
+    std::vector<int> solution(81), puzzle(81);
+    for (int i = 0; i < 81; ++i) solution[i] = puzzle[i] = ((i / 9) * 3 + (i / 9) / 3 + i % 9) % 9;
+    for (int i : {0, 1, 9, 10, 40}) puzzle[i] = -1;
+    PuzzleGroupData easy;
+    easy.groupId = "easy";
+    easy.displayName = "Easy";
+    easy.puzzleFiles = {PuzzleFile::FormatLine(1, 3, 3, solution, puzzle)};
+    return {easy};
+}
+
+struct TopicCounter : ObserverReceiver {
+    int count = 0;
+    void On(const ObserverParam*) { ++count; }
+};
+
+class SudokuSceneTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Time::Reset();
+        Frame();  // Start: the save is read and the menu shows
+    }
+    void TearDown() override { Time::Reset(); }
+
+    // The clock takes at most a quarter second a frame, so longer spans run as several frames.
+    void Frame(float seconds = 1.0f / 60) {
+        do {
+            const float step = std::min(seconds, 0.25f);
+            Time::Advance(step);
+            scene->UpdateTree();
+            seconds -= step;
+        } while (seconds > 1e-6f);
+    }
+    GameManager& game() { return scene->game(); }
+    PuzzleData& puzzle() { return *game().ActivePuzzleData(); }
+    void Place(int row, int col, int number) {
+        game().Board().SelectCell(row, col);
+        game().Board().SetNumber(number);
+    }
+
+    // A bus of the test's own, gone with it: a process-wide one would outlive the tween state at exit.
+    Observer bus;
+    ScopedTempDataFolder folder;
+    std::unique_ptr<SudokuScene> scene = std::make_unique<SudokuScene>(Groups());
+};
+
+TEST_F(SudokuSceneTest, ReplayFromThePauseDialogRestartsThePuzzleFromItsGivens) {
+    ASSERT_TRUE(game().PlayNewGame(0));
+    Place(0, 0, puzzle().GetCorrectNumber(0, 0));
+    game().Board().ToggleNotes();
+    Place(4, 4, 1);
+    Frame(3);
+    const int seed = puzzle().seed;
+
+    Observer::Main().Notify(GameEventsConfig::OnReplayMiniGame);
+
+    EXPECT_EQ(scene->screen(), SudokuScene::ScreenId::Game);
+    EXPECT_EQ(puzzle().seed, seed);
+    EXPECT_EQ(puzzle().elapsedTime, 0);
+    EXPECT_TRUE(puzzle().undoStack.empty());
+    EXPECT_EQ(puzzle().GetCellType(0, 0), CellType::Blank);
+    EXPECT_TRUE(puzzle().GetNotes(4, 4).empty());
+    EXPECT_EQ(puzzle().GetCellType(0, 2), CellType::Clue);
+    EXPECT_FALSE(game().Board().isNotesOn());
+
+    // From the menu there is nothing to replay.
+    EXPECT_TRUE(scene->OnKey(Key::Back));
+    Place(0, 0, 5);
+    const std::vector<CellData> before = puzzle().cellDatas;
+    Observer::Main().Notify(GameEventsConfig::OnReplayMiniGame);
+    EXPECT_EQ(scene->screen(), SudokuScene::ScreenId::Main);
+    EXPECT_EQ(puzzle().cellDatas[0].placedNumber, before[0].placedNumber);
+}
+
+TEST_F(SudokuSceneTest, TheClockRunsOnlyOnTheGameScreenWithNothingInFront) {
+    Frame(2);
+    ASSERT_TRUE(game().PlayNewGame(0));
+    Frame(1);
+    EXPECT_NEAR(puzzle().elapsedTime, 1, 1e-3);
+
+    auto* settings = dynamic_cast<SettingsPopup*>(scene->Find("SettingsPopup"));
+    ASSERT_NE(settings, nullptr);
+    settings->Open();
+    Frame(5);
+    EXPECT_NEAR(puzzle().elapsedTime, 1, 1e-3);
+    settings->Close();
+    Frame(1);
+    EXPECT_NEAR(puzzle().elapsedTime, 2, 1e-3);
+
+    scene->OnKey(Key::Back);
+    Frame(4);
+    EXPECT_NEAR(puzzle().elapsedTime, 2, 1e-3);
+}
+
+TEST_F(SudokuSceneTest, BackGoesOneScreenAtATimeAndSavesOnTheWay) {
+    TopicCounter home;
+    Observer::Main().AddObserver(GameEventsConfig::OnBackHomeMenu, CallBackObsever(&home, &TopicCounter::On));
+    ASSERT_TRUE(game().PlayNewGame(0));
+    Place(0, 0, 3);
+
+    EXPECT_TRUE(scene->OnKey(Key::Back));
+    EXPECT_EQ(scene->screen(), SudokuScene::ScreenId::Main);
+    const auto save = nlohmann::json::parse(DataFolder::Current().Read(GameManager::SavePath()).value_or(""),
+                                            nullptr, false);
+    ASSERT_TRUE(save.contains("activePuzzle"));
+    EXPECT_EQ(save["activePuzzle"]["savedCells"][0]["placedNumber"], 3);
+    EXPECT_EQ(home.count, 0);
+
+    EXPECT_TRUE(scene->OnKey(Key::Back));
+    EXPECT_EQ(home.count, 1);
+    Observer::Main().RemoveObserver(GameEventsConfig::OnBackHomeMenu,
+                                    CallBackObsever(&home, &TopicCounter::On));
+}
+
+TEST_F(SudokuSceneTest, PausingTheApplicationSavesThePuzzleWithItsTime) {
+    ASSERT_TRUE(game().PlayNewGame(0));
+    Frame(2.5f);
+    DeviceSettings::Current().RaisePause();
+    DeviceSettings::Current().RaiseResume();
+
+    const auto save = nlohmann::json::parse(DataFolder::Current().Read(GameManager::SavePath()).value_or(""),
+                                            nullptr, false);
+    ASSERT_TRUE(save.contains("activePuzzle"));
+    EXPECT_NEAR(save["activePuzzle"]["elapsedTime"].get<float>(), 2.5f, 1e-3);
+
+    // A new scene (the next run) continues the same puzzle at the same time.
+    scene = std::make_unique<SudokuScene>(Groups());
+    Frame(0);
+    ASSERT_NE(game().ActivePuzzleData(), nullptr);
+    EXPECT_EQ(game().ActivePuzzleTimeStr(), "00:02");
+}
+
+}  // namespace
+}  // namespace qb::sudoku

@@ -1,0 +1,98 @@
+#include "games/sudoku/ui/GameScreen.h"
+
+#include <algorithm>
+
+#include "games/sudoku/GameManager.h"
+#include "games/sudoku/ui/ActionBar.h"
+#include "games/sudoku/ui/BoardView.h"
+#include "games/sudoku/ui/NumberPad.h"
+#include "shell/SoundMgr.h"
+#include "shell/Style.h"
+
+namespace qb::sudoku {
+
+namespace {
+void PlayClick() {
+    if (auto* sound = SoundMgr::Instance()) sound->OnPlayClickSound();
+}
+}  // namespace
+
+GameScreen::GameScreen(GameManager& game) : Node("GameScreen"), _game(game) {
+    SetStretch();
+    _btnBack = style::AddIconButton(*this, "BtnBack", style::Icon::Back, {});
+    _btnSettings = style::AddIconButton(*this, "BtnSettings", style::Icon::Settings, {});
+    _btnPause = style::AddIconButton(*this, "BtnPause", style::Icon::Pause, {}, 104);
+    _difficulty =
+        style::AddLabel(*this, "Difficulty", "", style::kFontHeading, style::kTextPrimary, {}, {}, true);
+    _timerCaption =
+        style::AddLabel(*this, "TimerCaption", "Time", style::kFontSmall, style::kTextSecondary, {});
+    _timerCaption->style.align = TextAlign::Right;
+    _timer = style::AddLabel(*this, "Timer", "00:00", style::kFontHeading, style::kTextPrimary, {}, {}, true);
+    _timer->style.align = TextAlign::Left;
+    _board = Add<BoardView>(game);
+    _actions = Add<ActionBar>(game);
+    _pad = Add<NumberPad>(game);
+
+    _btnBack->AddListener([this] {
+        PlayClick();
+        if (onBack) onBack();
+    });
+    _btnSettings->AddListener([this] {
+        PlayClick();
+        if (onSettings) onSettings();
+    });
+    _btnPause->AddListener([this] {
+        PlayClick();
+        if (onPause) onPause();
+    });
+}
+
+void GameScreen::Update() {
+    // A solved puzzle is no longer active; its name and final time stay up under the completion popup.
+    if (!_game.ActivePuzzleData()) return;
+    _difficulty->SetText(_game.ActivePuzzleDifficultyStr());
+    _timer->SetText(_game.ActivePuzzleTimeStr());
+}
+
+void GameScreen::Layout() {
+    const float w = size.x, h = size.y;
+    const float left = -w / 2, top = -h / 2 + topInset;
+    const float bottom = h / 2 - bottomInset;
+
+    // The board takes the height the fixed rows leave, never wider than the screen.
+    const float fixed = kTopBarHeight + kInfoRowHeight + ActionBar::kHeight + kPadHeight + 3 * kMargin;
+    const float side = std::max(200.0f, std::min(w - 2 * kMargin, bottom - top - fixed));
+    const float contentW = std::max(side, std::min(w - 2 * kMargin, side * 1.1f));
+    // Tall screens give the number pad taller keys first, then centre the rest below the top bar.
+    float slack = std::max(0.0f, bottom - top - fixed - side);
+    const float padH = kPadHeight + std::min(slack * 0.3f, 50.0f);
+    slack -= padH - kPadHeight;
+    float y = top + kTopBarHeight + slack * 0.5f;
+
+    const float iconInset = kMargin + style::kIconButton / 2;
+    _btnBack->position = {left + iconInset, top + kTopBarHeight / 2};
+    _btnSettings->position = {w / 2 - iconInset, top + kTopBarHeight / 2};
+    _difficulty->size = {w - 4 * iconInset, 100};
+    _difficulty->position = {0, top + kTopBarHeight / 2};
+
+    const float infoY = y + kInfoRowHeight / 2;
+    _timerCaption->size = {200, 60};
+    _timerCaption->position = {-110, infoY + 4};
+    _timer->size = {220, 90};
+    _timer->position = {110, infoY};
+    _btnPause->position = {side / 2 - 52, infoY};
+    y += kInfoRowHeight;
+
+    _board->size = {side, side};
+    _board->position = {0, y + side / 2};
+    y += side + kMargin;
+
+    _actions->size = {contentW, ActionBar::kHeight};
+    _actions->position = {0, y + ActionBar::kHeight / 2};
+    y += ActionBar::kHeight + kMargin;
+
+    _pad->size = {contentW, padH};
+    _pad->position = {0, y + padH / 2};
+}
+
+}  // namespace qb::sudoku

@@ -1,0 +1,54 @@
+#pragma once
+// The play screen, named "GameScreen": back, the puzzle's difficulty and settings on top; the timer with
+// pause; the board; the tools; the number pad. It lays itself out from its own size: the board takes what
+// the other rows leave, up to the width.
+#include <functional>
+
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Node.h"
+
+namespace qb::sudoku {
+
+class ActionBar;
+class BoardView;
+class GameManager;
+class NumberPad;
+
+class GameScreen : public Node {
+  public:
+    static constexpr float kTopBarHeight = 150;
+    static constexpr float kInfoRowHeight = 110;
+    static constexpr float kPadHeight = 150;
+    static constexpr float kMargin = 28;
+
+    explicit GameScreen(GameManager& game);
+
+    // Set by the scene: the safe area above, and room for the banner below.
+    float topInset = 0;
+    float bottomInset = 0;
+
+    std::function<void()> onBack, onPause, onSettings;
+
+    BoardView* board() const { return _board; }
+    NumberPad* numberPad() const { return _pad; }
+    ActionBar* actionBar() const { return _actions; }
+    Label* timerLabel() const { return _timer; }
+
+    void Update() override;
+    void Layout() override;
+
+  private:
+    GameManager& _game;
+    Button* _btnBack = nullptr;
+    Button* _btnSettings = nullptr;
+    Button* _btnPause = nullptr;
+    Label* _difficulty = nullptr;
+    Label* _timer = nullptr;
+    Label* _timerCaption = nullptr;
+    BoardView* _board = nullptr;
+    ActionBar* _actions = nullptr;
+    NumberPad* _pad = nullptr;
+};
+
+}  // namespace qb::sudoku

@@ -1,0 +1,25 @@
+#pragma once
+// One difficulty on the main screen, named "Group_<id>": a small board of its shape, its name, how many
+// of its puzzles the player solved and the best time. Pressing it starts a new puzzle of the group.
+#include "platform/Button.h"
+#include "platform/Label.h"
+
+namespace qb::sudoku {
+
+class PuzzleGroupData;
+
+class GroupRow : public Button {
+  public:
+    GroupRow(const PuzzleGroupData& group, int level);
+    void Refresh();
+    void Layout() override;
+
+  private:
+    const PuzzleGroupData& _group;
+    Node* _icon = nullptr;
+    Label* _name = nullptr;
+    Label* _progress = nullptr;
+    Label* _best = nullptr;
+};
+
+}  // namespace qb::sudoku

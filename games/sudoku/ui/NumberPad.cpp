@@ -1,0 +1,67 @@
+#include "games/sudoku/ui/NumberPad.h"
+
+#include <algorithm>
+#include <string>
+
+#include "games/sudoku/GameManager.h"
+#include "games/sudoku/ui/SudokuColors.h"
+#include "shell/SoundMgr.h"
+#include "shell/Style.h"
+
+namespace qb::sudoku {
+
+namespace {
+constexpr Color kNotesFill = Color::Hex(0xE8EEF9);
+}
+
+NumberPad::NumberPad(GameManager& game) : Node("NumberPad"), _game(game) {
+    for (int number = 1; number <= kMaxNumbers; ++number) {
+        auto* button = Add<Button>("Num_" + std::to_string(number), style::kSurface, style::kRadiusSmall);
+        button->shadowColor = style::kShadow;
+        button->shadowBlur = 14;
+        button->shadowOffset = {0, 6};
+        button->SetLabel(std::to_string(number), style::kFontTitle, colors::kPlacedText, true);
+        button->AddListener([this, number] {
+            if (auto* sound = SoundMgr::Instance()) sound->OnPlayClickSound();
+            _game.Board().SetNumber(number);
+        });
+        _buttons.push_back(button);
+    }
+}
+
+Button* NumberPad::NumberButton(int number) const {
+    return number >= 1 && number <= kMaxNumbers ? _buttons[number - 1] : nullptr;
+}
+
+int NumberPad::Count() const {
+    const PuzzleData* puzzle = _game.Board().activePuzzleData();
+    return puzzle ? std::min(puzzle->boardSize, kMaxNumbers) : kMaxNumbers;
+}
+
+void NumberPad::Update() {
+    const int count = Count();
+    const bool notes = _game.Board().isNotesOn();
+    for (int number = 1; number <= kMaxNumbers; ++number) {
+        Button* button = _buttons[number - 1];
+        button->SetActive(number <= count && _game.Board().IsNumberButtonVisible(number));
+        if (notes == _notesLook) continue;
+        button->color = notes ? kNotesFill : style::kSurface;
+        button->label()->color = notes ? colors::kNoteText : colors::kPlacedText;
+    }
+    _notesLook = notes;
+}
+
+void NumberPad::Layout() {
+    const int count = Count();
+    const float gap = style::kSpacingSmall;
+    const float width = std::min(kMaxButtonWidth, (size.x - gap * (count - 1)) / count);
+    const float total = width * count + gap * (count - 1);
+    for (int i = 0; i < kMaxNumbers; ++i) {
+        Button* button = _buttons[i];
+        button->size = {width, size.y};
+        button->position = {-total / 2 + width / 2 + i * (width + gap), 0};
+        button->label()->style.size = std::min(style::kFontTitle, width * 0.7f);
+    }
+}
+
+}  // namespace qb::sudoku

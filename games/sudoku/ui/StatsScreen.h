@@ -1,0 +1,48 @@
+#pragma once
+// The statistics, named "StatsScreen": one card per puzzle group ("Stats_<id>") with the puzzles solved,
+// the best time and the average time ("--:--" before the first solve).
+#include <functional>
+#include <vector>
+
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Node.h"
+#include "platform/Panel.h"
+
+namespace qb::sudoku {
+
+class GameManager;
+
+class StatsScreen : public Node {
+  public:
+    static constexpr float kTopBarHeight = 170;
+    static constexpr float kMaxCardHeight = 240;
+    static constexpr float kMaxContentWidth = 960;
+
+    explicit StatsScreen(GameManager& game);
+
+    float topInset = 0;
+    float bottomInset = 0;
+    std::function<void()> onBack;
+
+    void Update() override;
+    void Layout() override;
+
+  private:
+    struct Column {
+        Label* value = nullptr;
+        Label* caption = nullptr;
+    };
+    struct Card {
+        Panel* panel = nullptr;
+        Label* name = nullptr;
+        Column columns[3];
+    };
+
+    GameManager& _game;
+    Button* _btnBack = nullptr;
+    Label* _title = nullptr;
+    std::vector<Card> _cards;
+};
+
+}  // namespace qb::sudoku

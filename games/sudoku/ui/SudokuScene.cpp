@@ -1,0 +1,214 @@
+#include "games/sudoku/ui/SudokuScene.h"
+
+#include <string>
+
+#include "games/sudoku/PuzzleContent.h"
+#include "games/sudoku/ui/BoardView.h"
+#include "games/sudoku/ui/CompletionPopup.h"
+#include "games/sudoku/ui/GameScreen.h"
+#include "games/sudoku/ui/MainScreen.h"
+#include "games/sudoku/ui/SettingsPopup.h"
+#include "games/sudoku/ui/StatsScreen.h"
+#include "platform/Audio.h"
+#include "platform/Time.h"
+#include "shell/DialogFloatingText.h"
+#include "shell/DialogManager.h"
+#include "shell/GameEventsConfig.h"
+#include "shell/Observer.h"
+#include "shell/ShellServices.h"
+#include "shell/SoundMgr.h"
+#include "shell/Style.h"
+
+namespace qb::sudoku {
+
+namespace {
+
+// The board's sounds, from the synthesised UI set.
+const char* ClipFor(std::string_view sound) {
+    if (sound == PuzzleBoard::kSoundNumberPlaced) return "synth/pop";
+    if (sound == PuzzleBoard::kSoundNumberIncorrect) return "synth/fail";
+    if (sound == PuzzleBoard::kSoundErased) return "synth/whoosh";
+    if (sound == PuzzleBoard::kSoundHintPlaced) return "synth/flip";
+    if (sound == PuzzleBoard::kSoundPuzzleComplete) return "synth/success";
+    return nullptr;
+}
+
+void PlayBoardSound(std::string_view sound) {
+    const char* clip = ClipFor(sound);
+    auto* sounds = SoundMgr::Instance();
+    if (!clip || !sounds) return;
+    sounds->OnPlayEffectSound(Audio::Clip(clip), 1.0f);
+}
+
+}  // namespace
+
+SudokuScene::SudokuScene() : SudokuScene(PuzzleContent::LoadGroups()) {}
+
+SudokuScene::SudokuScene(std::vector<PuzzleGroupData> groups) : Scene(kSceneName), _game(std::move(groups)) {
+    Build();
+    ConnectBoard();
+}
+
+SudokuScene::~SudokuScene() {
+    if (_subscribed) {
+        Observer::Main().RemoveObserver(GameEventsConfig::OnReplayMiniGame,
+                                        CallBackObsever(this, &SudokuScene::OnLevelReplay));
+    }
+    // The hub keeps the banner it had before a tablet-like screen took it away.
+    if (_bannerHidden) ShellServices::Ads().SetBannerView(true);
+    // The game manager saves as it goes; the board's host must not outlive the screens it calls.
+    _game.Board().SetHost({});
+}
+
+void SudokuScene::Build() {
+    style::AddBackground(*this);
+    _main = Add<MainScreen>(_game);
+    _gameScreen = Add<GameScreen>(_game);
+    _stats = Add<StatsScreen>(_game);
+    _settings = Add<SettingsPopup>(_game);
+    _completion = Add<CompletionPopup>();
+
+    _main->onHome = [this] { OnClickHome(); };
+    _main->onStats = [this] { ShowScreen(ScreenId::Stats); };
+    _main->onSettings = [this] { _settings->Open(); };
+    _main->onContinue = [this] { _game.ContinueActiveGame(); };
+    _main->onGroup = [this](int index) { _game.PlayNewGame(index); };
+    _gameScreen->onBack = [this] { OnBackFromGame(); };
+    _gameScreen->onPause = [this] { OnClickPause(); };
+    _gameScreen->onSettings = [this] { _settings->Open(); };
+    _stats->onBack = [this] { ShowScreen(ScreenId::Main); };
+    _completion->onAnswer = [this](bool playAnother) { _game.OnCompletionPopupClosed(playAnother); };
+
+    _game.OnShowGameScreen = [this] { ShowScreen(ScreenId::Game); };
+    _game.OnBackScreen = [this] { ShowScreen(ScreenId::Main); };
+    _game.OnShowCompletionPopup = [this](const PuzzleCompletion& completion) {
+        std::optional<float> best;
+        if (completion.groupIndex >= 0) best = _game.puzzleGroups()[completion.groupIndex].BestTime();
+        _completion->Open(completion, best);
+    };
+    ShowScreen(ScreenId::Main);
+}
+
+void SudokuScene::ConnectBoard() {
+    PuzzleBoardHost host;
+    host.playSound = PlayBoardSound;
+    host.requestRewardedAd = [](std::function<void()> onReward, std::function<void()> onNotReady) {
+        ShellServices::Ads().ShowRewarded(std::move(onReward), std::move(onNotReady));
+    };
+    host.requestInterstitial = [](std::function<void()> onDone) {
+        ShellServices::Ads().OnInterstitialView(std::move(onDone));
+    };
+    host.showFloatingMessage = [](std::string_view text) {
+        if (auto* dialogs = DialogManager::Instance(); dialogs && dialogs->_txtFloating)
+            dialogs->_txtFloating->OnSetup(std::string(text));
+    };
+    // The views draw from the model every frame, so the redraw requests need nothing more.
+    _game.Board().SetHost(std::move(host));
+}
+
+void SudokuScene::Start() {
+    Observer::Main().AddObserver(GameEventsConfig::OnReplayMiniGame,
+                                 CallBackObsever(this, &SudokuScene::OnLevelReplay));
+    _subscribed = true;
+    if (auto* events = EventSystem::Current()) _keys = events->OnKey([this](Key key) { return OnKey(key); });
+    DeviceSettings& device = DeviceSettings::Current();
+    _onPause = device.OnPause([this] { _game.OnApplicationPause(true); });
+    _onQuit = device.OnQuit([this] { _game.Save(); });
+    if (GameManager::ShouldHideBanner(static_cast<float>(device.ScreenHeight()),
+                                      static_cast<float>(device.ScreenWidth()))) {
+        ShellServices::Ads().SetBannerView(false);
+        _bannerHidden = true;
+    }
+    _game.OnSceneOpen();
+    ShowScreen(ScreenId::Main);
+}
+
+void SudokuScene::Update() {
+    // The clock stops behind every dialog and popup; the pause dialog also hides the digits.
+    const bool covered = DialogInFront() || _settings->IsShown() || _completion->IsShown();
+    _game.SetPaused(covered);
+    _gameScreen->board()->concealed = PauseDialogInFront();
+    _game.Update(Time::deltaTime());
+}
+
+void SudokuScene::Layout() {
+    const SafeAreaInsets& safe = DeviceSettings::Current().SafeArea();
+    const float bottom = safe.bottom + (_bannerHidden ? style::kSpacing : kBannerReserve);
+    _main->topInset = _gameScreen->topInset = _stats->topInset = safe.top;
+    _main->bottomInset = _gameScreen->bottomInset = _stats->bottomInset = bottom;
+}
+
+void SudokuScene::ShowScreen(ScreenId screen) {
+    _screen = screen;
+    _main->SetActive(screen == ScreenId::Main);
+    _gameScreen->SetActive(screen == ScreenId::Game);
+    _stats->SetActive(screen == ScreenId::Stats);
+    _game.SetGameScreenShowing(screen == ScreenId::Game);
+    if (screen == ScreenId::Game) _completion->Hide();
+}
+
+void SudokuScene::OnBackFromGame() {
+    ShowScreen(ScreenId::Main);
+    _game.Save();
+}
+
+void SudokuScene::OnClickPause() {
+    if (auto* dialogs = DialogManager::Instance()) dialogs->ShowDialog(DialogIndex::DialogPause);
+}
+
+void SudokuScene::OnClickHome() {
+    _game.Save();
+    Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
+}
+
+void SudokuScene::OnLevelReplay(const ObserverParam*) {
+    // The pause dialog's Replay: the same puzzle again from its givens.
+    if (_screen == ScreenId::Game) RestartPuzzle();
+}
+
+void SudokuScene::RestartPuzzle() {
+    const PuzzleData* active = _game.ActivePuzzleData();
+    if (!active) return;
+    PuzzleData fresh = *active;
+    fresh.elapsedTime = 0;
+    fresh.undoStack.clear();
+    fresh.logUndos = false;
+    for (CellData& cell : fresh.cellDatas) cell = CellData{};
+    _game.PlayGame(std::move(fresh));
+}
+
+bool SudokuScene::DialogInFront() const {
+    auto* dialogs = DialogManager::Instance();
+    return dialogs && dialogs->CurrentDialog();
+}
+
+bool SudokuScene::PauseDialogInFront() const {
+    auto* dialogs = DialogManager::Instance();
+    return dialogs && dialogs->GetNameCurrentDialog() == DialogIndexName(DialogIndex::DialogPause);
+}
+
+bool SudokuScene::OnKey(Key key) {
+    if (key != Key::Back || !ActiveInHierarchy() || DialogInFront()) return false;
+    if (_settings->IsShown()) {
+        _settings->Close();
+        return true;
+    }
+    if (_completion->IsShown()) {
+        _completion->Dismiss();
+        return true;
+    }
+    switch (_screen) {
+        case ScreenId::Game:
+            OnBackFromGame();
+            break;
+        case ScreenId::Stats:
+            ShowScreen(ScreenId::Main);
+            break;
+        case ScreenId::Main:
+            OnClickHome();
+            break;
+    }
+    return true;
+}
+
+}  // namespace qb::sudoku
