@@ -17,7 +17,7 @@ class AnalyticsPortAdapter : public AnalyticsPort {
     // The event named by the hub button's label, without parameters, once the service is ready.
     void OnMiniGameOpened(const std::string& displayName) override;
     // A game's own event through the cloud sink, with (name, value) pairs.
-    void OnTrackingEvent(const std::string& eventName, const std::vector<std::string>& paramValue);
+    void OnTrackingEvent(const std::string& eventName, const std::vector<std::string>& paramValue) override;
 
   private:
     AnalyticsMgr& _analytics;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace qb {
 
@@ -27,6 +28,8 @@ public:
     // The hub button's "levelstart" report and the game-opened event.
     virtual void OnLevelStart(const std::string& nameGame) = 0;
     virtual void OnMiniGameOpened(const std::string& displayName) = 0;
+    // A game's own event with (name, value) pairs; without a service nothing is sent.
+    virtual void OnTrackingEvent(const std::string&, const std::vector<std::string>&) {}
 };
 
 class ReminderPort {

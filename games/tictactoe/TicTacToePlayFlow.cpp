@@ -109,6 +109,10 @@ void TicTacToePlayFlow::OnClickRight() {
     _picker.OnChangeType(1);
 }
 
+bool TicTacToePlayFlow::OnPickerEndDrag(float stripOffset, float rangeAllStep, bool pointerMovedRight) {
+    return _picker.OnEndDrag(stripOffset, rangeAllStep, pointerMovedRight);
+}
+
 void TicTacToePlayFlow::OnClickHome() {
     Emit(flow::PlaySound{flow::Sound::Click});
     Emit(flow::PublishTopic{kTopicHome});
@@ -236,6 +240,8 @@ void TicTacToePlayFlow::OnClickUndo() {
             if (previous.X >= 0 && previous.Y >= 0) hidden.cells.emplace_back(previous.X, previous.Y);
             hidden.cells.emplace_back(current.X, current.Y);
             for (const BoardCell& cell : hidden.cells) _dicBoardCells.erase(cell);
+            // The hint was for the position just taken back.
+            _hint.reset();
             Emit(std::move(hidden));
         });
     });

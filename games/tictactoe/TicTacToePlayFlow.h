@@ -78,6 +78,8 @@ class TicTacToePlayFlow : private TicTacToeBoardSink {
     void OnClickTwoPlayers();
     void OnClickLeft();
     void OnClickRight();
+    // The picker's strip was dragged and let go at `stripOffset`; false when it stays on its type.
+    bool OnPickerEndDrag(float stripOffset, float rangeAllStep, bool pointerMovedRight);
     void OnClickHome();
     // Play panel.
     void OnClickBack();

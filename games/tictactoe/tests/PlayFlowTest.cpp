@@ -302,6 +302,23 @@ TEST_F(PlayFlowTest, UndoAgainstTheComputerTakesBackTheExchangeAndWaitsForTheHum
     EXPECT_FALSE(ComputerToMove());
 }
 
+TEST_F(PlayFlowTest, UndoTakesAwayAHintThatWasShownForTheOldPosition) {
+    Open();
+    Advance(0.3f);
+    flow->OnClickComputer();
+    Drain();
+    WaitForComputer();
+    Tap({1, 1});
+    WaitForComputer();
+    flow->OnClickHint();
+    Drain();
+    ASSERT_TRUE(flow->HintCell());
+    flow->OnClickUndo();
+    Drain();
+    ASSERT_EQ(Count<flow::MarksHidden>(), 1);
+    EXPECT_FALSE(flow->HintCell());
+}
+
 TEST_F(PlayFlowTest, TheHintShowsACellForTheHumanAndChangesNothing) {
     Open();
     Advance(0.3f);

@@ -1,0 +1,363 @@
+#include "games/tictactoe/ui/GameAdd_TicTacToeUI.h"
+
+#include <type_traits>
+
+#include "games/tictactoe/GameAdd_TicTacToeAI.h"
+#include "games/tictactoe/ui/GameAdd_ScrollType.h"
+#include "games/tictactoe/ui/GameAdd_TicTacToeBoardGame.h"
+#include "games/tictactoe/ui/GameAdd_TicTacToe_LevelMode.h"
+#include "games/tictactoe/ui/PlayPanel.h"
+#include "games/tictactoe/ui/StartPanel.h"
+#include "games/tictactoe/ui/TurnIndicator.h"
+#include "games/tictactoe/ui/WinLengthIndicator.h"
+#include "platform/Audio.h"
+#include "platform/DeviceSettings.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "platform/Tween.h"
+#include "shell/DialogFloatingText.h"
+#include "shell/DialogManager.h"
+#include "shell/GameEventsConfig.h"
+#include "shell/GameSettingMgr.h"
+#include "shell/Observer.h"
+#include "shell/ShellServices.h"
+#include "shell/SoundMgr.h"
+#include "shell/Style.h"
+
+namespace qb::tictactoe {
+namespace {
+
+void PlayClick() {
+    if (auto* sound = SoundMgr::Instance()) sound->OnPlayClickSound();
+}
+
+void PlayClip(const char* path) {
+    if (auto* sound = SoundMgr::Instance()) sound->OnPlayEffectSound(Audio::Clip(path), 1.0f);
+}
+
+TicTacToeServices ShellBackedServices() {
+    TicTacToeServices s;
+    s.isRewardReady = [] { return ShellServices::Ads().IsRewardedReady(); };
+    s.showReward = [](std::function<void()> ok, std::function<void()> fail) {
+        ShellServices::Ads().ShowRewarded(std::move(ok), std::move(fail));
+    };
+    s.isShowInterAll = [] { return GameSettingMgr::_IsShowInterAll; };
+    s.showInterstitial = [](std::function<void()> done) {
+        ShellServices::Ads().OnInterstitialView(std::move(done));
+    };
+    return s;
+}
+
+TicTacToeFlowOptions FlowOptions() {
+    TicTacToeFlowOptions options;
+    // Drawn from the shared generator, so a run started with --seed plays the same computer every time.
+    options.aiSeed = Random::Engine()();
+    return options;
+}
+
+int SharedDifficulty() {
+    return static_cast<int>(GameSettingMgr::_Difficulty);
+}
+
+}  // namespace
+
+GameAdd_TicTacToeUI::GameAdd_TicTacToeUI()
+    : Scene(kSceneName), _catalogue(CampaignCatalogue::LoadFromContent()) {
+    _flow = std::make_unique<TicTacToePlayFlow>(ShellBackedServices(), FlowOptions(), &_catalogue);
+    _flow->SetSharedDifficulty(SharedDifficulty());
+    style::AddBackground(*this);
+    _start = Add<StartPanel>();
+    _start->order = 1;
+    _play = Add<PlayPanel>();
+    _play->order = 2;
+    _play->SetActive(false);
+    _play->opacity = 0;
+    _levels = Add<GameAdd_TicTacToe_LevelMode>(_catalogue);
+    _levels->order = 3;
+    WireStartPanel();
+    WirePlayPanel();
+    WireLevelMode();
+    Refresh();
+}
+
+GameAdd_TicTacToeUI::~GameAdd_TicTacToeUI() {
+    GameSettingMgr::_IsOnMenu = false;
+    if (!_subscribed) return;
+    Observer::Main().RemoveObserver(GameEventsConfig::OnReplayMiniGame,
+                                    CallBackObsever(this, &GameAdd_TicTacToeUI::OnLevelReplay));
+    Observer::Main().RemoveObserver(GameEventsConfig::OnPlayNextLevelMiniGame,
+                                    CallBackObsever(this, &GameAdd_TicTacToeUI::OnNextLevel));
+    Observer::Main().RemoveObserver(GameEventsConfig::OnContinueMiniGame,
+                                    CallBackObsever(this, &GameAdd_TicTacToeUI::OnContinue));
+}
+
+void GameAdd_TicTacToeUI::Start() {
+    Observer::Main().AddObserver(GameEventsConfig::OnReplayMiniGame,
+                                 CallBackObsever(this, &GameAdd_TicTacToeUI::OnLevelReplay));
+    Observer::Main().AddObserver(GameEventsConfig::OnPlayNextLevelMiniGame,
+                                 CallBackObsever(this, &GameAdd_TicTacToeUI::OnNextLevel));
+    Observer::Main().AddObserver(GameEventsConfig::OnContinueMiniGame,
+                                 CallBackObsever(this, &GameAdd_TicTacToeUI::OnContinue));
+    _subscribed = true;
+    if (auto* events = EventSystem::Current()) _keys = events->OnKey([this](Key key) { return OnKey(key); });
+    GameSettingMgr::_IsOnMenu = true;
+    HandleEvents();
+}
+
+void GameAdd_TicTacToeUI::WireStartPanel() {
+    GameAdd_ScrollType* picker = _start->Picker();
+    picker->onLeft = [this] { _flow->OnClickLeft(); };
+    picker->onRight = [this] { _flow->OnClickRight(); };
+    picker->onEndDrag = [this](float offset, float range, bool movedRight) {
+        _flow->OnPickerEndDrag(offset, range, movedRight);
+    };
+    _start->ComputerButton()->AddListener([this] {
+        GameSettingMgr::_IsWithAI = true;
+        _flow->SetSharedDifficulty(SharedDifficulty());
+        _flow->OnClickComputer();
+    });
+    _start->TwoPlayersButton()->AddListener([this] {
+        GameSettingMgr::_IsWithAI = false;
+        _flow->OnClickTwoPlayers();
+    });
+    _start->CampaignButton()->AddListener([this] {
+        PlayClick();
+        _levels->Open();
+    });
+    _start->HomeButton()->AddListener([this] { _flow->OnClickHome(); });
+}
+
+void GameAdd_TicTacToeUI::WirePlayPanel() {
+    GameAdd_TicTacToeBoardGame* board = _play->Board();
+    board->onHeld = [this](std::optional<BoardCell> cell) { _flow->OnPointerHeld(cell); };
+    board->onReleased = [this](std::optional<BoardCell> cell) { _flow->OnPointerReleased(cell); };
+    _play->BackButton()->AddListener([this] {
+        PlayClick();
+        _flow->OnClickBack();
+    });
+    _play->SettingsButton()->AddListener([this] {
+        PlayClick();
+        _flow->OnClickSettings();
+    });
+    _play->UndoButton()->AddListener([this] {
+        PlayClick();
+        _flow->OnClickUndo();
+    });
+    _play->HintButton()->AddListener([this] {
+        PlayClick();
+        _flow->OnClickHint();
+    });
+}
+
+void GameAdd_TicTacToeUI::WireLevelMode() {
+    _levels->onPlayLevel = [this](int level) {
+        GameSettingMgr::_IsWithAI = true;
+        _flow->OnPlayCampaignLevel(level);
+    };
+    _levels->onRefused = [this](const std::string& text, float time) { Float(text, time, true); };
+}
+
+void GameAdd_TicTacToeUI::Update() {
+    // A dialog in front (pause, end) holds the game where it is.
+    _flow->Advance(Time::deltaTime());
+    HandleEvents();
+    _play->Board()->Tick(_flow->Now());
+    Refresh();
+}
+
+void GameAdd_TicTacToeUI::HandleEvents() {
+    // Handling an event can start a game, which queues more; drain until quiet.
+    for (int round = 0; round < 4; ++round) {
+        std::vector<flow::Event> events = _flow->TakeEvents();
+        if (events.empty()) return;
+        for (const flow::Event& event : events) Handle(event);
+    }
+}
+
+void GameAdd_TicTacToeUI::Handle(const flow::Event& event) {
+    GameAdd_TicTacToeBoardGame* board = _play->Board();
+    std::visit(
+        [&](const auto& e) {
+            using E = std::decay_t<decltype(e)>;
+            if constexpr (std::is_same_v<E, flow::PlaySound>) {
+                switch (e.sound) {
+                    case flow::Sound::Click:
+                        PlayClick();
+                        break;
+                    case flow::Sound::Tick:
+                        PlayClip("synth/pop");
+                        break;
+                    case flow::Sound::Win:
+                        PlayClip("synth/success");
+                        break;
+                    case flow::Sound::Lose:
+                        PlayClip("synth/fail");
+                        break;
+                    case flow::Sound::Draw:
+                        PlayClip("synth/whoosh");
+                        break;
+                }
+            } else if constexpr (std::is_same_v<E, flow::FloatingText>) {
+                Float(e.text, e.timeShow, e.isFly);
+            } else if constexpr (std::is_same_v<E, flow::TrackEvent>) {
+                ShellServices::Analytics().OnTrackingEvent(e.eventName, e.paramValue);
+            } else if constexpr (std::is_same_v<E, flow::MarkPlaced>) {
+                if (_flow->Layout().type != _shownType) {
+                    _shownType = _flow->Layout().type;
+                    board->SetLayout(_flow->Layout());
+                }
+                board->PlaceMark(e.cell, e.symbol, e.animated);
+            } else if constexpr (std::is_same_v<E, flow::MarksHidden>) {
+                board->HideMarks(e.cells);
+            } else if constexpr (std::is_same_v<E, flow::AllMarksHidden>) {
+                board->HideAllMarks();
+            } else if constexpr (std::is_same_v<E, flow::HintShown>) {
+                board->PlayHintEffect(e.cell);
+            } else if constexpr (std::is_same_v<E, flow::LineStarted>) {
+                board->StartLine(e.line, _flow->Now());
+            } else if constexpr (std::is_same_v<E, flow::LineReset>) {
+                board->ResetLine();
+            } else if constexpr (std::is_same_v<E, flow::OpenEndDialog>) {
+                OpenEndDialog(e.data);
+            } else if constexpr (std::is_same_v<E, flow::OpenPauseDialog>) {
+                OpenPauseDialog();
+            } else if constexpr (std::is_same_v<E, flow::PublishTopic>) {
+                Observer::Main().Notify(e.topic);
+            } else if constexpr (std::is_same_v<E, flow::SetDifficulty>) {
+                GameSettingMgr::_Difficulty = static_cast<Difficulty>(e.value);
+            } else if constexpr (std::is_same_v<E, flow::CampaignLevelCompleted>) {
+                _levels->OnCompleteLevelCampaign(e.progress);
+            } else if constexpr (std::is_same_v<E, flow::PanelsChanged>) {
+                ShowPanels(e.playPanelShown, e.duration);
+            } else if constexpr (std::is_same_v<E, flow::ShowBanner>) {
+                ShellServices::Ads().SetBannerView(true);
+            }
+        },
+        event);
+}
+
+std::string GameAdd_TicTacToeUI::TurnText() const {
+    if (const auto& end = _flow->EndDialog(); end && !end->txtShow.empty()) return end->txtShow.front();
+    if (const auto& line = _flow->ActiveLine()) return line->text;
+    const std::optional<int> lit = _flow->HighlightedIcon();
+    if (!lit || !_flow->Game().IsGameStart()) return {};
+    const bool computer = _flow->CurrentTypePlay() == TypePlay::AI;
+    if (computer) return *lit == 0 ? "Your turn" : "AI is thinking...";
+    return (*lit == 0 ? _flow->NameLabels().first : _flow->NameLabels().second) + "'s turn";
+}
+
+void GameAdd_TicTacToeUI::Refresh() {
+    const BoardLayout& layout = _flow->Layout();
+    GameAdd_TicTacToeBoardGame* board = _play->Board();
+    if (layout.type != _shownType || layout.cellsPerSide != board->layout().cellsPerSide) {
+        _shownType = layout.type;
+        board->SetLayout(layout);
+    }
+    board->Sync(_flow->Marks(), _flow->HintCell(), _flow->TargetFrame());
+    _start->Picker()->Refresh(_flow->Picker());
+
+    _play->Turn()->Set(_flow->NameLabels(), _flow->TurnIcons(), _flow->HighlightedIcon(), TurnText());
+    _play->Turn()->SetDividerWidth(layout.dividerWidth);
+    _play->WinLength()->SetCount(layout.winCircles);
+    const int level = _flow->NumberCampaignPlay();
+    _play->SetTitle(level > 0 ? "Level " + std::to_string(level) : BoardLabel(layout.type));
+    if (_play->HintButton()->activeSelf() != _flow->IsHintButtonShown()) {
+        _play->SetHintShown(_flow->IsHintButtonShown());
+    }
+    _play->SetInteractable(_flow->IsInteractive());
+}
+
+void GameAdd_TicTacToeUI::ShowPanels(bool playShown, float duration) {
+    Node* in = playShown ? static_cast<Node*>(_play) : static_cast<Node*>(_start);
+    Node* out = playShown ? static_cast<Node*>(_start) : static_cast<Node*>(_play);
+    Tweens::Kill(in);
+    Tweens::Kill(out);
+    in->SetActive(true);
+    const float inFrom = in->opacity;
+    Tweens::Float(inFrom, 1, duration, [in](float t) { in->opacity = t; }).SetTarget(in);
+    const float outFrom = out->opacity;
+    Tweens::Float(outFrom, 0, duration, [out](float t) { out->opacity = t; })
+        .SetTarget(out)
+        .OnComplete([out] { out->SetActive(false); });
+}
+
+void GameAdd_TicTacToeUI::OpenEndDialog(const EndDialogData& data) {
+    auto* dialogs = DialogManager::Instance();
+    if (!dialogs) return;
+    DialogEndParam param;
+    param.typeShow = static_cast<EnumDialogEndTypeShow>(data.typeShow);
+    param.endState = static_cast<EnumDialogEndState>(data.endState);
+    param.txtShow = data.txtShow;
+    dialogs->ShowDialog(DialogIndex::DialogEnd, param);
+}
+
+void GameAdd_TicTacToeUI::OpenPauseDialog() {
+    auto* dialogs = DialogManager::Instance();
+    if (!dialogs) {
+        _flow->OnPauseClosed();
+        return;
+    }
+    DialogSettingParam param;
+    param.isMenu = false;
+    param.callback = [this, life = ReceiverLife()] {
+        if (!life.expired()) _flow->OnPauseClosed();
+    };
+    dialogs->ShowDialog(DialogIndex::DialogPause, param);
+}
+
+void GameAdd_TicTacToeUI::Float(const std::string& text, float timeShow, bool isFly) {
+    auto* dialogs = DialogManager::Instance();
+    if (!dialogs || !dialogs->_txtFloating) return;
+    if (timeShow > 0)
+        dialogs->_txtFloating->OnSetup(text, timeShow, isFly);
+    else
+        dialogs->_txtFloating->OnSetup(text);
+}
+
+void GameAdd_TicTacToeUI::AfterEndDialog(void (TicTacToePlayFlow::*answer)()) {
+    auto* dialogs = DialogManager::Instance();
+    if (dialogs && dialogs->CurrentDialog() &&
+        dialogs->GetNameCurrentDialog() == DialogIndexName(DialogIndex::DialogEnd)) {
+        dialogs->HideDialog(DialogIndex::DialogEnd, [this, answer, life = ReceiverLife()] {
+            if (!life.expired()) (_flow.get()->*answer)();
+        });
+        return;
+    }
+    (_flow.get()->*answer)();
+}
+
+void GameAdd_TicTacToeUI::OnLevelReplay(const ObserverParam*) {
+    AfterEndDialog(&TicTacToePlayFlow::OnLevelReplay);
+}
+
+void GameAdd_TicTacToeUI::OnNextLevel(const ObserverParam*) {
+    AfterEndDialog(&TicTacToePlayFlow::OnNextLevel);
+}
+
+// The pause menu's Continue (and its close button).
+void GameAdd_TicTacToeUI::OnContinue(const ObserverParam*) {
+    _flow->OnPauseClosed();
+}
+
+bool GameAdd_TicTacToeUI::OnKey(Key key) {
+    if (key != Key::Back || !ActiveInHierarchy()) return false;
+    if (auto* dialogs = DialogManager::Instance(); dialogs && dialogs->CurrentDialog()) return false;
+    if (_levels->IsOpen()) {
+        _levels->Close();
+    } else if (_flow->IsPlayPanelShown()) {
+        PlayClick();
+        _flow->OnClickSettings();
+    } else {
+        _flow->OnClickHome();
+    }
+    return true;
+}
+
+void GameAdd_TicTacToeUI::Layout() {
+    const SafeAreaInsets& safe = DeviceSettings::Current().SafeArea();
+    _start->SetSafeTop(safe.top);
+    _play->SetInsets(safe.top, safe.bottom);
+    _levels->SetSafeTop(safe.top);
+}
+
+}  // namespace qb::tictactoe

@@ -1,0 +1,71 @@
+#pragma once
+// The Tic-tac-toe screen. It owns the play flow and draws what it reads there: the start panel with the
+// board-size picker, the play panel with the board, and the campaign's level select. Taps and time go in,
+// and each frame the flow's one-off events are carried out through the shell (sounds, floating texts,
+// dialogs, ads, analytics, bus topics).
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "games/tictactoe/CampaignCatalogue.h"
+#include "games/tictactoe/TicTacToePlayFlow.h"
+#include "platform/EventSystem.h"
+#include "platform/SceneManager.h"
+#include "shell/ObserverReceiver.h"
+
+namespace qb {
+class ObserverParam;
+}
+
+namespace qb::tictactoe {
+
+class GameAdd_TicTacToe_LevelMode;
+class PlayPanel;
+class StartPanel;
+
+class GameAdd_TicTacToeUI : public Scene, public ObserverReceiver {
+  public:
+    static constexpr const char* kSceneName = "Mini-TicTacToe";
+    static constexpr const char* kHubTitle = "Tic Tac Toe";
+
+    GameAdd_TicTacToeUI();
+    ~GameAdd_TicTacToeUI() override;
+    const char* TypeName() const override { return "Scene"; }
+
+    void Start() override;
+    void Update() override;
+    void Layout() override;
+
+    const TicTacToePlayFlow& Flow() const { return *_flow; }
+
+  private:
+    void WireStartPanel();
+    void WirePlayPanel();
+    void WireLevelMode();
+    void HandleEvents();
+    void Handle(const flow::Event& event);
+    void Refresh();
+    std::string TurnText() const;
+    void ShowPanels(bool playShown, float duration);
+    void OpenEndDialog(const EndDialogData& data);
+    void OpenPauseDialog();
+    void Float(const std::string& text, float timeShow, bool isFly);
+    bool OnKey(Key key);
+
+    void OnLevelReplay(const ObserverParam* param);
+    void OnNextLevel(const ObserverParam* param);
+    void OnContinue(const ObserverParam* param);
+    // "levelreplay" and "nextlevel": the end dialog, when it is in front, hides before the new game.
+    void AfterEndDialog(void (TicTacToePlayFlow::*answer)());
+
+    CampaignCatalogue _catalogue;
+    std::unique_ptr<TicTacToePlayFlow> _flow;
+    StartPanel* _start = nullptr;
+    PlayPanel* _play = nullptr;
+    GameAdd_TicTacToe_LevelMode* _levels = nullptr;
+    TypeBoard _shownType = TypeBoard::Line_3;
+    bool _subscribed = false;
+    KeySubscription _keys;
+};
+
+}  // namespace qb::tictactoe

@@ -1,0 +1,64 @@
+#pragma once
+// The campaign's level-select screen: a full-screen page over the start panel with a back button, the
+// progress, and the levels as buttons on a winding path that climbs from level 1 at the bottom. Opening it
+// reads the progress and rebuilds the buttons; a campaign win updates the two buttons it changes.
+#include <functional>
+#include <vector>
+
+#include "games/tictactoe/CampaignCatalogue.h"
+#include "games/tictactoe/LevelSelectModel.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/ScrollView.h"
+
+namespace qb::tictactoe {
+
+class GameAdd_TicTacToe_ItemLevel;
+
+class GameAdd_TicTacToe_LevelMode : public Node {
+  public:
+    static constexpr float kTopBar = 160;
+    static constexpr float kHeader = 110;
+
+    explicit GameAdd_TicTacToe_LevelMode(const CampaignCatalogue& catalogue);
+    const char* TypeName() const override { return "Panel"; }
+
+    void SetSafeTop(float top) { _safeTop = top; }
+    void Open();
+    // Fades out over 0.2 s, taking no input meanwhile.
+    void Close();
+    bool IsOpen() const { return _open; }
+    void OnCompleteLevelCampaign(int progress);
+
+    // A button that may be played was pressed (the screen has started to fade out).
+    std::function<void(int level)> onPlayLevel;
+    // Locked or unavailable: the floating message to show.
+    std::function<void(const std::string& text, float time)> onRefused;
+    std::function<void()> onClosed;
+
+    const LevelSelectModel& Model() const { return _model; }
+
+    void Layout() override;
+
+  private:
+    void Rebuild();
+    void Refresh();
+    void OnPress(int level);
+    void FadeTo(float target, std::function<void()> done);
+    float ButtonY(size_t index) const;
+
+    const CampaignCatalogue& _catalogue;
+    LevelSelectModel _model;
+    float _safeTop = 0;
+    bool _open = false;
+    bool _scrollPending = false;
+    Panel* _background = nullptr;
+    Button* _btnBack = nullptr;
+    Label* _title = nullptr;
+    Label* _progress = nullptr;
+    ScrollView* _scroll = nullptr;
+    Node* _path = nullptr;
+    std::vector<GameAdd_TicTacToe_ItemLevel*> _buttons;
+};
+
+}  // namespace qb::tictactoe

@@ -1,0 +1,58 @@
+#include "games/tictactoe/ui/StartPanel.h"
+
+#include <algorithm>
+
+#include "games/tictactoe/ui/GameAdd_ScrollType.h"
+#include "shell/Style.h"
+
+namespace qb::tictactoe {
+namespace {
+constexpr qb::Vec2 kButtonSize{720, style::kControlHeight};
+constexpr float kButtonGap = 36;
+constexpr float kTopBar = 160;
+}  // namespace
+
+StartPanel::StartPanel() : Node("StartPanel") {
+    SetStretch();
+    _btnHome = style::AddIconButton(*this, "BtnHome", style::Icon::Home, {});
+    _title = style::AddLabel(*this, "Title", "Tic Tac Toe", style::kFontTitle, style::kTextPrimary,
+                             {900, 110}, {}, true);
+    _subtitle = style::AddLabel(*this, "Subtitle", "Choose a board, then how to play", style::kFontBody,
+                                style::kTextSecondary, {900, 70});
+    _picker = Add<GameAdd_ScrollType>();
+    _btnComputer =
+        style::AddButton(*this, "BtnComputer", "Play vs Computer", style::ButtonKind::Primary, kButtonSize);
+    _btnTwoPlayers =
+        style::AddButton(*this, "BtnTwoPlayers", "Two Players", style::ButtonKind::Secondary, kButtonSize);
+    _btnCampaign =
+        style::AddButton(*this, "BtnCampaign", "Campaign", style::ButtonKind::Positive, kButtonSize);
+}
+
+void StartPanel::Layout() {
+    for (Node* n : std::initializer_list<Node*>{_btnHome, _title, _subtitle, _picker, _btnComputer,
+                                                _btnTwoPlayers, _btnCampaign})
+        n->anchor = {0.5f, 0};
+    _btnHome->anchor = {0, 0};
+    _btnHome->position = {40 + style::kIconButton / 2, _safeTop + kTopBar / 2};
+
+    const float buttonsHeight = 3 * kButtonSize.y + 2 * kButtonGap;
+    const float header = 110 + 20 + 70;
+    const float pickerH = GameAdd_ScrollType::kHeight;
+    const float content = header + 50 + pickerH + 50 + buttonsHeight;
+    // Centred in the room under the top bar, never above it.
+    const float room = size.y - _safeTop - kTopBar - 200;
+    float y = _safeTop + kTopBar + std::max(0.0f, (room - content) / 2);
+    _title->position = {0, y + 55};
+    _subtitle->position = {0, y + 110 + 20 + 35};
+    y += header + 50;
+    _picker->size = {size.x, pickerH};
+    _picker->position = {0, y + pickerH / 2};
+    y += pickerH + 50;
+    Button* buttons[] = {_btnComputer, _btnTwoPlayers, _btnCampaign};
+    for (Button* b : buttons) {
+        b->position = {0, y + kButtonSize.y / 2};
+        y += kButtonSize.y + kButtonGap;
+    }
+}
+
+}  // namespace qb::tictactoe
