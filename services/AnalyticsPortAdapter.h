@@ -12,8 +12,6 @@ class AnalyticsPortAdapter : public AnalyticsPort {
   public:
     explicit AnalyticsPortAdapter(AnalyticsMgr& analytics) : _analytics(analytics) {}
 
-    // The "levelstart" topic is not an analytics report: nothing is sent.
-    void OnLevelStart(const std::string&) override {}
     // The event named by the hub button's label, without parameters, once the service is ready.
     void OnMiniGameOpened(const std::string& displayName) override;
     // A game's own event through the cloud sink, with (name, value) pairs.

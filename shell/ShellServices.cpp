@@ -15,7 +15,6 @@ public:
 };
 class NoAnalytics : public AnalyticsPort {
 public:
-    void OnLevelStart(const std::string&) override {}
     void OnMiniGameOpened(const std::string&) override {}
 };
 class NoReminder : public ReminderPort {

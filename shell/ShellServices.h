@@ -25,8 +25,7 @@ public:
 class AnalyticsPort {
 public:
     virtual ~AnalyticsPort() = default;
-    // The hub button's "levelstart" report and the game-opened event.
-    virtual void OnLevelStart(const std::string& nameGame) = 0;
+    // The game-opened event, sent once a hub game's scene has loaded.
     virtual void OnMiniGameOpened(const std::string& displayName) = 0;
     // A game's own event with (name, value) pairs; without a service nothing is sent.
     virtual void OnTrackingEvent(const std::string&, const std::vector<std::string>&) {}
