@@ -80,9 +80,12 @@ void StartView::Layout() {
         if (c->name() == "BannerArea") c->size = {size.x, kBannerHeight};
     _scroll->position = {0, headerHeight};
     _scroll->size = {size.x, size.y - headerHeight - kBannerHeight};
-    float gridWidth = std::min(size.x, 1200.0f);
-    _grid->columns = size.x > 1300 ? 3 : 2;
-    _grid->size = {gridWidth, 100};
+    // Two columns on phones, three on tablets; tiles share the width.
+    int columns = size.x > 1300 ? 3 : 2;
+    float inner = size.x - _grid->padding.left - _grid->padding.right;
+    _grid->columns = columns;
+    _grid->cellSize = {(inner - (columns - 1) * _grid->spacing) / columns, 440};
+    _grid->size = {size.x, 100};
     _grid->Layout();
     _scroll->contentHeight = _grid->ContentHeight();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Application.h"
+#include <functional>
 #include "platform/DataFolder.h"
 #include "platform/HeadlessDriver.h"
 #include "platform/KeyValueStore.h"
@@ -145,6 +146,36 @@ TEST_F(StartupFlow, GoingHomeAsksForAnInterstitialOnlyWhenShowInterAllIsSet) {
     EXPECT_EQ(ads.interstitials, 1);
     EXPECT_TRUE(HubShown());
     ShellServices::Install(nullptr, nullptr, nullptr);
+}
+
+TEST_F(StartupFlow, HubTilesFitThePhoneTallAndTabletCanvases) {
+    Prefs::SetInt("FirstTimeOpen", 1);
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{540, 1170}, std::pair{768, 1024}}) {
+        GameCatalog::Clear();
+        for (const char* name : {"Alpha", "Beta", "Gamma", "Delta", "Epsilon"})
+            GameCatalog::Register({name, "Mini-Test", Color::Hex(0x2563EB), nullptr});
+        Application app({.headless = true, .width = w, .height = h});
+        ShellBoot::Register(app);
+        app.scenes().LoadScene(0);
+        RunUntil(app, HubShown);
+        ASSERT_TRUE(HubShown());
+        app.root().LayoutTree();
+        int tiles = 0;
+        std::function<void(Node&)> visit = [&](Node& n) {
+            if (std::string(n.TypeName()) == "MiniGameButton") {
+                ++tiles;
+                Rect b = n.WorldBounds();
+                EXPECT_GE(b.x, 0) << w << "x" << h;
+                EXPECT_LE(b.x + b.w, app.canvasSize().x + 0.5f) << w << "x" << h;
+                EXPECT_GE(b.w, 96);
+            }
+            for (auto& c : n.children()) visit(*c);
+        };
+        visit(app.root());
+        EXPECT_EQ(tiles, 5);
+        RoutineRunner::Main().StopAll();
+        Tweens::KillAll();
+    }
 }
 
 TEST_F(StartupFlow, UnknownSceneReturnsToTheHubAndASecondLoadIsRefused) {
