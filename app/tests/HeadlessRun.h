@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace qb::testing {
@@ -35,6 +36,29 @@ inline std::filesystem::path FreshDir(const std::string& name) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
+}
+
+// A `dump` file of the driver: every visible node with name, path, type, text and rectangle.
+inline nlohmann::json ReadDump(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// The topmost visible node whose path ends with the segments `suffix`, or null json.
+inline nlohmann::json FindNode(const nlohmann::json& dump, const std::string& suffix) {
+    nlohmann::json found;
+    for (const auto& node : dump) {
+        const std::string path = node.value("path", "");
+        if (path.size() < suffix.size() || path.compare(path.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        if (path.size() == suffix.size() || path[path.size() - suffix.size() - 1] == '/') found = node;
+    }
+    return found;
+}
+
+inline std::string TextOf(const nlohmann::json& dump, const std::string& suffix) {
+    const nlohmann::json node = FindNode(dump, suffix);
+    return node.is_null() ? "<missing " + suffix + ">" : node.value("text", "");
 }
 
 }  // namespace qb::testing

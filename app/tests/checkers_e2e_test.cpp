@@ -17,23 +17,9 @@ namespace qb {
 namespace {
 
 using testing::FreshDir;
+using testing::ReadDump;
 using testing::RunHeadless;
-
-nlohmann::json ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    return nlohmann::json::parse(in, nullptr, false);
-}
-
-// The text of the visible node whose path ends with `suffix`.
-std::string TextOf(const nlohmann::json& dump, const std::string& suffix) {
-    for (const auto& node : dump) {
-        const std::string path = node.value("path", "");
-        if (path.size() >= suffix.size() &&
-            path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
-            return node.value("text", "");
-    }
-    return "<missing " + suffix + ">";
-}
+using testing::TextOf;
 
 const char* kOpenMenu =
     "wait 8\n"
@@ -97,18 +83,18 @@ TEST(CheckersEndToEnd, TwoPlayersWinOnASmallBoardThenMenuThenHub) {
     const auto run = RunHeadless(script, dir);
     ASSERT_EQ(run.status, 0) << run.output;
 
-    const auto options = ReadJson(dir / "options.json");
+    const auto options = ReadDump(dir / "options.json");
     EXPECT_EQ(TextOf(options, "TxtBoardSizeValue"), "6");
     EXPECT_EQ(TextOf(options, "TxtPawnRowsValue"), "1");
     EXPECT_EQ(TextOf(options, "TxtDifficultyValue"), "3");
     EXPECT_EQ(TextOf(options, "TxtVolumeValue"), "100");
 
     // In the middle of the chain the turn has not passed and Black has lost one piece.
-    const auto chain = ReadJson(dir / "chain.json");
+    const auto chain = ReadDump(dir / "chain.json");
     EXPECT_EQ(TextOf(chain, "TurnBanner"), "WHITE'S TURN");
     EXPECT_EQ(TextOf(chain, "CountBlack"), "2 pieces");
 
-    const auto over = ReadJson(dir / "over.json");
+    const auto over = ReadDump(dir / "over.json");
     EXPECT_EQ(TextOf(over, "GameOverPanel/Card/TxtWinner"), "WHITE WINS");
     EXPECT_EQ(TextOf(over, "CountBlack"), "0 pieces");
     EXPECT_EQ(TextOf(over, "CountWhite"), "3 pieces");
@@ -144,10 +130,10 @@ TEST(CheckersEndToEnd, AgainstTheComputerTheBotAnswersUntilTheGameIsForfeited) {
     const auto run = RunHeadless(script, dir, "--seed 7 --no-ads");
     ASSERT_EQ(run.status, 0) << run.output;
     // The computer moved once: the turn came back to White with no piece lost.
-    const auto answered = ReadJson(dir / "answered.json");
+    const auto answered = ReadDump(dir / "answered.json");
     EXPECT_EQ(TextOf(answered, "CountWhite"), "12 pieces");
     EXPECT_EQ(TextOf(answered, "CountBlack"), "12 pieces");
-    const auto over = ReadJson(dir / "over.json");
+    const auto over = ReadDump(dir / "over.json");
     EXPECT_EQ(TextOf(over, "GameOverPanel/Card/TxtWinner"), "BLACK WINS");
     EXPECT_NE(TextOf(over, "GameOverPanel/Card/TxtDetail").find("Bot wins in 00:"), std::string::npos);
 }

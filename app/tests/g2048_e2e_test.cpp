@@ -15,35 +15,16 @@ namespace qb {
 namespace {
 
 using testing::FreshDir;
+using testing::FindNode;
+using testing::ReadDump;
 using testing::RunHeadless;
-
-nlohmann::json ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    return nlohmann::json::parse(in, nullptr, false);
-}
+using testing::TextOf;
 
 std::string ReadText(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// The visible node whose path ends with `suffix`, or null json.
-nlohmann::json Node(const nlohmann::json& dump, const std::string& suffix) {
-    nlohmann::json found;
-    for (const auto& node : dump) {
-        const std::string path = node.value("path", "");
-        if (path.size() >= suffix.size() &&
-            path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
-            found = node;
-    }
-    return found;
-}
-
-std::string TextOf(const nlohmann::json& dump, const std::string& suffix) {
-    const nlohmann::json node = Node(dump, suffix);
-    return node.is_null() ? "<missing " + suffix + ">" : node.value("text", "");
 }
 
 int CountType(const nlohmann::json& dump, const std::string& type) {
@@ -107,16 +88,16 @@ TEST(G2048EndToEnd, SeededGameEndsInTheEndDialogThenReplaysAndGoesHome) {
     const std::string finalScore = match[1];
     EXPECT_GT(std::stoi(finalScore), 100);
 
-    const auto end = ReadJson(dir / "end.json");
+    const auto end = ReadDump(dir / "end.json");
     EXPECT_EQ(TextOf(end, "DialogEnd/Panel/Background/Title"), "YOU WIN!");
     // The final score stays on the board behind the dialog, clear of its card.
     EXPECT_EQ(TextOf(end, "ScoreCard/ScoreValue"), finalScore);
     EXPECT_EQ(TextOf(end, "BestCard/BestValue"), finalScore);
-    ASSERT_FALSE(Node(end, "DialogEnd/Panel").is_null());
-    EXPECT_FALSE(Overlaps(Node(end, "ScoreCard/ScoreValue"), Node(end, "DialogEnd/Panel")));
+    ASSERT_FALSE(FindNode(end, "DialogEnd/Panel").is_null());
+    EXPECT_FALSE(Overlaps(FindNode(end, "ScoreCard/ScoreValue"), FindNode(end, "DialogEnd/Panel")));
     EXPECT_EQ(CountType(end, "Tile"), 16);
 
-    const auto replay = ReadJson(dir / "replay.json");
+    const auto replay = ReadDump(dir / "replay.json");
     EXPECT_EQ(TextOf(replay, "BestCard/BestValue"), finalScore);
     const int tiles = CountType(replay, "Tile");
     EXPECT_TRUE(tiles == 2 || tiles == 3) << tiles;  // a fresh game, and maybe the tile after one swipe
@@ -128,7 +109,7 @@ TEST(G2048EndToEnd, BestScoreSurvivesARestart) {
         std::string(kOpenGame) + SwipeCycles(12) + "wait 0.5\ndump " + (dir / "first.json").string() + "\n",
         dir, "--seed 11 --no-ads");
     ASSERT_EQ(first.status, 0) << first.output;
-    const auto played = ReadJson(dir / "first.json");
+    const auto played = ReadDump(dir / "first.json");
     const std::string best = TextOf(played, "BestCard/BestValue");
     EXPECT_EQ(best, TextOf(played, "ScoreCard/ScoreValue"));  // a first game sets the best as it goes
     ASSERT_GT(std::stoi(best), 0);
@@ -137,7 +118,7 @@ TEST(G2048EndToEnd, BestScoreSurvivesARestart) {
     const auto second = RunHeadless(std::string(kOpenGame) + "dump " + (dir / "second.json").string() + "\n",
                                     dir, "--seed 12 --no-ads");
     ASSERT_EQ(second.status, 0) << second.output;
-    const auto reopened = ReadJson(dir / "second.json");
+    const auto reopened = ReadDump(dir / "second.json");
     EXPECT_EQ(TextOf(reopened, "BestCard/BestValue"), best);
     EXPECT_EQ(TextOf(reopened, "ScoreCard/ScoreValue"), "0");
 }

@@ -19,30 +19,10 @@ namespace qb {
 namespace {
 
 using testing::FreshDir;
+using testing::FindNode;
+using testing::ReadDump;
 using testing::RunHeadless;
-
-nlohmann::json ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    return nlohmann::json::parse(in, nullptr, false);
-}
-
-// The visible node whose path ends with "/" + suffix, or null json.
-nlohmann::json Find(const nlohmann::json& dump, const std::string& suffix) {
-    nlohmann::json found;
-    for (const auto& node : dump) {
-        const std::string path = node.value("path", "");
-        if (path.size() > suffix.size() &&
-            path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0 &&
-            path[path.size() - suffix.size() - 1] == '/')
-            found = node;
-    }
-    return found;
-}
-
-std::string TextOf(const nlohmann::json& dump, const std::string& suffix) {
-    const nlohmann::json node = Find(dump, suffix);
-    return node.is_null() ? "<missing " + suffix + ">" : node.value("text", "");
-}
+using testing::TextOf;
 
 // The puzzle in progress, as the save holds it, in the numbers the player sees.
 struct SavedPuzzle {
@@ -58,7 +38,7 @@ struct SavedPuzzle {
 
 SavedPuzzle ReadSavedPuzzle(const std::filesystem::path& dir) {
     SavedPuzzle p;
-    const nlohmann::json save = ReadJson(dir / "SaveFiles" / "game_manager.json");
+    const nlohmann::json save = ReadDump(dir / "SaveFiles" / "game_manager.json");
     if (!save.is_object() || !save.contains("activePuzzle")) return p;
     const auto& active = save["activePuzzle"];
     p.size = active["boxRows"].get<int>() * active["boxCols"].get<int>();
@@ -112,7 +92,7 @@ TEST(SudokuEndToEnd, APuzzleQuitMidwayContinuesAndIsSolvedWithNotesUndoAndHints)
     EXPECT_EQ(puzzle.group, "easy");
     EXPECT_GT(puzzle.elapsed, 4.0f);
     const int n = puzzle.size;
-    const auto started = ReadJson(file("started.json"));
+    const auto started = ReadDump(file("started.json"));
     EXPECT_EQ(TextOf(started, "GameScreen/Difficulty"), "Easy");
     std::vector<int> blanks;
     for (int cell = 0; cell < n * n; ++cell) {
@@ -211,7 +191,7 @@ TEST(SudokuEndToEnd, APuzzleQuitMidwayContinuesAndIsSolvedWithNotesUndoAndHints)
     ASSERT_EQ(run2.status, 0) << run2.output;
 
     // The same puzzle with the same time: the givens and the clock as the first run left them.
-    const auto continued = ReadJson(file("continued.json"));
+    const auto continued = ReadDump(file("continued.json"));
     EXPECT_EQ(TextOf(continued, "GameScreen/Timer"), time);
     for (int cell = 0; cell < n * n; ++cell) {
         if (!puzzle.given[cell]) continue;
@@ -219,26 +199,26 @@ TEST(SudokuEndToEnd, APuzzleQuitMidwayContinuesAndIsSolvedWithNotesUndoAndHints)
     }
 
     const std::string note = "notes " + std::to_string(puzzle.WrongAt(noteCell));
-    EXPECT_EQ(TextOf(ReadJson(file("note.json")), CellName(noteCell, n)), note);
-    EXPECT_EQ(TextOf(ReadJson(file("note.json")), "BtnNotes/NotesStateBadge/NotesState"), "ON");
-    EXPECT_EQ(TextOf(ReadJson(file("undone.json")), CellName(noteCell, n)), note);
+    EXPECT_EQ(TextOf(ReadDump(file("note.json")), CellName(noteCell, n)), note);
+    EXPECT_EQ(TextOf(ReadDump(file("note.json")), "BtnNotes/NotesStateBadge/NotesState"), "ON");
+    EXPECT_EQ(TextOf(ReadDump(file("undone.json")), CellName(noteCell, n)), note);
 
-    const auto wrong = ReadJson(file("wrong.json"));
+    const auto wrong = ReadDump(file("wrong.json"));
     EXPECT_EQ(TextOf(wrong, CellName(wrongCell, n)), std::to_string(puzzle.WrongAt(wrongCell)));
-    EXPECT_FALSE(Find(wrong, CellName(wrongCell, n) + "/Incorrect").is_null());
+    EXPECT_FALSE(FindNode(wrong, CellName(wrongCell, n) + "/Incorrect").is_null());
 
-    const auto hint = ReadJson(file("hint.json"));
+    const auto hint = ReadDump(file("hint.json"));
     EXPECT_EQ(TextOf(hint, CellName(hintCell, n)), std::to_string(puzzle.At(hintCell)));
-    EXPECT_FALSE(Find(hint, CellName(hintCell, n) + "/Hint").is_null());
+    EXPECT_FALSE(FindNode(hint, CellName(hintCell, n) + "/Hint").is_null());
     EXPECT_EQ(TextOf(hint, CellName(wrongCell, n)), "");
 
-    const auto complete = ReadJson(file("complete.json"));
+    const auto complete = ReadDump(file("complete.json"));
     const std::string solvedTime = TextOf(complete, "puzzle_complete/Card/TxtTime");
     EXPECT_EQ(TextOf(complete, "puzzle_complete/Card/TxtGroup"), "Easy");
-    EXPECT_FALSE(Find(complete, "puzzle_complete/Card/NewBest").is_null());
+    EXPECT_FALSE(FindNode(complete, "puzzle_complete/Card/NewBest").is_null());
     EXPECT_GT(solvedTime, time);  // the clock went on from where it stopped
 
-    const auto stats = ReadJson(file("stats.json"));
+    const auto stats = ReadDump(file("stats.json"));
     EXPECT_EQ(TextOf(stats, "Stats_easy/Completed"), "1");
     EXPECT_EQ(TextOf(stats, "Stats_easy/BestTime"), solvedTime);
     EXPECT_EQ(TextOf(stats, "Stats_easy/AverageTime"), solvedTime);
@@ -246,7 +226,7 @@ TEST(SudokuEndToEnd, APuzzleQuitMidwayContinuesAndIsSolvedWithNotesUndoAndHints)
     EXPECT_EQ(TextOf(stats, "Stats_hard/AverageTime"), sudoku::kNoTimeText);
 
     // Nothing left to continue, and the solve is kept.
-    const nlohmann::json save = ReadJson(dir / "SaveFiles" / "game_manager.json");
+    const nlohmann::json save = ReadDump(dir / "SaveFiles" / "game_manager.json");
     EXPECT_FALSE(save.contains("activePuzzle"));
     bool counted = false;
     for (const auto& group : save["savedPuzzleGroups"])
@@ -281,7 +261,7 @@ TEST(SudokuEndToEnd, TabletHidesTheBannerAndSixBySixPlaysWithTheBackKey) {
     ASSERT_EQ(run.status, 0) << run.output;
 
     // Every cell of the 6 x 6 board and every number button stays inside the screen and a fingertip wide.
-    const auto six = ReadJson(dir / "six.json");
+    const auto six = ReadDump(dir / "six.json");
     for (const auto& node : six) {
         const std::string name = node.value("name", "");
         if (name.rfind("Cell_", 0) != 0 && name.rfind("Num_", 0) != 0) continue;

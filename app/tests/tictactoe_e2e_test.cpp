@@ -17,6 +17,7 @@ namespace qb {
 namespace {
 
 using testing::FreshDir;
+using testing::ReadDump;
 using testing::RunHeadless;
 
 const char* const kOpenGame =
@@ -33,11 +34,6 @@ std::string TapCells(const std::vector<std::pair<int, int>>& cells, float second
         script += "tap Cell_" + std::to_string(x) + "_" + std::to_string(y) + "\nwait " +
                   std::to_string(seconds) + "\n";
     return script;
-}
-
-nlohmann::json ReadDump(const std::filesystem::path& dump) {
-    std::ifstream in(dump);
-    return nlohmann::json::parse(in);
 }
 
 // The text of every visible node called `name` whose path contains `within`.

@@ -15,6 +15,7 @@
 #include "shell/Observer.h"
 #include "shell/ShellBoot.h"
 #include "shell/ShellServices.h"
+#include "shell/testing/RecordingAds.h"
 #include "shell/ViewMgr.h"
 
 namespace qb {
@@ -28,21 +29,6 @@ public:
     std::vector<std::string> names;
 };
 
-// Counts the interstitials asked for and answers each at once, as when no ad is ready.
-class CountingAds : public AdsPort {
-public:
-    void OnInit() override {}
-    bool IsAppOpenAdsReady() override { return false; }
-    void OnShowOpenAds(std::function<void()> done) override { done(); }
-    void OnInterstitialView(std::function<void()> done) override {
-        ++interstitials;
-        done();
-    }
-    void SetBannerView(bool) override {}
-    bool IsRewardedReady() override { return false; }
-    void ShowRewarded(std::function<void()>, std::function<void()> onFail) override { onFail(); }
-    int interstitials = 0;
-};
 
 class EmptyGameScene : public Scene {
 public:
@@ -131,7 +117,7 @@ TEST_F(StartupFlow, HubTileEntersTheGameAndHomeReturnsToTheHub) {
 
 TEST_F(StartupFlow, GoingHomeAsksForAnInterstitialOnlyWhenShowInterAllIsSet) {
     Prefs::SetInt("FirstTimeOpen", 1);
-    CountingAds ads;
+    testing::RecordingAds ads;
     ShellServices::Install(&ads, nullptr, nullptr);
     Application app({.headless = true, .width = 270, .height = 480});
     ShellBoot::Register(app);

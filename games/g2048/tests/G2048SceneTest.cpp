@@ -21,22 +21,12 @@
 #include "shell/GameEventsConfig.h"
 #include "shell/Observer.h"
 #include "shell/ShellServices.h"
+#include "shell/testing/RecordingAds.h"
 #include "shell/Style.h"
 
 namespace qb::g2048 {
 namespace {
 
-class FakeAds : public AdsPort {
-  public:
-    void OnInit() override {}
-    bool IsAppOpenAdsReady() override { return false; }
-    void OnShowOpenAds(std::function<void()> done) override { done(); }
-    void OnInterstitialView(std::function<void()> done) override { done(); }
-    void SetBannerView(bool visible) override { banner = visible; }
-    bool IsRewardedReady() override { return false; }
-    void ShowRewarded(std::function<void()>, std::function<void()> onFail) override { onFail(); }
-    std::optional<bool> banner;
-};
 
 // The shell's end dialog, remembering what it was opened with.
 class RecordingDialogEnd : public DialogEnd {
@@ -109,7 +99,7 @@ class G2048SceneTest : public ::testing::Test {
     std::string BestText() const { return scene->bestCard()->value()->text; }
 
     ScopedMemoryPrefs prefs;
-    FakeAds ads;
+    testing::RecordingAds ads;
     std::unique_ptr<Application> app;
     DialogManager* dialogs = nullptr;
     G2048Scene* scene = nullptr;

@@ -26,22 +26,12 @@
 #include "shell/LoadingSceneMgr.h"
 #include "shell/Observer.h"
 #include "shell/ShellServices.h"
+#include "shell/testing/RecordingAds.h"
 #include "shell/SoundMgr.h"
 
 namespace qb::connect_four {
 namespace {
 
-class BannerAds : public AdsPort {
-  public:
-    void OnInit() override {}
-    bool IsAppOpenAdsReady() override { return false; }
-    void OnShowOpenAds(std::function<void()> done) override { done(); }
-    void OnInterstitialView(std::function<void()> done) override { done(); }
-    void SetBannerView(bool visible) override { banner = visible; }
-    bool IsRewardedReady() override { return false; }
-    void ShowRewarded(std::function<void()>, std::function<void()> onFail) override { onFail(); }
-    bool banner = false;
-};
 
 class TopicCount : public ObserverReceiver {
   public:
@@ -100,7 +90,7 @@ class ConnectFourSceneTest : public ::testing::Test {
     ScopedTempDataFolder folder;
     Observer bus;
     CapturingLogSink logs;
-    BannerAds ads;
+    testing::RecordingAds ads;
     Application app{{.headless = true, .width = 540, .height = 960}};
     HeadlessDriver driver{app};
     DialogManager* dialogs = nullptr;
@@ -112,7 +102,7 @@ TEST_F(ConnectFourSceneTest, RegistersItsSceneAndHubTileAndOpensWithTheMenuAndTh
     EXPECT_EQ(GameCatalog::Games()[0].displayName, "Connect Four");
     EXPECT_EQ(GameCatalog::Games()[0].sceneName, "Mini-ConnectFour");
     EXPECT_TRUE(GameCatalog::Games()[0].drawIcon);
-    EXPECT_TRUE(ads.banner);
+    EXPECT_EQ(ads.banner, true);
     EXPECT_TRUE(Visible("Mini-ConnectFour/Menu"));
     EXPECT_TRUE(Game().isLoading());
     EXPECT_TRUE(GameSettingMgr::_IsOnMenu);
