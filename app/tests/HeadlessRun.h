@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace qb::testing {
 
@@ -31,10 +32,25 @@ inline HeadlessResult RunHeadless(const std::string& script, const std::filesyst
     return result;
 }
 
+// Folders made by FreshDir, removed when the test program ends (keep them with QB_KEEP_TEST_DIRS=1).
+struct TestDirs {
+    std::vector<std::filesystem::path> dirs;
+    ~TestDirs() {
+        if (std::getenv("QB_KEEP_TEST_DIRS")) return;
+        std::error_code ec;
+        for (auto& d : dirs) std::filesystem::remove_all(d, ec);
+    }
+};
+inline TestDirs& CreatedDirs() {
+    static TestDirs dirs;
+    return dirs;
+}
+
 inline std::filesystem::path FreshDir(const std::string& name) {
     auto dir = std::filesystem::temp_directory_path() / ("quirkbox-e2e-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    CreatedDirs().dirs.push_back(dir);
     return dir;
 }
 
