@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/DialogEndTypes.h"
 #include "shell/PictureRef.h"
 
 namespace qb {
@@ -30,9 +31,6 @@ class DialogDifficultyParam : public DialogParamOf<DialogDifficultyParam> {
   public:
     std::function<void()> callBackWhenSelectDone;  // runs after the dialog has hidden
 };
-
-enum class EnumDialogEndTypeShow : std::int32_t { None = 0, Text = 1, Image = 2, ScoreAndBestScore = 3 };
-enum class EnumDialogEndState : std::int32_t { Draw = 0, Lose = 1, LoseNext = 2, WinReplay = 3, WinNext = 4 };
 
 class DialogEndParam : public DialogParamOf<DialogEndParam> {
   public:

@@ -143,20 +143,20 @@ void GameController::FinishWinCheck() {
     if (_winChecker.found()) {
         _gameOver = true;
         _winningLines = _winChecker.lines();
-        EndDialogRequest request;
-        request.typeShow = EndDialogTypeShow::Text;
+        DialogEndRequest request;
+        request.typeShow = EnumDialogEndTypeShow::Text;
         const bool moverIsFirst = mover == Piece::Blue;
         if (_typePlay == PlayType::Dual) {
-            request.endState = EndDialogState::WinReplay;
+            request.endState = EnumDialogEndState::WinReplay;
             request.txtShow = {moverIsFirst ? kTextPlayer1Win : kTextPlayer2Win};
         } else {
-            request.endState = moverIsFirst ? EndDialogState::WinReplay : EndDialogState::Lose;
+            request.endState = moverIsFirst ? EnumDialogEndState::WinReplay : EnumDialogEndState::Lose;
             request.txtShow = {moverIsFirst ? kTextYouWin : kTextYouLose};
         }
         _endDialog = request;
     } else if (!_field.ContainsEmptyCell()) {
         _gameOver = true;
-        _endDialog = EndDialogRequest{EndDialogTypeShow::Text, EndDialogState::Draw, {kTextDraw}};
+        _endDialog = DialogEndRequest{EnumDialogEndTypeShow::Text, EnumDialogEndState::Draw, {kTextDraw}};
     }
     if (_gameOver) Emit(GameEvent::Kind::GameOver, mover);
     _isCheckingForWinner = false;
@@ -182,7 +182,7 @@ std::int64_t GameController::GetScoreInPoint(int x, int y, Piece pieceType) cons
     return ColumnHeuristic::GetScoreInPoint(_field, x, y, pieceType);
 }
 
-std::optional<EndDialogRequest> GameController::TakeEndDialogRequest() {
+std::optional<DialogEndRequest> GameController::TakeEndDialogRequest() {
     if (!_endDialog || _endDialogTaken) return std::nullopt;
     _endDialogTaken = true;
     return _endDialog;

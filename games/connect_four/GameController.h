@@ -10,7 +10,7 @@
 
 #include "games/connect_four/BoardCamera.h"
 #include "games/connect_four/ConnectFourSettings.h"
-#include "games/connect_four/EndDialogRequest.h"
+#include "shell/DialogEndTypes.h"
 #include "games/connect_four/Field.h"
 #include "games/connect_four/GameEvent.h"
 #include "games/connect_four/Piece.h"
@@ -75,12 +75,12 @@ class GameController {
     // The falling copy; its target cell is already written in field(), so the screen skips that cell.
     const std::optional<PieceDrop>& fallingPiece() const { return _drop; }
     const std::vector<WinLine>& winningLines() const { return _winningLines; }
-    const std::optional<EndDialogRequest>& endDialog() const { return _endDialog; }
+    const std::optional<DialogEndRequest>& endDialog() const { return _endDialog; }
 
     // What happened in the last Update.
     const std::vector<GameEvent>& events() const { return _events; }
     // The end dialog to open, once.
-    std::optional<EndDialogRequest> TakeEndDialogRequest();
+    std::optional<DialogEndRequest> TakeEndDialogRequest();
 
   private:
     enum class Phase { Idle, Falling, CheckingWin };
@@ -112,7 +112,7 @@ class GameController {
     Phase _phase = Phase::Idle;
     WinChecker _winChecker;
     std::vector<WinLine> _winningLines;
-    std::optional<EndDialogRequest> _endDialog;
+    std::optional<DialogEndRequest> _endDialog;
     bool _endDialogTaken = false;
     std::vector<GameEvent> _events;
 };

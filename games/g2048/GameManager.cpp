@@ -28,7 +28,7 @@ void GameManager::GameOver() {
     _board.enabled = false;
     _gameOver = true;
     _endDialog =
-        EndDialogRequest{EndDialogTypeShow::Text, EndDialogState::WinReplay, {std::to_string(_score)}};
+        DialogEndRequest{EnumDialogEndTypeShow::Text, EnumDialogEndState::WinReplay, {std::to_string(_score)}};
     _endDialogTaken = false;
 }
 
@@ -48,7 +48,7 @@ int GameManager::LoadHiscore() const {
     return Prefs::GetInt(kHiscoreKey, 0);
 }
 
-std::optional<EndDialogRequest> GameManager::TakeEndDialogRequest() {
+std::optional<DialogEndRequest> GameManager::TakeEndDialogRequest() {
     if (!_endDialog || _endDialogTaken) return std::nullopt;
     _endDialogTaken = true;
     return _endDialog;

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "games/g2048/BoardSetup.h"
-#include "games/g2048/EndDialogRequest.h"
+#include "shell/DialogEndTypes.h"
 #include "games/g2048/TileBoard.h"
 
 namespace qb::g2048 {
@@ -36,16 +36,16 @@ class GameManager {
     TileBoard& board() { return _board; }
     const TileBoard& board() const { return _board; }
 
-    const std::optional<EndDialogRequest>& endDialog() const { return _endDialog; }
+    const std::optional<DialogEndRequest>& endDialog() const { return _endDialog; }
     // The end dialog to open, once.
-    std::optional<EndDialogRequest> TakeEndDialogRequest();
+    std::optional<DialogEndRequest> TakeEndDialogRequest();
 
   private:
     TileBoard _board;
     int _score = 0;
     int _hiscore = 0;
     bool _gameOver = false;
-    std::optional<EndDialogRequest> _endDialog;
+    std::optional<DialogEndRequest> _endDialog;
     bool _endDialogTaken = false;
 };
 

@@ -311,17 +311,17 @@ void TicTacToePlayFlow::OnEndLevel(const std::string& text, bool isDraw) {
     _game.OnEnd(isDraw);
     _interactive = false;
     EndDialogData data;
-    data.typeShow = EndTypeShow::None;
+    data.typeShow = EnumDialogEndTypeShow::None;
     data.txtShow = {text.empty() ? EndDialogData::kDrawText : text};
     if (isDraw) {
         Emit(flow::PlaySound{flow::Sound::Draw});
-        data.endState = EndState::Draw;
+        data.endState = EnumDialogEndState::Draw;
     } else if (text == GameAdd_TicTacToeAI::kYouLose) {
-        data.endState = EndState::Lose;
+        data.endState = EnumDialogEndState::Lose;
     } else if (_numberCampaignPlay <= 0) {
-        data.endState = EndState::WinReplay;
+        data.endState = EnumDialogEndState::WinReplay;
     } else {
-        data.endState = EndState::WinNext;
+        data.endState = EnumDialogEndState::WinNext;
         CampaignWin win = CampaignProgress::OnWin(_numberCampaignPlay);
         _numberCampaignPlay = win.levelToPlay;
         Emit(flow::CampaignLevelCompleted{win.next});

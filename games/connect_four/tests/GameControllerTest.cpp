@@ -158,8 +158,8 @@ TEST(GameControllerTest, FourInAColumnWinsForPlayerOne) {
     EXPECT_EQ(c.winningLines()[0].cells.front(), (CellIndex{0, 5}));
     const auto dialog = c.TakeEndDialogRequest();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->typeShow, EndDialogTypeShow::Text);
-    EXPECT_EQ(dialog->endState, EndDialogState::WinReplay);
+    EXPECT_EQ(dialog->typeShow, EnumDialogEndTypeShow::Text);
+    EXPECT_EQ(dialog->endState, EnumDialogEndState::WinReplay);
     EXPECT_EQ(dialog->txtShow, std::vector<std::string>{"Player 1 Win"});
     EXPECT_FALSE(c.TakeEndDialogRequest());  // once
     // Nothing moves after the end.
@@ -174,7 +174,7 @@ TEST(GameControllerTest, PlayerTwoWinText) {
     Drop(c, 1);
     ASSERT_TRUE(c.gameOver());
     EXPECT_EQ(c.endDialog()->txtShow, std::vector<std::string>{"Player 2 Win"});
-    EXPECT_EQ(c.endDialog()->endState, EndDialogState::WinReplay);
+    EXPECT_EQ(c.endDialog()->endState, EnumDialogEndState::WinReplay);
 }
 
 TEST(GameControllerTest, LastEmptyCellWithoutALineIsADraw) {
@@ -189,7 +189,7 @@ TEST(GameControllerTest, LastEmptyCellWithoutALineIsADraw) {
     EXPECT_FALSE(c.gameOver());
     Drop(c, 2);
     ASSERT_TRUE(c.gameOver());
-    EXPECT_EQ(c.endDialog()->endState, EndDialogState::Draw);
+    EXPECT_EQ(c.endDialog()->endState, EnumDialogEndState::Draw);
     EXPECT_EQ(c.endDialog()->txtShow, std::vector<std::string>{"Draw"});
     EXPECT_TRUE(c.winningLines().empty());
 }
@@ -286,12 +286,12 @@ TEST(GameControllerTest, GameAgainstTheComputerPlaysToItsEnd) {
         ASSERT_EQ(dialog->txtShow.size(), 1u);
         const std::string& text = dialog->txtShow[0];
         if (text == "You Win") {
-            EXPECT_EQ(dialog->endState, EndDialogState::WinReplay);
+            EXPECT_EQ(dialog->endState, EnumDialogEndState::WinReplay);
         } else if (text == "You Lose") {
-            EXPECT_EQ(dialog->endState, EndDialogState::Lose);
+            EXPECT_EQ(dialog->endState, EnumDialogEndState::Lose);
         } else {
             EXPECT_EQ(text, "Draw");
-            EXPECT_EQ(dialog->endState, EndDialogState::Draw);
+            EXPECT_EQ(dialog->endState, EnumDialogEndState::Draw);
         }
     }
 }

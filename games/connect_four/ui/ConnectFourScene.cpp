@@ -150,13 +150,13 @@ void ConnectFourScene::HandleEvents() {
 }
 
 void ConnectFourScene::ShowEndDialog() {
-    const EndDialogRequest request = *_pendingEnd;
+    const DialogEndRequest request = *_pendingEnd;
     _pendingEnd.reset();
     auto* dialogs = DialogManager::Instance();
     if (!dialogs) return;
     DialogEndParam param;
-    param.typeShow = static_cast<EnumDialogEndTypeShow>(request.typeShow);
-    param.endState = static_cast<EnumDialogEndState>(request.endState);
+    param.typeShow = request.typeShow;
+    param.endState = request.endState;
     param.txtShow = request.txtShow;
     // With the text show type the dialog keeps its middle text as it is, so the game puts the winner's
     // line there; again once shown, in case the dialog was re-shown and set itself up after a hide.

@@ -66,7 +66,7 @@ class ConnectFourScene : public Scene, public ObserverReceiver {
     Button* _btnHome = nullptr;
     Button* _btnSettings = nullptr;
     bool _pressPending = false;
-    std::optional<EndDialogRequest> _pendingEnd;
+    std::optional<DialogEndRequest> _pendingEnd;
     float _endDelay = 0;
     std::string _result;
     AudioClipPtr _landClip;

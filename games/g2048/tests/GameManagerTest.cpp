@@ -55,8 +55,8 @@ TEST(GameManagerTest, FullBoardWithoutMergesEndsWithTheScoreInTheEndDialog) {
     EXPECT_FALSE(game.board().Swipe(SwipeDirection::Right));
     const auto dialog = game.TakeEndDialogRequest();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->endState, EndDialogState::WinReplay);
-    EXPECT_EQ(dialog->typeShow, EndDialogTypeShow::Text);
+    EXPECT_EQ(dialog->endState, EnumDialogEndState::WinReplay);
+    EXPECT_EQ(dialog->typeShow, EnumDialogEndTypeShow::Text);
     EXPECT_EQ(dialog->txtShow, std::vector<std::string>{"4"});
     EXPECT_FALSE(game.TakeEndDialogRequest());
     EXPECT_EQ(game.score(), 4);  // still shown behind the dialog

@@ -130,10 +130,10 @@ bool G2048Scene::OnKey(Key key) {
     }
 }
 
-void G2048Scene::ShowEndDialog(const EndDialogRequest& request) {
+void G2048Scene::ShowEndDialog(const DialogEndRequest& request) {
     DialogEndParam param;
-    param.typeShow = static_cast<EnumDialogEndTypeShow>(request.typeShow);
-    param.endState = static_cast<EnumDialogEndState>(request.endState);
+    param.typeShow = request.typeShow;
+    param.endState = request.endState;
     param.txtShow = request.txtShow;
     Log::Info("G2048Scene",
               "game over, score " + (param.txtShow.empty() ? std::string() : param.txtShow.front()));

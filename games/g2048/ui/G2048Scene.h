@@ -41,7 +41,7 @@ class G2048Scene : public Scene, public ObserverReceiver {
 
   private:
     void Build();
-    void ShowEndDialog(const EndDialogRequest& request);
+    void ShowEndDialog(const DialogEndRequest& request);
 
     GameManager _game;
     BoardView* _boardView = nullptr;

@@ -144,8 +144,8 @@ TEST_F(PlayFlowTest, TwoPlayerGameToAWinThenReplayThenBack) {
     EXPECT_EQ(All<flow::PlaySound>().back().sound, flow::Sound::Win);
     Advance(0.5f);
     ASSERT_TRUE(flow->EndDialog());
-    EXPECT_EQ(flow->EndDialog()->endState, EndState::WinReplay);
-    EXPECT_EQ(flow->EndDialog()->typeShow, EndTypeShow::None);
+    EXPECT_EQ(flow->EndDialog()->endState, EnumDialogEndState::WinReplay);
+    EXPECT_EQ(flow->EndDialog()->typeShow, EnumDialogEndTypeShow::None);
     EXPECT_EQ(flow->EndDialog()->txtShow, std::vector<std::string>{"Player 1 Win"});
     EXPECT_FALSE(flow->IsInteractive());
 
@@ -176,7 +176,7 @@ TEST_F(PlayFlowTest, ADrawOpensTheEndDialogAtOnceWithDraw) {
                         BoardCell(2, 1), BoardCell(1, 0), BoardCell(1, 2), BoardCell(2, 0)})
         Tap(c);
     ASSERT_TRUE(flow->EndDialog());
-    EXPECT_EQ(flow->EndDialog()->endState, EndState::Draw);
+    EXPECT_EQ(flow->EndDialog()->endState, EnumDialogEndState::Draw);
     EXPECT_EQ(flow->EndDialog()->txtShow, std::vector<std::string>{"DRAW"});
     EXPECT_EQ(All<flow::PlaySound>().back().sound, flow::Sound::Draw);
     EXPECT_EQ(Count<flow::LineStarted>(), 0);
@@ -458,11 +458,11 @@ TEST_F(PlayFlowTest, WinningCampaignLevelOneUnlocksLevelTwoAndNextLevelPlaysIt) 
         PlayWithHints();
         Advance(3.0f);
         ASSERT_TRUE(flow->EndDialog());
-        if (flow->EndDialog()->endState == EndState::WinNext) break;
+        if (flow->EndDialog()->endState == EnumDialogEndState::WinNext) break;
         flow->OnLevelReplay();
         Drain();
     }
-    ASSERT_EQ(flow->EndDialog()->endState, EndState::WinNext) << "no win in " << games << " games";
+    ASSERT_EQ(flow->EndDialog()->endState, EnumDialogEndState::WinNext) << "no win in " << games << " games";
     EXPECT_EQ(flow->EndDialog()->txtShow, std::vector<std::string>{"You Win"});
     EXPECT_EQ(Prefs::GetInt(CampaignProgress::kKey), 2);
     EXPECT_EQ(All<flow::CampaignLevelCompleted>().back().progress, 2);
@@ -500,7 +500,7 @@ TEST_F(PlayFlowTest, LosingACampaignLevelKeepsItAndReplayPlaysItAgain) {
     }
     Advance(3.0f);
     ASSERT_TRUE(flow->EndDialog());
-    EXPECT_EQ(flow->EndDialog()->endState, EndState::Lose);
+    EXPECT_EQ(flow->EndDialog()->endState, EnumDialogEndState::Lose);
     EXPECT_EQ(flow->EndDialog()->txtShow, std::vector<std::string>{"You Lose"});
     EXPECT_EQ(All<flow::PlaySound>().back().sound, flow::Sound::Lose);
     EXPECT_FALSE(Prefs::HasKey(CampaignProgress::kKey));

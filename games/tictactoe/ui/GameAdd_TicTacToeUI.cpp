@@ -285,8 +285,8 @@ void GameAdd_TicTacToeUI::OpenEndDialog(const EndDialogData& data) {
     auto* dialogs = DialogManager::Instance();
     if (!dialogs) return;
     DialogEndParam param;
-    param.typeShow = static_cast<EnumDialogEndTypeShow>(data.typeShow);
-    param.endState = static_cast<EnumDialogEndState>(data.endState);
+    param.typeShow = data.typeShow;
+    param.endState = data.endState;
     param.txtShow = data.txtShow;
     dialogs->ShowDialog(DialogIndex::DialogEnd, param);
 }
