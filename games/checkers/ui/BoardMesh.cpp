@@ -7,26 +7,22 @@
 #include "games/checkers/BorderGenerator.h"
 #include "games/checkers/TilesGenerator.h"
 #include "games/checkers/ui/BoardSpace.h"
+#include "games/checkers/ui/CheckersPalette.h"
 
 namespace qb::checkers {
 
 namespace {
+using namespace palette;
 constexpr float kPi = 3.14159265358979f;
 constexpr int kPieceSegments = 20;
 
-constexpr Color kDarkSquare = Color::Hex(0x3F7A4F);
-constexpr Color kLightSquare = Color::Hex(0xF1E7CF);
 constexpr Color kFrameWood = Color::Hex(0x7A4A2A);
 constexpr Color kFrameCorner = Color::Hex(0x5E3820);
-constexpr Color kWhitePiece = Color::Hex(0xF6F0E4);
 constexpr Color kWhiteRim = Color::Hex(0xD9CDB8);
-constexpr Color kBlackPiece = Color::Hex(0x30343B);
 constexpr Color kBlackRim = Color::Hex(0x4A5059);
 constexpr Color kSelection = Color::Hex(0xFACC15);
 constexpr Color kTarget = Color::Hex(0xFACC15, 0.85f);
 constexpr Color kShadow = Color(0.05f, 0.08f, 0.05f, 0.28f);
-constexpr Color kCrown = Color::Hex(0xF2B705);
-constexpr Color kCrownEdge = Color::Hex(0x7A4F00);
 
 constexpr float kAmbient = 0.5f;
 constexpr float kDiffuse = 0.55f;

@@ -2,19 +2,15 @@
 
 #include <vector>
 
+#include "games/checkers/ui/CheckersPalette.h"
 #include "platform/Renderer.h"
 
 namespace qb::checkers {
 
 namespace {
-constexpr Color kWhiteFace = Color::Hex(0xF6F0E4);
+using namespace palette;
 constexpr Color kWhiteEdge = Color::Hex(0xB9AB92);
-constexpr Color kBlackFace = Color::Hex(0x30343B);
 constexpr Color kBlackEdge = Color::Hex(0x14161A);
-constexpr Color kCrown = Color::Hex(0xF2B705);
-constexpr Color kCrownEdge = Color::Hex(0x7A4F00);
-constexpr Color kDarkSquare = Color::Hex(0x3F7A4F);
-constexpr Color kLightSquare = Color::Hex(0xF1E7CF);
 
 void CrownShape(Renderer& r, Vec2 c, float s, Color color) {
     const Vec2 points[] = {{0.55f, 0.42f},  {0.66f, -0.42f},  {0.3f, -0.08f}, {0.0f, -0.55f},
@@ -36,7 +32,7 @@ void PieceArt::DrawPiece(Renderer& r, Vec2 centre, float radius, PawnColor color
     const bool white = color == PawnColor::White;
     // The side of the disc shows below its face.
     r.FillCircle(centre + Vec2{0, radius * 0.16f}, radius, white ? kWhiteEdge : kBlackEdge);
-    r.FillCircle(centre, radius, white ? kWhiteFace : kBlackFace);
+    r.FillCircle(centre, radius, white ? kWhitePiece : kBlackPiece);
     r.StrokeCircle(centre, radius * 0.74f, radius * 0.08f, white ? kWhiteEdge : Color::Hex(0x555B64));
     if (king) DrawCrown(r, centre, radius * 0.55f);
 }
