@@ -1,46 +1,32 @@
 #include "Composition.h"
 
-#include "platform/AudioRecordingMixer.h"
-#include "platform/AudioSdlMixer.h"
-#include "platform/DeviceSettings.h"
-#include "platform/Haptics.h"
-#include "platform/AppSessions.h"
-#include "shell/MainThreadQueue.h"
-#include "shell/ShellBoot.h"
-#include "shell/ShellServices.h"
+#include "games/checkers/ui/CheckersScenes.h"
+#include "games/connect_four/ui/ConnectFourScenes.h"
+#include "games/g2048/ui/G2048Scenes.h"
+#include "games/sudoku/ui/SudokuScenes.h"
+#ifdef HAVE_QB_TICTACTOE
+#include "games/tictactoe/ui/TicTacToeScenes.h"
+#endif
 #include "platform/AdNetwork.h"
 #include "platform/AdOverlay.h"
+#include "platform/AppSessions.h"
+#include "platform/Audio.h"
+#include "platform/AudioMixer.h"
+#include "platform/AudioRecordingMixer.h"
+#include "platform/AudioSdlMixer.h"
 #include "platform/ConsentService.h"
+#include "platform/DeviceSettings.h"
+#include "platform/Haptics.h"
 #include "services/AdMgr.h"
 #include "services/AnalyticsMgr.h"
 #include "services/AnalyticsPortAdapter.h"
 #include "services/GDPRScript.h"
 #include "services/ReminderPortAdapter.h"
-#if __has_include("games/connect_four/ui/ConnectFourScenes.h")
-#include "games/connect_four/ui/ConnectFourScenes.h"
-#define QB_WITH_CONNECT_FOUR 1
-#endif
-#if __has_include("games/g2048/ui/G2048Scenes.h")
-#include "games/g2048/ui/G2048Scenes.h"
-#define QB_WITH_2048 1
-#endif
-#if __has_include("games/sudoku/ui/SudokuScenes.h")
-#include "games/sudoku/ui/SudokuScenes.h"
-#define QB_WITH_SUDOKU 1
-#endif
-#if __has_include("games/tictactoe/ui/TicTacToeScenes.h")
-#include "games/tictactoe/ui/TicTacToeScenes.h"
-#define QB_WITH_TICTACTOE 1
-#endif
-#if __has_include("games/checkers/ui/CheckersScenes.h")
-#include "games/checkers/ui/CheckersScenes.h"
-#define QB_WITH_CHECKERS 1
-#endif
-#include "platform/AudioMixer.h"
-#include "platform/Audio.h"
+#include "shell/MainThreadQueue.h"
+#include "shell/ShellBoot.h"
+#include "shell/ShellServices.h"
 
 namespace qb {
-
 
 Backends::Backends(bool headless) {
     // Headless runs record sound and haptics instead of playing them.
@@ -101,21 +87,13 @@ Composition::Composition(Application& app, const AppFlags& flags) : _impl(std::m
     AppSessions::BeginSession();
     ShellBoot::Register(app);
     // Each game adds its scenes and its hub tile; the hub lists them in this order.
-#ifdef QB_WITH_CONNECT_FOUR
     connect_four::RegisterConnectFour(app);
-#endif
-#ifdef QB_WITH_2048
     g2048::Register2048(app);
-#endif
-#ifdef QB_WITH_SUDOKU
     sudoku::RegisterSudoku(app);
-#endif
-#ifdef QB_WITH_TICTACTOE
+#ifdef HAVE_QB_TICTACTOE  // needs RE2
     tictactoe::RegisterTicTacToe(app);
 #endif
-#ifdef QB_WITH_CHECKERS
     checkers::RegisterCheckers(app);
-#endif
     app.AddFrameHook([] { MainThreadQueue::Drain(); });
     app.scenes().LoadScene(0);
 }

@@ -68,7 +68,8 @@ void BM_GeneratePuzzle(benchmark::State& state) {
         static_cast<double>(attempts) / static_cast<double>(state.iterations());
 }
 
-void BM_UniquenessCheck(benchmark::State& state) {
+// The sample puzzles of the benchmark's shape as boards; with their solutions for the grader.
+std::vector<WorkingBoard> SampleBoards(benchmark::State& state, bool withSolution) {
     int boxRows, boxCols, clues;
     Shape(state, boxRows, boxCols, clues);
     std::vector<WorkingBoard> boards;
@@ -76,8 +77,14 @@ void BM_UniquenessCheck(benchmark::State& state) {
         WorkingBoard board;
         board.Init(boxRows, boxCols);
         board.LoadNumbers(made.board.unSolvedState());
+        if (withSolution) board.SetSolvedState(made.board.solvedState());
         boards.push_back(std::move(board));
     }
+    return boards;
+}
+
+void BM_UniquenessCheck(benchmark::State& state) {
+    std::vector<WorkingBoard> boards = SampleBoards(state, false);
     qb::Rng rng(1);
     std::size_t next = 0;
     for (auto _ : state) {
@@ -89,16 +96,7 @@ void BM_UniquenessCheck(benchmark::State& state) {
 }
 
 void BM_GradePuzzle(benchmark::State& state) {
-    int boxRows, boxCols, clues;
-    Shape(state, boxRows, boxCols, clues);
-    std::vector<WorkingBoard> boards;
-    for (const auto& made : Sample(boxRows, boxCols, clues)) {
-        WorkingBoard board;
-        board.Init(boxRows, boxCols);
-        board.LoadNumbers(made.board.unSolvedState());
-        board.SetSolvedState(made.board.solvedState());
-        boards.push_back(std::move(board));
-    }
+    std::vector<WorkingBoard> boards = SampleBoards(state, true);
     PuzzleGrader grader({}, {});
     qb::Rng rng(1);
     std::size_t next = 0;

@@ -11,10 +11,7 @@
 #include "shell/StartView.h"
 #include "shell/Style.h"
 #include "shell/ViewMgr.h"
-#if __has_include("shell/DialogManager.h")
 #include "shell/DialogManager.h"
-#define QB_HAVE_DIALOGS 1
-#endif
 
 namespace qb {
 namespace {
@@ -39,10 +36,8 @@ public:
         root->Add<SoundMgr>();
         auto* views = root->Add<ViewMgr>();
         views->order = 0;
-#ifdef QB_HAVE_DIALOGS
         auto* dialogs = root->Add<DialogManager>();
         dialogs->order = 10;
-#endif
         for (auto& factory : Factories()) factory(*root);
         root->Add<LoadingSceneMgr>()->order = 100;
         root->Add<GameMgr>();  // last: its start-up uses the others

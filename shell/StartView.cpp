@@ -2,10 +2,7 @@
 
 #include "platform/DeviceSettings.h"
 #include "platform/LayoutGroup.h"
-#if __has_include("shell/DialogManager.h")
 #include "shell/DialogManager.h"
-#define QB_HAVE_DIALOGS 1
-#endif
 #include "shell/GameCatalog.h"
 #include "shell/MiniGameButton.h"
 #include "shell/ShellServices.h"
@@ -58,12 +55,10 @@ void StartView::Start() {
         _grid->Add<MiniGameButton>(game.displayName, game.sceneName, game.color, game.drawIcon);
     _btnSetting->AddListener([] {
         if (auto* sound = SoundMgr::Instance()) sound->OnPlayClickSound();
-#ifdef QB_HAVE_DIALOGS
         DialogSettingParam param;
         param.isMenu = true;
         param.callback = nullptr;
         if (auto* dialogs = DialogManager::Instance()) dialogs->ShowDialog(DialogIndex::DialogSetting, &param);
-#endif
     });
 }
 
