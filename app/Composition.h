@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/AppFlags.h"
-#include "platform/Application.h"
-#include "platform/HeadlessDriver.h"
+#include "platform/device/Application.h"
+#include "platform/device/HeadlessDriver.h"
 
 namespace qb {
 

@@ -5,13 +5,13 @@
 
 #include "app/AppFlags.h"
 #include "app/Composition.h"
-#include "platform/Application.h"
-#include "platform/DataFolder.h"
-#include "platform/HeadlessDriver.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
-#include "platform/PrefsFile.h"
-#include "platform/Random.h"
+#include "platform/device/Application.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/device/HeadlessDriver.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/core/Log.h"
+#include "platform/storage/PrefsFile.h"
+#include "platform/core/Random.h"
 
 int main(int argc, char** argv) {
     using namespace qb;

@@ -9,13 +9,13 @@
 #include "games/connect_four/WinChecker.h"
 #include "games/connect_four/ui/ConnectFourScene.h"
 #include "games/connect_four/ui/ConnectFourScenes.h"
-#include "platform/Application.h"
-#include "platform/Random.h"
-#include "platform/Routine.h"
-#include "platform/Tween.h"
-#include "shell/DialogManager.h"
-#include "shell/GameCatalog.h"
-#include "shell/SoundMgr.h"
+#include "platform/device/Application.h"
+#include "platform/core/Random.h"
+#include "platform/routines/Routine.h"
+#include "platform/routines/Tween.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shell/boot/GameCatalog.h"
+#include "shell/sound/SoundMgr.h"
 
 namespace {
 

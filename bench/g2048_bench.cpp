@@ -5,11 +5,11 @@
 
 #include "games/g2048/GameManager.h"
 #include "games/g2048/ui/G2048Scene.h"
-#include "platform/Application.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "shell/DialogManager.h"
+#include "platform/device/Application.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "shell/dialogs/DialogManager.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // What a player feels of the platform: one frame of a busy screen, and one stored setting.
 #include <benchmark/benchmark.h>
 
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/DataFolder.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Label.h"
+#include "platform/device/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/ui/Label.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "services/AdConfig.h"
 #include "services/IAd.h"
-#include "shell/ShellServices.h"
-#include "shell/Singleton.h"
+#include "shell/boot/ShellServices.h"
+#include "shell/bus/Singleton.h"
 
 namespace qb {
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "services/CloudAnalyticsMgr.h"
 #include "services/EngineAnalyticsMgr.h"
 

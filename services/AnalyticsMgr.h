@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "services/IAnalytics.h"
-#include "shell/Singleton.h"
+#include "shell/bus/Singleton.h"
 
 namespace qb {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "services/AnalyticsMgr.h"
-#include "shell/ShellServices.h"
+#include "shell/boot/ShellServices.h"
 
 namespace qb {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <exception>
 
-#include "platform/AnalyticsService.h"
-#include "platform/Log.h"
-#include "platform/Routine.h"
-#include "shell/GameEventsConfig.h"
+#include "platform/standins/AnalyticsService.h"
+#include "platform/core/Log.h"
+#include "platform/routines/Routine.h"
+#include "shell/bus/GameEventsConfig.h"
 
 namespace qb {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 
 namespace qb {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "services/AdRevenueParam.h"
-#include "shell/ObserverParam.h"
+#include "shell/bus/ObserverParam.h"
 
 namespace qb {
 

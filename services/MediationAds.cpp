@@ -4,7 +4,7 @@
 #include <cmath>
 #include <exception>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace qb {
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/AdNetwork.h"
+#include "platform/standins/AdNetwork.h"
 #include "services/AdConfig.h"
 #include "services/IAd.h"
 

@@ -2,9 +2,9 @@
 
 #include <ctime>
 
-#include "platform/LocalNotifications.h"
-#include "platform/Random.h"
-#include "platform/Time.h"
+#include "platform/standins/LocalNotifications.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
 
 namespace qb {
 namespace {

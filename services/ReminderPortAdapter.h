@@ -1,6 +1,6 @@
 #pragma once
 // The shell's ReminderPort over NotificationMgr: quitting schedules the daily reminder.
-#include "shell/ShellServices.h"
+#include "shell/boot/ShellServices.h"
 
 namespace qb {
 

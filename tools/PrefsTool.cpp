@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "platform/DataFolder.h"
-#include "platform/KeyValueStore.h"
-#include "platform/PrefsFile.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/storage/PrefsFile.h"
 
 namespace qb {
 

@@ -1,6 +1,6 @@
 #include "games/checkers/AIPawnMover.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace qb::checkers {
 

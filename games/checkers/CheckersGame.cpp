@@ -4,7 +4,7 @@
 
 #include "games/checkers/AIPawnProperties.h"
 #include "games/checkers/CheckersPrefs.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace qb::checkers {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/core/Log.h"
 
 namespace qb::checkers {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/KeyValueStore.h"
+#include "platform/storage/KeyValueStore.h"
 
 namespace qb::checkers {
 namespace {

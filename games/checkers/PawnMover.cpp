@@ -4,7 +4,7 @@
 
 #include "games/checkers/CPUPlayer.h"
 #include "games/checkers/PawnProperties.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace qb::checkers {
 

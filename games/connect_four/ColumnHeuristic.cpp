@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 
 namespace qb::connect_four {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "games/connect_four/BoardCamera.h"
 #include "games/connect_four/ConnectFourSettings.h"
-#include "shell/DialogEndTypes.h"
+#include "shell/dialogs/DialogEndTypes.h"
 #include "games/connect_four/Field.h"
 #include "games/connect_four/GameEvent.h"
 #include "games/connect_four/Piece.h"

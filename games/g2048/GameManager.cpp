@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/KeyValueStore.h"
+#include "platform/storage/KeyValueStore.h"
 
 namespace qb::g2048 {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "games/g2048/BoardSetup.h"
-#include "shell/DialogEndTypes.h"
+#include "shell/dialogs/DialogEndTypes.h"
 #include "games/g2048/TileBoard.h"
 
 namespace qb::g2048 {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "games/g2048/BoardSetup.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace qb::g2048 {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "games/sudoku/Stopwatch.h"
 #include "games/sudoku/WorkingBoard.h"
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 
 namespace qb::sudoku {
 

@@ -1,7 +1,7 @@
 #include "games/sudoku/PuzzleBoard.h"
 
 #include "games/sudoku/GameManager.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace qb::sudoku {
 

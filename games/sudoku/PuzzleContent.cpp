@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "platform/Content.h"
-#include "platform/Log.h"
+#include "platform/storage/Content.h"
+#include "platform/core/Log.h"
 
 namespace qb::sudoku {
 

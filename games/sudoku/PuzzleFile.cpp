@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "games/sudoku/WorkingBoard.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace qb::sudoku {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "games/sudoku/Techniques.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace qb::sudoku {
 

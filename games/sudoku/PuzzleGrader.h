@@ -7,7 +7,7 @@
 #include "games/sudoku/GradeCounters.h"
 #include "games/sudoku/Strategy.h"
 #include "games/sudoku/WorkingBoard.h"
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 
 namespace qb::sudoku {
 

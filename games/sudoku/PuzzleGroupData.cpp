@@ -1,7 +1,7 @@
 #include "games/sudoku/PuzzleGroupData.h"
 
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 
 namespace qb::sudoku {
 

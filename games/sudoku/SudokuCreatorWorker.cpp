@@ -6,7 +6,7 @@
 
 #include "games/sudoku/BoardSolver.h"
 #include "games/sudoku/PuzzleGrader.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace qb::sudoku {
 

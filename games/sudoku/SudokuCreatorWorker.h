@@ -10,7 +10,7 @@
 #include "games/sudoku/Strategy.h"
 #include "games/sudoku/Worker.h"
 #include "games/sudoku/WorkingBoard.h"
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 
 namespace qb::sudoku {
 

@@ -2,7 +2,7 @@
 // The logical solving steps the grader uses. Each returns how many times it made progress (a number
 // placed, or a group or line that removed at least one candidate) in one sweep over the board.
 #include "games/sudoku/WorkingBoard.h"
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 
 namespace qb::sudoku {
 

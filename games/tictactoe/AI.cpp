@@ -6,7 +6,7 @@
 #include "games/tictactoe/CaroLineText.h"
 #include "games/tictactoe/CaroPatternTable.h"
 #include "games/tictactoe/GlobalVariable.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace qb::tictactoe {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "games/tictactoe/CaroBoard.h"
 #include "games/tictactoe/Position.h"
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 
 namespace qb::tictactoe {
 

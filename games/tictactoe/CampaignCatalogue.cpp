@@ -1,7 +1,7 @@
 #include "games/tictactoe/CampaignCatalogue.h"
 
 #include "games/tictactoe/TicTacToeLevelFile.h"
-#include "platform/Content.h"
+#include "platform/storage/Content.h"
 
 namespace qb::tictactoe {
 

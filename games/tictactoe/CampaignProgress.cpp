@@ -1,7 +1,7 @@
 #include "games/tictactoe/CampaignProgress.h"
 
-#include "platform/KeyValueStore.h"
-#include "platform/Random.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/core/Random.h"
 
 namespace qb::tictactoe {
 

@@ -3,7 +3,7 @@
 #include <re2/re2.h>
 
 #include "games/tictactoe/CaroBoard.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace qb::tictactoe {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/DialogEndTypes.h"
+#include "shell/dialogs/DialogEndTypes.h"
 
 namespace qb::tictactoe {
 

@@ -1,7 +1,7 @@
 #include "games/tictactoe/GameAdd_TicTacToeAI.h"
 
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 
 namespace qb::tictactoe {
 namespace {

@@ -1,6 +1,6 @@
 #include "games/tictactoe/GameAdd_TicTacToePlayer.h"
 
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 
 namespace qb::tictactoe {
 

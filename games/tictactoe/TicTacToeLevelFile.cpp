@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "games/tictactoe/JsonLineIndex.h"
-#include "platform/Content.h"
-#include "platform/Log.h"
+#include "platform/storage/Content.h"
+#include "platform/core/Log.h"
 
 namespace qb::tictactoe {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "games/tictactoe/CampaignProgress.h"
 #include "games/tictactoe/GameAdd_TicTacToeAI.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace qb::tictactoe {
 namespace {

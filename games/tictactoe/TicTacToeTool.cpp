@@ -4,7 +4,7 @@
 
 #include "games/tictactoe/LevelValidator.h"
 #include "games/tictactoe/TicTacToeLevelFile.h"
-#include "platform/Content.h"
+#include "platform/storage/Content.h"
 
 namespace qb {
 namespace {

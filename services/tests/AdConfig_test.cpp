@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "platform/Content.h"
-#include "platform/Log.h"
+#include "platform/storage/Content.h"
+#include "platform/core/Log.h"
 
 namespace qb {
 namespace {

@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AdsTestFixture.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "services/AnalyticsPortAdapter.h"
 #include "services/EngineAnalyticsMgr.h"
 

@@ -7,10 +7,10 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "platform/DataFolder.h"
-#include "platform/LocalNotifications.h"
-#include "platform/Random.h"
-#include "platform/Time.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/standins/LocalNotifications.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "services/ReminderPortAdapter.h"
 
 namespace qb {

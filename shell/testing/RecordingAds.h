@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "shell/ShellServices.h"
+#include "shell/boot/ShellServices.h"
 
 namespace qb::testing {
 

@@ -4,8 +4,8 @@
 
 #include "games/checkers/MoveTreeBuilder.h"
 #include "games/checkers/tests/CheckersTestSupport.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 
 namespace qb::checkers {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "games/checkers/tests/CheckersTestSupport.h"
-#include "platform/KeyValueStore.h"
+#include "platform/storage/KeyValueStore.h"
 
 namespace qb::checkers {
 namespace {

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "games/checkers/tests/CheckersTestSupport.h"
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 
 namespace qb::checkers {
 namespace {

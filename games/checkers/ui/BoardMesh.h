@@ -9,8 +9,8 @@
 #include "games/checkers/BoardPosition.h"
 #include "games/checkers/PawnColor.h"
 #include "games/checkers/TileIndex.h"
-#include "platform/Math3D.h"
-#include "platform/Renderer.h"
+#include "platform/core/Math3D.h"
+#include "platform/render/Renderer.h"
 
 namespace qb::checkers {
 

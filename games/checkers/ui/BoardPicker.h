@@ -6,7 +6,7 @@
 
 #include "games/checkers/TileIndex.h"
 #include "games/checkers/ui/BoardMesh.h"
-#include "platform/Math3D.h"
+#include "platform/core/Math3D.h"
 
 namespace qb::checkers {
 

@@ -6,7 +6,7 @@
 #include "games/checkers/CheckersTuning.h"
 #include "games/checkers/ui/BoardPicker.h"
 #include "games/checkers/ui/BoardSpace.h"
-#include "platform/Time.h"
+#include "platform/core/Time.h"
 
 namespace qb::checkers {
 

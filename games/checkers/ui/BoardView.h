@@ -11,7 +11,7 @@
 #include "games/checkers/CheckersGame.h"
 #include "games/checkers/ui/BoardMesh.h"
 #include "games/checkers/ui/CameraMover.h"
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 
 namespace qb::checkers {
 

@@ -2,8 +2,8 @@
 // The camera around the board: a pivot over the board's centre with a pitch and a yaw, and the camera at a
 // distance behind it. Pointer input sets the wanted angles and distance; every frame the camera eases
 // towards them.
-#include "platform/Geometry.h"
-#include "platform/Math3D.h"
+#include "platform/core/Geometry.h"
+#include "platform/core/Math3D.h"
 
 namespace qb::checkers {
 

@@ -3,11 +3,11 @@
 // menu music, back to the hub and the settings control. Playing stores "VsCPU", plays the title's
 // "PlayGame" animation with the music fading, and then loads the game.
 #include "games/checkers/ui/MenuAudio.h"
-#include "platform/Button.h"
-#include "platform/EventSystem.h"
-#include "platform/Label.h"
-#include "platform/SceneManager.h"
-#include "shell/ObserverReceiver.h"
+#include "platform/ui/Button.h"
+#include "platform/scene/EventSystem.h"
+#include "platform/ui/Label.h"
+#include "platform/scene/SceneManager.h"
+#include "shell/bus/ObserverReceiver.h"
 
 namespace qb {
 class ObserverParam;

@@ -1,6 +1,6 @@
 #pragma once
 // The colours of the board and pieces, shared by the 3D board and the flat piece art of menus and cards.
-#include "platform/Geometry.h"
+#include "platform/core/Geometry.h"
 
 namespace qb::checkers::palette {
 

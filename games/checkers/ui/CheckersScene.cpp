@@ -8,11 +8,11 @@
 #include "games/checkers/ui/GameOverPanel.h"
 #include "games/checkers/ui/PlayerCard.h"
 #include "games/checkers/ui/TurnTextChanger.h"
-#include "platform/DeviceSettings.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
-#include "shell/LoadingSceneMgr.h"
-#include "shell/Style.h"
+#include "platform/device/DeviceSettings.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "shell/boot/LoadingSceneMgr.h"
+#include "shell/style/Style.h"
 
 namespace qb::checkers {
 

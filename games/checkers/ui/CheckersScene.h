@@ -7,10 +7,10 @@
 
 #include "games/checkers/CheckersGame.h"
 #include "games/checkers/ui/GameAudio.h"
-#include "platform/Button.h"
-#include "platform/EventSystem.h"
-#include "platform/Label.h"
-#include "platform/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/scene/EventSystem.h"
+#include "platform/ui/Label.h"
+#include "platform/scene/SceneManager.h"
 
 namespace qb::checkers {
 

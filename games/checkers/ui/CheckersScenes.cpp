@@ -6,8 +6,8 @@
 #include "games/checkers/ui/CheckersScene.h"
 #include "games/checkers/ui/CheckersSceneNames.h"
 #include "games/checkers/ui/PieceArt.h"
-#include "platform/Application.h"
-#include "shell/GameCatalog.h"
+#include "platform/device/Application.h"
+#include "shell/boot/GameCatalog.h"
 
 namespace qb::checkers {
 

@@ -4,12 +4,12 @@
 
 #include "games/checkers/TurnHandler.h"
 #include "games/checkers/ui/CheckersSceneNames.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
-#include "shell/GameEventsConfig.h"
-#include "shell/Observer.h"
-#include "shell/ShellServices.h"
-#include "shell/Style.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/core/Time.h"
+#include "shell/bus/GameEventsConfig.h"
+#include "shell/bus/Observer.h"
+#include "shell/boot/ShellServices.h"
+#include "shell/style/Style.h"
 
 namespace qb::checkers {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "games/checkers/PawnColor.h"
-#include "platform/Button.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 
 namespace qb::checkers {
 

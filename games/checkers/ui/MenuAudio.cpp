@@ -1,6 +1,6 @@
 #include "games/checkers/ui/MenuAudio.h"
 
-#include "platform/Audio.h"
+#include "platform/audio/Audio.h"
 
 namespace qb::checkers {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/Style.h"
+#include "shell/style/Style.h"
 
 namespace qb::checkers {
 

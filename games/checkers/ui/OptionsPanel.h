@@ -6,10 +6,10 @@
 #include <string>
 
 #include "games/checkers/Options.h"
-#include "platform/Button.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
-#include "platform/Slider.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Slider.h"
 
 namespace qb::checkers {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "games/checkers/ui/CheckersPalette.h"
-#include "platform/Renderer.h"
+#include "platform/render/Renderer.h"
 
 namespace qb::checkers {
 

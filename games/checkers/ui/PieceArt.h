@@ -2,7 +2,7 @@
 // The pieces in 2D (player cards, the menu, the hub tile), drawn to match the board: ivory and charcoal
 // discs with a rim, and the same crown on kings so they read without colour.
 #include "games/checkers/PawnColor.h"
-#include "platform/Geometry.h"
+#include "platform/core/Geometry.h"
 
 namespace qb {
 class Renderer;

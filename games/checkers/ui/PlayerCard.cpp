@@ -4,9 +4,9 @@
 
 #include "games/checkers/CheckersTuning.h"
 #include "games/checkers/ui/PieceArt.h"
-#include "platform/Renderer.h"
-#include "platform/Time.h"
-#include "shell/Style.h"
+#include "platform/render/Renderer.h"
+#include "platform/core/Time.h"
+#include "shell/style/Style.h"
 
 namespace qb::checkers {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "games/checkers/PawnColor.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 
 namespace qb::checkers {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "games/checkers/MusicFade.h"
-#include "platform/Audio.h"
-#include "platform/AudioSynth.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSynth.h"
 
 namespace qb::checkers {
 

@@ -4,9 +4,9 @@
 #include <map>
 #include <string>
 
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/Routine.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/routines/Routine.h"
 
 namespace qb::checkers {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Renderer.h"
+#include "platform/render/Renderer.h"
 
 namespace qb::checkers {
 

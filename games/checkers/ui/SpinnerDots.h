@@ -1,6 +1,6 @@
 #pragma once
 // A ring of dots fading round the circle, like a comet's tail; turned by the shell's Rotate.
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 
 namespace qb::checkers {
 

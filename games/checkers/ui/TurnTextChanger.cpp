@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "games/checkers/TurnHandler.h"
-#include "platform/Time.h"
-#include "shell/Style.h"
+#include "platform/core/Time.h"
+#include "shell/style/Style.h"
 
 namespace qb::checkers {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The turn banner: "WHITE'S TURN" / "BLACK'S TURN", sliding in again on every "NextTurn".
 #include "games/checkers/PawnColor.h"
-#include "platform/Label.h"
+#include "platform/ui/Label.h"
 
 namespace qb::checkers {
 

@@ -4,7 +4,7 @@
 
 #include "games/connect_four/ComputerPlayer.h"
 #include "games/connect_four/tests/FieldText.h"
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 
 namespace qb::connect_four {
 namespace {

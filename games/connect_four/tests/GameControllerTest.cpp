@@ -2,8 +2,8 @@
 
 #include "games/connect_four/ColumnHeuristic.h"
 #include "games/connect_four/GameController.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 
 namespace qb::connect_four {
 namespace {

@@ -3,7 +3,7 @@
 // the same on phones, tall phones and tablets. Screen points are scene units from its top-left corner,
 // y down; board points are the model's (the cell [c, r] at (c, -r), y up).
 #include "games/connect_four/BoardCamera.h"
-#include "platform/Geometry.h"
+#include "platform/core/Geometry.h"
 
 namespace qb::connect_four {
 

@@ -7,7 +7,7 @@
 
 #include "games/connect_four/GameController.h"
 #include "games/connect_four/ui/BoardLayout.h"
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 
 namespace qb::connect_four {
 

@@ -9,10 +9,10 @@
 #include "games/connect_four/ConnectFourUI.h"
 #include "games/connect_four/GameController.h"
 #include "games/connect_four/ui/BoardLayout.h"
-#include "platform/AudioClip.h"
-#include "platform/Button.h"
-#include "platform/SceneManager.h"
-#include "shell/ObserverReceiver.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/ui/Button.h"
+#include "platform/scene/SceneManager.h"
+#include "shell/bus/ObserverReceiver.h"
 
 namespace qb {
 class ObserverParam;

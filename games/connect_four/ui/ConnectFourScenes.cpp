@@ -5,8 +5,8 @@
 #include "games/connect_four/ConnectFourUI.h"
 #include "games/connect_four/ui/ConnectFourScene.h"
 #include "games/connect_four/ui/PieceArt.h"
-#include "platform/Application.h"
-#include "shell/GameCatalog.h"
+#include "platform/device/Application.h"
+#include "shell/boot/GameCatalog.h"
 
 namespace qb::connect_four {
 

@@ -2,9 +2,9 @@
 // The menu over the game screen: a scrim that keeps presses off the board, and a card with the two ways
 // to play. Its opacity follows ConnectFourUI's fades; the home and settings buttons stay in the top bar
 // above it.
-#include "platform/Button.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 
 namespace qb::connect_four {
 

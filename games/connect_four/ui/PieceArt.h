@@ -5,7 +5,7 @@
 #include <string>
 
 #include "games/connect_four/Piece.h"
-#include "platform/Geometry.h"
+#include "platform/core/Geometry.h"
 
 namespace qb {
 class Renderer;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "games/connect_four/ui/PieceArt.h"
-#include "platform/Renderer.h"
-#include "platform/Time.h"
-#include "shell/Style.h"
+#include "platform/render/Renderer.h"
+#include "platform/core/Time.h"
+#include "shell/style/Style.h"
 
 namespace qb::connect_four {
 

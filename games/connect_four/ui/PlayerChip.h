@@ -5,8 +5,8 @@
 #include <string>
 
 #include "games/connect_four/Piece.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 
 namespace qb::connect_four {
 

@@ -6,7 +6,7 @@
 
 #include "games/connect_four/GameController.h"
 #include "games/connect_four/ui/PlayerChip.h"
-#include "platform/Label.h"
+#include "platform/ui/Label.h"
 
 namespace qb::connect_four {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "games/g2048/ui/BoardLayout.h"
-#include "platform/Application.h"
+#include "platform/device/Application.h"
 
 namespace qb::g2048 {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "games/g2048/GameManager.h"
 #include "games/g2048/tests/BoardText.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Random.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/core/Random.h"
 
 namespace qb::g2048 {
 namespace {

@@ -3,8 +3,8 @@
 #include "games/g2048/BoardSetup.h"
 #include "games/g2048/TileBoard.h"
 #include "games/g2048/tests/BoardText.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 
 namespace qb::g2048 {
 namespace {

@@ -3,7 +3,7 @@
 // the top corners, then the score cards, the board and a hint line as one block centred in the room left
 // above the banner. The score cards always end above the middle of the canvas where the centred end dialog
 // sits, so the final score stays readable behind it.
-#include "platform/Geometry.h"
+#include "platform/core/Geometry.h"
 
 namespace qb::g2048 {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/Renderer.h"
-#include "shell/Style.h"
+#include "platform/render/Renderer.h"
+#include "shell/style/Style.h"
 
 namespace qb::g2048 {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "games/g2048/TileBoard.h"
 #include "games/g2048/ui/TileView.h"
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 
 namespace qb::g2048 {
 

@@ -4,12 +4,12 @@
 // control sends "OnBackHomeMenu". Swipes come from touch or mouse drags, and the arrow keys on a desktop.
 #include "games/g2048/BoardSetup.h"
 #include "games/g2048/GameManager.h"
-#include "platform/Button.h"
-#include "platform/EventSystem.h"
-#include "platform/Label.h"
-#include "platform/SceneManager.h"
-#include "shell/ObserverParam.h"
-#include "shell/ObserverReceiver.h"
+#include "platform/ui/Button.h"
+#include "platform/scene/EventSystem.h"
+#include "platform/ui/Label.h"
+#include "platform/scene/SceneManager.h"
+#include "shell/bus/ObserverParam.h"
+#include "shell/bus/ObserverReceiver.h"
 
 namespace qb::g2048 {
 

@@ -8,8 +8,8 @@
 #include "games/g2048/ui/BoardView.h"
 #include "games/g2048/ui/G2048Scene.h"
 #include "games/g2048/ui/TileView.h"
-#include "platform/Renderer.h"
-#include "shell/GameCatalog.h"
+#include "platform/render/Renderer.h"
+#include "shell/boot/GameCatalog.h"
 
 namespace qb::g2048 {
 namespace {

@@ -1,6 +1,6 @@
 #include "games/g2048/ui/ScoreCard.h"
 
-#include "shell/Style.h"
+#include "shell/style/Style.h"
 
 namespace qb::g2048 {
 namespace {

@@ -2,8 +2,8 @@
 // A white card with a caption ("SCORE", "BEST") over a large number.
 #include <string>
 
-#include "platform/Label.h"
-#include "platform/Panel.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 
 namespace qb::g2048 {
 

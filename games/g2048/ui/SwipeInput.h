@@ -4,8 +4,8 @@
 // travel on every screen whatever the canvas scale.
 #include "games/g2048/TileBoard.h"
 #include "games/g2048/Vector2.h"
-#include "platform/Application.h"
-#include "platform/Node.h"
+#include "platform/device/Application.h"
+#include "platform/scene/Node.h"
 
 namespace qb::g2048 {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Renderer.h"
-#include "platform/Time.h"
-#include "platform/Tween.h"
+#include "platform/render/Renderer.h"
+#include "platform/core/Time.h"
+#include "platform/routines/Tween.h"
 
 namespace qb::g2048 {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "games/g2048/TileState.h"
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 
 namespace qb::g2048 {
 

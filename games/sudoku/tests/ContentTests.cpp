@@ -2,8 +2,8 @@
 
 #include "games/sudoku/PuzzleContent.h"
 #include "games/sudoku/PuzzleValidator.h"
-#include "platform/Content.h"
-#include "platform/Log.h"
+#include "platform/storage/Content.h"
+#include "platform/core/Log.h"
 
 namespace qb::sudoku {
 namespace {

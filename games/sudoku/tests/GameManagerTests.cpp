@@ -4,8 +4,8 @@
 
 #include "games/sudoku/GameManager.h"
 #include "games/sudoku/TimeText.h"
-#include "platform/DataFolder.h"
-#include "platform/Log.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/core/Log.h"
 
 namespace qb::sudoku {
 namespace {

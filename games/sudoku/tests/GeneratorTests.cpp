@@ -6,7 +6,7 @@
 #include "games/sudoku/PuzzleGrader.h"
 #include "games/sudoku/SimpleSolver.h"
 #include "games/sudoku/SudokuCreatorWorker.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace qb::sudoku {
 namespace {

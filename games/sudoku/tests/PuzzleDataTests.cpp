@@ -5,7 +5,7 @@
 #include "games/sudoku/PuzzleData.h"
 #include "games/sudoku/PuzzleGroupData.h"
 #include "games/sudoku/TimeText.h"
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 
 namespace qb::sudoku {
 namespace {

@@ -7,8 +7,8 @@
 #include "games/sudoku/PuzzleFile.h"
 #include "games/sudoku/PuzzleValidator.h"
 #include "games/sudoku/SudokuTool.h"
-#include "platform/DataFolder.h"
-#include "platform/Log.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/core/Log.h"
 
 namespace qb::sudoku {
 namespace {

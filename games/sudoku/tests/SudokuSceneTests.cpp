@@ -7,11 +7,11 @@
 
 #include "games/sudoku/ui/SettingsPopup.h"
 #include "games/sudoku/ui/SudokuScene.h"
-#include "platform/DataFolder.h"
-#include "platform/DeviceSettings.h"
-#include "platform/Time.h"
-#include "shell/GameEventsConfig.h"
-#include "shell/Observer.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/device/DeviceSettings.h"
+#include "platform/core/Time.h"
+#include "shell/bus/GameEventsConfig.h"
+#include "shell/bus/Observer.h"
 
 namespace qb::sudoku {
 namespace {

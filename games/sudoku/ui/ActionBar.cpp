@@ -1,8 +1,8 @@
 #include "games/sudoku/ui/ActionBar.h"
 
 #include "games/sudoku/GameManager.h"
-#include "shell/SoundMgr.h"
-#include "shell/Style.h"
+#include "shell/sound/SoundMgr.h"
+#include "shell/style/Style.h"
 
 namespace qb::sudoku {
 

@@ -3,10 +3,10 @@
 // which its badge says), each a round button with its caption below.
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/Label.h"
-#include "platform/Node.h"
-#include "shell/Style.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/scene/Node.h"
+#include "shell/style/Style.h"
 
 namespace qb::sudoku {
 

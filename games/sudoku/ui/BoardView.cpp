@@ -3,8 +3,8 @@
 #include "games/sudoku/GameManager.h"
 #include "games/sudoku/ui/CellView.h"
 #include "games/sudoku/ui/SudokuColors.h"
-#include "platform/Renderer.h"
-#include "shell/Style.h"
+#include "platform/render/Renderer.h"
+#include "shell/style/Style.h"
 
 namespace qb::sudoku {
 

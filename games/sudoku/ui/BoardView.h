@@ -4,7 +4,7 @@
 // shown, so switching between 9 x 9 and 6 x 6 puzzles keeps every cell's name and node.
 #include <vector>
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 
 namespace qb::sudoku {
 

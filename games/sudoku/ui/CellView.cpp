@@ -4,7 +4,7 @@
 
 #include "games/sudoku/GameManager.h"
 #include "games/sudoku/ui/SudokuColors.h"
-#include "platform/Renderer.h"
+#include "platform/render/Renderer.h"
 
 namespace qb::sudoku {
 

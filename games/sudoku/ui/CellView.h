@@ -4,7 +4,7 @@
 // the cell. Its text is what a player reads there: the digit, "notes 1 5", or nothing.
 #include <string>
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 
 namespace qb::sudoku {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "games/sudoku/TimeText.h"
-#include "platform/Renderer.h"
-#include "shell/SoundMgr.h"
-#include "shell/Style.h"
+#include "platform/render/Renderer.h"
+#include "shell/sound/SoundMgr.h"
+#include "shell/style/Style.h"
 
 namespace qb::sudoku {
 

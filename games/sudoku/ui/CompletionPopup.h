@@ -6,8 +6,8 @@
 
 #include "games/sudoku/GameManager.h"
 #include "games/sudoku/ui/Popup.h"
-#include "platform/Button.h"
-#include "platform/Label.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 
 namespace qb::sudoku {
 

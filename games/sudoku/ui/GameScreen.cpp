@@ -6,8 +6,8 @@
 #include "games/sudoku/ui/ActionBar.h"
 #include "games/sudoku/ui/BoardView.h"
 #include "games/sudoku/ui/NumberPad.h"
-#include "shell/SoundMgr.h"
-#include "shell/Style.h"
+#include "shell/sound/SoundMgr.h"
+#include "shell/style/Style.h"
 
 namespace qb::sudoku {
 

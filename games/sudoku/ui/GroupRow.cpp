@@ -6,8 +6,8 @@
 #include "games/sudoku/PuzzleGroupData.h"
 #include "games/sudoku/TimeText.h"
 #include "games/sudoku/ui/SudokuColors.h"
-#include "platform/Renderer.h"
-#include "shell/Style.h"
+#include "platform/render/Renderer.h"
+#include "shell/style/Style.h"
 
 namespace qb::sudoku {
 

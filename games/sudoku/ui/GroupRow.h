@@ -1,8 +1,8 @@
 #pragma once
 // One difficulty on the main screen, named "Group_<id>": a small board of its shape, its name, how many
 // of its puzzles the player solved and the best time. Pressing it starts a new puzzle of the group.
-#include "platform/Button.h"
-#include "platform/Label.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 
 namespace qb::sudoku {
 

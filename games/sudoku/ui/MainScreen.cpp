@@ -4,8 +4,8 @@
 
 #include "games/sudoku/GameManager.h"
 #include "games/sudoku/ui/GroupRow.h"
-#include "shell/SoundMgr.h"
-#include "shell/Style.h"
+#include "shell/sound/SoundMgr.h"
+#include "shell/style/Style.h"
 
 namespace qb::sudoku {
 

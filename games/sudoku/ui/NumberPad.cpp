@@ -5,8 +5,8 @@
 
 #include "games/sudoku/GameManager.h"
 #include "games/sudoku/ui/SudokuColors.h"
-#include "shell/SoundMgr.h"
-#include "shell/Style.h"
+#include "shell/sound/SoundMgr.h"
+#include "shell/style/Style.h"
 
 namespace qb::sudoku {
 

@@ -4,8 +4,8 @@
 // since a press writes a small note instead of a number.
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/scene/Node.h"
 
 namespace qb::sudoku {
 

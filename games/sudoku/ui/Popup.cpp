@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Tween.h"
-#include "shell/Style.h"
+#include "platform/routines/Tween.h"
+#include "shell/style/Style.h"
 
 namespace qb::sudoku {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A popup inside the Sudoku scene: a scrim that stops presses reaching the screen below and a card in the
 // middle that pops in. The card keeps its design size and shrinks only on canvases too small for it.
-#include "platform/Node.h"
-#include "platform/Panel.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Panel.h"
 
 namespace qb::sudoku {
 

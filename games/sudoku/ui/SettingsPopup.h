@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "games/sudoku/ui/Popup.h"
-#include "platform/Button.h"
-#include "platform/Toggle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
 
 namespace qb::sudoku {
 

@@ -4,10 +4,10 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/Label.h"
-#include "platform/Node.h"
-#include "platform/Panel.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Panel.h"
 
 namespace qb::sudoku {
 

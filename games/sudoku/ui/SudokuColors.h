@@ -1,7 +1,7 @@
 #pragma once
 // The board's colours. Every digit colour keeps 4.5:1 against every cell fill it can sit on (white,
 // related, same number, selected), and the states colour alone cannot tell apart also carry a mark.
-#include "platform/Geometry.h"
+#include "platform/core/Geometry.h"
 
 namespace qb::sudoku::colors {
 

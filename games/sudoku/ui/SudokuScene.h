@@ -5,11 +5,11 @@
 // paused or quits, answers the pause dialog, and goes back one screen at a time ("OnBackHomeMenu" from
 // the menu).
 #include "games/sudoku/GameManager.h"
-#include "platform/DeviceSettings.h"
-#include "platform/EventSystem.h"
-#include "platform/SceneManager.h"
-#include "shell/ObserverParam.h"
-#include "shell/ObserverReceiver.h"
+#include "platform/device/DeviceSettings.h"
+#include "platform/scene/EventSystem.h"
+#include "platform/scene/SceneManager.h"
+#include "shell/bus/ObserverParam.h"
+#include "shell/bus/ObserverReceiver.h"
 
 namespace qb::sudoku {
 

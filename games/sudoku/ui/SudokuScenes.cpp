@@ -4,8 +4,8 @@
 
 #include "games/sudoku/ui/SudokuColors.h"
 #include "games/sudoku/ui/SudokuScene.h"
-#include "platform/Renderer.h"
-#include "shell/GameCatalog.h"
+#include "platform/render/Renderer.h"
+#include "shell/boot/GameCatalog.h"
 
 namespace qb::sudoku {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Sudoku's entry into the app: its scene in the scene registry and its tile on the hub.
-#include "platform/Application.h"
+#include "platform/device/Application.h"
 
 namespace qb {
 class Renderer;

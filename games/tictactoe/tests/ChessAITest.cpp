@@ -10,7 +10,7 @@
 #include "games/tictactoe/GameAdd_ChessAI.h"
 #include "games/tictactoe/GameAdd_TicTacToe.h"
 #include "games/tictactoe/GlobalVariable.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace qb::tictactoe {
 namespace {

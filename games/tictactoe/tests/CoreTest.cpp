@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "games/tictactoe/GameAdd_TicTacToe_Core.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace qb::tictactoe {
 namespace {

@@ -7,9 +7,9 @@
 #include "games/tictactoe/GameAdd_TicTacToeAI.h"
 #include "games/tictactoe/GameAdd_TicTacToePlayer.h"
 #include "games/tictactoe/TicTacToePlayFlow.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 
 namespace qb::tictactoe {
 namespace {

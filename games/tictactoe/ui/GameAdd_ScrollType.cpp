@@ -4,9 +4,9 @@
 #include <string>
 
 #include "games/tictactoe/ui/TicTacToeArt.h"
-#include "platform/Renderer.h"
-#include "platform/Tween.h"
-#include "shell/Style.h"
+#include "platform/render/Renderer.h"
+#include "platform/routines/Tween.h"
+#include "shell/style/Style.h"
 
 namespace qb::tictactoe {
 namespace {

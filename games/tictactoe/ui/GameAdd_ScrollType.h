@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "games/tictactoe/BoardTypePicker.h"
-#include "platform/Button.h"
-#include "platform/Label.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 
 namespace qb::tictactoe {
 

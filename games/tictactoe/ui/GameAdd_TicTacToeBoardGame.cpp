@@ -7,9 +7,9 @@
 #include "games/tictactoe/ui/Particles.h"
 #include "games/tictactoe/ui/TicTacToeArt.h"
 #include "games/tictactoe/ui/WinningLineView.h"
-#include "platform/Renderer.h"
-#include "platform/Time.h"
-#include "shell/Style.h"
+#include "platform/render/Renderer.h"
+#include "platform/core/Time.h"
+#include "shell/style/Style.h"
 
 namespace qb::tictactoe {
 namespace {

@@ -10,7 +10,7 @@
 #include "games/tictactoe/BoardCell.h"
 #include "games/tictactoe/BoardLayout.h"
 #include "games/tictactoe/WinningLine.h"
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 
 namespace qb::tictactoe {
 

@@ -9,9 +9,9 @@
 
 #include "games/tictactoe/CampaignCatalogue.h"
 #include "games/tictactoe/TicTacToePlayFlow.h"
-#include "platform/EventSystem.h"
-#include "platform/SceneManager.h"
-#include "shell/ObserverReceiver.h"
+#include "platform/scene/EventSystem.h"
+#include "platform/scene/SceneManager.h"
+#include "shell/bus/ObserverReceiver.h"
 
 namespace qb {
 class ObserverParam;

@@ -1,8 +1,8 @@
 #include "games/tictactoe/ui/GameAdd_TicTacToe_ItemLevel.h"
 
 #include "games/tictactoe/ui/TicTacToeArt.h"
-#include "platform/Renderer.h"
-#include "shell/Style.h"
+#include "platform/render/Renderer.h"
+#include "shell/style/Style.h"
 
 namespace qb::tictactoe {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "games/tictactoe/LevelSelectModel.h"
-#include "platform/Button.h"
+#include "platform/ui/Button.h"
 
 namespace qb::tictactoe {
 

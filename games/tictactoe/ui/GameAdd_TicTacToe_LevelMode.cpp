@@ -5,10 +5,10 @@
 
 #include "games/tictactoe/CampaignProgress.h"
 #include "games/tictactoe/ui/GameAdd_TicTacToe_ItemLevel.h"
-#include "platform/Renderer.h"
-#include "platform/Tween.h"
-#include "shell/SoundMgr.h"
-#include "shell/Style.h"
+#include "platform/render/Renderer.h"
+#include "platform/routines/Tween.h"
+#include "shell/sound/SoundMgr.h"
+#include "shell/style/Style.h"
 
 namespace qb::tictactoe {
 namespace {

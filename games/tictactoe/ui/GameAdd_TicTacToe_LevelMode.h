@@ -7,9 +7,9 @@
 
 #include "games/tictactoe/CampaignCatalogue.h"
 #include "games/tictactoe/LevelSelectModel.h"
-#include "platform/Button.h"
-#include "platform/Label.h"
-#include "platform/ScrollView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 
 namespace qb::tictactoe {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "games/tictactoe/ui/TicTacToeArt.h"
-#include "platform/Tween.h"
+#include "platform/routines/Tween.h"
 
 namespace qb::tictactoe {
 

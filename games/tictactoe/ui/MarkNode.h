@@ -1,7 +1,7 @@
 #pragma once
 // One X or O on the board. It grows in from nothing when placed, and pulses when its line wins.
 #include "games/tictactoe/TicTacToeTypes.h"
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 
 namespace qb::tictactoe {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Renderer.h"
-#include "platform/Time.h"
+#include "platform/render/Renderer.h"
+#include "platform/core/Time.h"
 
 namespace qb::tictactoe {
 

@@ -5,7 +5,7 @@
 #include "games/tictactoe/ui/GameAdd_TicTacToeBoardGame.h"
 #include "games/tictactoe/ui/TurnIndicator.h"
 #include "games/tictactoe/ui/WinLengthIndicator.h"
-#include "shell/Style.h"
+#include "shell/style/Style.h"
 
 namespace qb::tictactoe {
 namespace {

@@ -2,8 +2,8 @@
 // The play panel: the top bar (back to the start panel, the pause menu, the board or level name), the turn
 // indicator, the win length, the board scaled to the room left, and undo and hint under it. Undo and hint
 // carry an "AD" tag: each is paid for by a rewarded advertisement.
-#include "platform/Button.h"
-#include "platform/Label.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 
 namespace qb::tictactoe {
 

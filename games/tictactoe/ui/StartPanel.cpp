@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "games/tictactoe/ui/GameAdd_ScrollType.h"
-#include "shell/Style.h"
+#include "shell/style/Style.h"
 
 namespace qb::tictactoe {
 namespace {

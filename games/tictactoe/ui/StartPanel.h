@@ -1,8 +1,8 @@
 #pragma once
 // The start panel: the title, the board-size picker, and the ways to play (against the computer, two
 // players on one device, the campaign), with Home back to the hub.
-#include "platform/Button.h"
-#include "platform/Label.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 
 namespace qb::tictactoe {
 

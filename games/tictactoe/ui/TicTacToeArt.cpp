@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "games/tictactoe/WinningLine.h"
-#include "platform/Renderer.h"
+#include "platform/render/Renderer.h"
 
 namespace qb::tictactoe {
 namespace {

@@ -3,7 +3,7 @@
 // Everything is drawn with the renderer, centred on (0, 0).
 #include "games/tictactoe/ConfigTicTacToeCampaign.h"
 #include "games/tictactoe/TicTacToeTypes.h"
-#include "platform/Geometry.h"
+#include "platform/core/Geometry.h"
 
 namespace qb {
 class Renderer;

@@ -4,8 +4,8 @@
 
 #include "games/tictactoe/ui/GameAdd_TicTacToeUI.h"
 #include "games/tictactoe/ui/TicTacToeArt.h"
-#include "platform/Application.h"
-#include "shell/GameCatalog.h"
+#include "platform/device/Application.h"
+#include "shell/boot/GameCatalog.h"
 
 namespace qb::tictactoe {
 

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "games/tictactoe/TicTacToeTypes.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 
 namespace qb::tictactoe {
 

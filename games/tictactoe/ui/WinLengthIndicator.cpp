@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Renderer.h"
-#include "shell/Style.h"
+#include "platform/render/Renderer.h"
+#include "shell/style/Style.h"
 
 namespace qb::tictactoe {
 namespace {

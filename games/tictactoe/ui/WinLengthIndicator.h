@@ -1,6 +1,6 @@
 #pragma once
 // How many marks in a row win: one circle per mark and the number in words ("4 in a row").
-#include "platform/Label.h"
+#include "platform/ui/Label.h"
 
 namespace qb::tictactoe {
 

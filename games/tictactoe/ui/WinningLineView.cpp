@@ -4,7 +4,7 @@
 
 #include "games/tictactoe/ui/Particles.h"
 #include "games/tictactoe/ui/TicTacToeArt.h"
-#include "platform/Renderer.h"
+#include "platform/render/Renderer.h"
 
 namespace qb::tictactoe {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "games/tictactoe/WinningLine.h"
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 
 namespace qb::tictactoe {
 

@@ -3,10 +3,10 @@
 #include "games/checkers/CheckersPrefs.h"
 #include "games/checkers/ui/OptionsPanel.h"
 #include "games/checkers/ui/SoundSet.h"
-#include "platform/Audio.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Routine.h"
-#include "platform/Time.h"
+#include "platform/audio/Audio.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/routines/Routine.h"
+#include "platform/core/Time.h"
 
 namespace qb::checkers {
 namespace {

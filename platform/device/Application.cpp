@@ -1,0 +1,248 @@
+#include "platform/device/Application.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/device/DeviceSettings.h"
+#include "platform/core/Log.h"
+#include "platform/routines/Routine.h"
+#include "platform/core/Time.h"
+#include "platform/routines/Tween.h"
+
+namespace qb {
+namespace {
+Application*& CurrentApp() {
+    static Application* app = nullptr;
+    return app;
+}
+}  // namespace
+
+CanvasFit FitCanvas(int pw, int ph) {
+    pw = std::max(pw, 1);
+    ph = std::max(ph, 1);
+    float aspect = float(pw) / float(ph);
+    float ref = kReferenceWidth / kReferenceHeight;
+    CanvasFit fit;
+    if (aspect >= ref) fit.canvas = {kReferenceHeight * aspect, kReferenceHeight};
+    else fit.canvas = {kReferenceWidth, kReferenceWidth / aspect};
+    fit.scale = float(pw) / fit.canvas.x;
+    fit.offset = {0, 0};
+    return fit;
+}
+
+struct Application::Sdl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;  // headless target
+    ~Sdl() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        if (window) SDL_DestroyWindow(window);
+    }
+};
+
+Application::Application(const AppOptions& options) : _options(options), _sdl(std::make_unique<Sdl>()) {
+    CurrentApp() = this;
+    Uint32 flags = SDL_INIT_TIMER | SDL_INIT_EVENTS;
+    if (!options.headless) flags |= SDL_INIT_VIDEO;
+    if (SDL_Init(flags) != 0) {
+        Log::Error(std::string("[Application] SDL init failed: ") + SDL_GetError());
+        return;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    if (options.headless) {
+        _sdl->surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        _sdl->renderer = _sdl->surface ? SDL_CreateSoftwareRenderer(_sdl->surface) : nullptr;
+    } else {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        _sdl->window = SDL_CreateWindow("Quirkbox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                        options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (_sdl->window) {
+            _sdl->renderer = SDL_CreateRenderer(_sdl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!_sdl->renderer) _sdl->renderer = SDL_CreateRenderer(_sdl->window, -1, SDL_RENDERER_SOFTWARE);
+        }
+    }
+    if (!_sdl->renderer) {
+        Log::Error(std::string("[Application] no renderer: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(_sdl->renderer, SDL_BLENDMODE_BLEND);
+    _renderer = std::make_unique<Renderer>(_sdl->renderer);
+
+    _root = std::make_unique<Node>("Canvas");
+    _root->pivot = {0, 0};
+    _sceneLayer = _root->Add<Node>("Scene");
+    _sceneLayer->SetStretch();
+    _persistentLayer = _root->Add<Node>("Persistent");
+    _persistentLayer->SetStretch();
+    _events = std::make_unique<EventSystem>(*_root);
+    _scenes = std::make_unique<SceneManager>(*_sceneLayer, _registry);
+
+    int pw = options.width, ph = options.height;
+    if (_sdl->window) SDL_GetRendererOutputSize(_sdl->renderer, &pw, &ph);
+    Resize(pw, ph);
+    _ok = true;
+}
+
+Application::~Application() {
+    _scenes.reset();
+    _root.reset();
+    _events.reset();
+    _renderer.reset();
+    _sdl.reset();
+    IMG_Quit();
+    SDL_Quit();
+    if (CurrentApp() == this) CurrentApp() = nullptr;
+}
+
+Application* Application::Current() { return CurrentApp(); }
+
+void Application::Resize(int pw, int ph) {
+    _fit = FitCanvas(pw, ph);
+    _root->size = _fit.canvas;
+    DeviceSettings::Current().SetScreenSize(pw, ph);
+    if (_renderer) _renderer->SetView(_fit.scale, _fit.offset);
+}
+
+Vec2 Application::WindowToCanvas(float px, float py) const {
+    return {(px - _fit.offset.x) / _fit.scale, (py - _fit.offset.y) / _fit.scale};
+}
+
+void Application::Frame(float dt, bool draw) {
+    Time::Advance(dt);
+    for (auto& hook : _hooks) hook();
+    RoutineRunner::Main().Tick();
+    Tweens::Tick();
+    _scenes->Tick();
+    _root->UpdateTree();
+    _root->CollectGarbage();
+    _root->LayoutTree();
+    if (draw) Draw();
+    if (Time::frameCount() % 300 == 0) _renderer->TrimCaches();
+}
+
+void Application::Draw() {
+    _root->LayoutTree();
+    _renderer->BeginFrame(clearColor);
+    _root->DrawTree(*_renderer, 1.0f);
+    _renderer->EndFrame();
+    if (_sdl->window) SDL_RenderPresent(_sdl->renderer);
+}
+
+bool Application::SaveScreenshot(const std::string& file) {
+    Draw();
+    SDL_Surface* target = _sdl->surface;
+    SDL_Surface* copy = nullptr;
+    if (!target) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(_sdl->renderer, &w, &h);
+        copy = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_RenderReadPixels(_sdl->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, copy->pixels, copy->pitch);
+        target = copy;
+    }
+    bool ok = IMG_SavePNG(target, file.c_str()) == 0;
+    if (copy) SDL_FreeSurface(copy);
+    if (!ok) Log::Warning("[Application] cannot write screenshot " + file + ": " + IMG_GetError());
+    return ok;
+}
+
+void Application::RequestQuit() {
+    if (_quit) return;
+    _quit = true;
+    DeviceSettings::Current().RaiseQuit();
+}
+
+namespace {
+Key MapKey(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Back;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_RETURN: return Key::Enter;
+        case SDLK_SPACE: return Key::Space;
+        default: return Key::Unknown;
+    }
+}
+int MapButton(Uint8 b) { return b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : 0; }
+}  // namespace
+
+void Application::PumpEvents() {
+    SDL_Event ev;
+    int winW = 1, winH = 1, outW = 1, outH = 1;
+    if (_sdl->window) {
+        SDL_GetWindowSize(_sdl->window, &winW, &winH);
+        SDL_GetRendererOutputSize(_sdl->renderer, &outW, &outH);
+    }
+    float hx = float(outW) / float(std::max(1, winW)), hy = float(outH) / float(std::max(1, winH));
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+            case SDL_QUIT: RequestQuit(); break;
+            case SDL_APP_WILLENTERBACKGROUND: DeviceSettings::Current().RaisePause(); break;
+            case SDL_APP_DIDENTERFOREGROUND: DeviceSettings::Current().RaiseResume(); break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    DeviceSettings::Current().RaisePause();
+                else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || ev.window.event == SDL_WINDOWEVENT_RESTORED)
+                    DeviceSettings::Current().RaiseResume();
+                else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    SDL_GetRendererOutputSize(_sdl->renderer, &outW, &outH);
+                    Resize(outW, outH);
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (ev.button.which != SDL_TOUCH_MOUSEID)
+                    _events->PointerDown(0, WindowToCanvas(ev.button.x * hx, ev.button.y * hy), MapButton(ev.button.button));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (ev.button.which != SDL_TOUCH_MOUSEID)
+                    _events->PointerUp(0, WindowToCanvas(ev.button.x * hx, ev.button.y * hy));
+                break;
+            case SDL_MOUSEMOTION:
+                if (ev.motion.which != SDL_TOUCH_MOUSEID)
+                    _events->PointerMove(0, WindowToCanvas(ev.motion.x * hx, ev.motion.y * hy));
+                break;
+            case SDL_MOUSEWHEEL: {
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                _events->Wheel(WindowToCanvas(mx * hx, my * hy), ev.wheel.preciseY);
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                int id = 1 + int(ev.tfinger.fingerId % 1000);
+                Vec2 p = WindowToCanvas(ev.tfinger.x * outW, ev.tfinger.y * outH);
+                if (ev.type == SDL_FINGERDOWN) _events->PointerDown(id, p);
+                else if (ev.type == SDL_FINGERMOTION) _events->PointerMove(id, p);
+                else _events->PointerUp(id, p);
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (!ev.key.repeat) _events->KeyDown(MapKey(ev.key.keysym.sym));
+                break;
+            default: break;
+        }
+    }
+}
+
+int Application::RunWindow() {
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!_quit) {
+        PumpEvents();
+        if (_quit) break;
+        Uint64 now = SDL_GetPerformanceCounter();
+        float dt = float(double(now - last) / double(freq));
+        last = now;
+        Frame(dt, true);
+        int fps = DeviceSettings::Current().TargetFrameRate();
+        double budget = 1.0 / std::max(1, fps);
+        double spent = double(SDL_GetPerformanceCounter() - now) / double(freq);
+        if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000));
+    }
+    return 0;
+}
+
+}  // namespace qb

@@ -1,0 +1,87 @@
+#pragma once
+// The frame loop and its backends: a resizable SDL window, or an offscreen software surface driven by a
+// virtual clock (headless). Owns the canvas root (scene layer below, persistent layer above), the event
+// system, the scenes and the renderer.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/EventSystem.h"
+#include "platform/scene/Node.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/SceneManager.h"
+
+namespace qb {
+
+inline constexpr float kReferenceWidth = 1080;
+inline constexpr float kReferenceHeight = 1920;
+
+// The canvas keeps the reference size on its shorter side: tall phones get a taller canvas, tablets a wider one.
+struct CanvasFit {
+    Vec2 canvas;
+    float scale;  // pixels per reference unit
+    Vec2 offset;  // pixels
+};
+CanvasFit FitCanvas(int pixelWidth, int pixelHeight);
+
+struct AppOptions {
+    bool headless = false;
+    int width = 540, height = 960;  // window or offscreen pixels
+};
+
+class Application {
+public:
+    explicit Application(const AppOptions& options);
+    ~Application();
+    static Application* Current();
+
+    bool Ok() const { return _ok; }
+    bool headless() const { return _options.headless; }
+    Node& root() { return *_root; }
+    Node& sceneLayer() { return *_sceneLayer; }
+    Node& persistentLayer() { return *_persistentLayer; }
+    EventSystem& events() { return *_events; }
+    SceneRegistry& sceneRegistry() { return _registry; }
+    SceneManager& scenes() { return *_scenes; }
+    Renderer& renderer() { return *_renderer; }
+    Vec2 canvasSize() const { return _fit.canvas; }
+    const CanvasFit& fit() const { return _fit; }
+    Color clearColor = Color::Hex(0x1E2633);
+
+    // Runs every frame, before routines and tweens (main-thread queues and the like).
+    void AddFrameHook(std::function<void()> hook) { _hooks.push_back(std::move(hook)); }
+
+    // One frame: advance the clock, run hooks, routines, tweens, scene loads, updates, layout, and draw.
+    void Frame(float dt, bool draw);
+    void Draw();
+    bool SaveScreenshot(const std::string& file);
+
+    // Window mode: the real loop until quit. Returns the exit status.
+    int RunWindow();
+    void RequestQuit();
+    bool quitRequested() const { return _quit; }
+    void Resize(int pixelWidth, int pixelHeight);
+
+    Vec2 WindowToCanvas(float px, float py) const;
+
+private:
+    void PumpEvents();
+    AppOptions _options;
+    bool _ok = false;
+    bool _quit = false;
+    struct Sdl;
+    std::unique_ptr<Sdl> _sdl;
+    std::unique_ptr<Node> _root;
+    Node* _sceneLayer = nullptr;
+    Node* _persistentLayer = nullptr;
+    std::unique_ptr<EventSystem> _events;
+    SceneRegistry _registry;
+    std::unique_ptr<SceneManager> _scenes;
+    std::unique_ptr<Renderer> _renderer;
+    CanvasFit _fit{};
+    std::vector<std::function<void()>> _hooks;
+};
+
+}  // namespace qb

@@ -1,0 +1,224 @@
+#include "platform/device/HeadlessDriver.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/device/DeviceSettings.h"
+#include "platform/ui/Button.h"
+#include "platform/core/Log.h"
+
+namespace qb {
+namespace {
+
+bool Visible(const Node& n) { return n.ActiveInHierarchy() && n.WorldOpacity() > 0.01f; }
+
+bool PathEndsWith(const std::string& path, const std::string& suffix) {
+    if (suffix.empty() || path.size() < suffix.size()) return false;
+    if (path.compare(path.size() - suffix.size(), suffix.size(), suffix) != 0) return false;
+    return path.size() == suffix.size() || path[path.size() - suffix.size() - 1] == '/';
+}
+
+// Visits nodes in drawing order, so the last match is the topmost.
+void Walk(const Node& n, const std::function<void(const Node&)>& fn) {
+    if (!n.activeSelf() || n.IsDestroyed()) return;
+    fn(n);
+    for (Node* c : n.SortedChildren()) Walk(*c, fn);
+}
+
+std::string Trim(const std::string& s) {
+    auto b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return {};
+    auto e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+// Lines captured for the "log" command.
+class DriverLog : public LogSink {
+public:
+    DriverLog() { Log::AddSink(this); }
+    ~DriverLog() override { Log::RemoveSink(this); }
+    void Write(LogLevel, const std::string& line) override { lines.push_back(line); }
+    std::vector<std::string> lines;
+};
+DriverLog& DriverLines() {
+    static DriverLog log;
+    return log;
+}
+}  // namespace
+
+void HeadlessDriver::RunFrames(int frames) {
+    for (int i = 0; i < frames && !_app.quitRequested(); ++i) _app.Frame(kFrameTime, false);
+}
+
+void HeadlessDriver::Tap(Vec2 p) {
+    _app.events().PointerDown(1, p);
+    RunFrames(1);
+    _app.events().PointerUp(1, p);
+    RunFrames(1);
+}
+
+Node* HeadlessDriver::FindVisible(const std::string& suffix) const {
+    Node* found = nullptr;
+    Walk(_app.root(), [&](const Node& n) {
+        if (Visible(n) && PathEndsWith(n.Path(), suffix)) found = const_cast<Node*>(&n);
+    });
+    return found;
+}
+
+Node* HeadlessDriver::FindLabel(const std::string& text) const {
+    Node* found = nullptr;
+    Walk(_app.root(), [&](const Node& n) {
+        if (Visible(n) && std::string(n.TypeName()) == "Label" && n.Text() == text) found = const_cast<Node*>(&n);
+    });
+    return found;
+}
+
+std::string HeadlessDriver::DumpJson() const {
+    nlohmann::ordered_json nodes = nlohmann::ordered_json::array();
+    _app.root().LayoutTree();
+    Walk(_app.root(), [&](const Node& n) {
+        if (!Visible(n)) return;
+        Rect r = n.WorldBounds();
+        bool interactable = n.interactive;
+        if (auto* b = dynamic_cast<const Button*>(&n)) interactable = b->interactable;
+        nodes.push_back({{"name", n.name()},
+                         {"path", n.Path()},
+                         {"type", n.TypeName()},
+                         {"text", n.Text()},
+                         {"rect", {r.x, r.y, r.w, r.h}},
+                         {"opacity", n.WorldOpacity()},
+                         {"interactable", interactable}});
+    });
+    return nodes.dump(1);
+}
+
+std::string HeadlessDriver::Drag(Vec2 from, Vec2 to, float seconds) {
+    int frames = std::max(2, int(std::lround(seconds * 60)));
+    _app.events().PointerDown(1, from);
+    RunFrames(1);
+    for (int i = 1; i <= frames; ++i) {
+        _app.events().PointerMove(1, Vec2::Lerp(from, to, float(i) / frames));
+        RunFrames(1);
+    }
+    _app.events().PointerUp(1, to);
+    RunFrames(1);
+    return {};
+}
+
+std::string HeadlessDriver::Execute(const std::string& rawLine) {
+    std::string line = Trim(rawLine);
+    if (line.empty() || line[0] == '#') return {};
+    auto space = line.find(' ');
+    std::string cmd = line.substr(0, space);
+    std::string args = space == std::string::npos ? "" : Trim(line.substr(space + 1));
+    std::istringstream in(args);
+    auto needArgs = [&]() -> std::string { return args.empty() ? "missing argument" : ""; };
+
+    if (cmd == "wait") {
+        float s = -1;
+        in >> s;
+        if (!in || s < 0) return "wait needs seconds";
+        RunFrames(int(std::lround(s * 60)));
+    } else if (cmd == "frames") {
+        int n = -1;
+        in >> n;
+        if (!in || n < 0) return "frames needs a count";
+        RunFrames(n);
+    } else if (cmd == "tap") {
+        if (auto e = needArgs(); !e.empty()) return e;
+        Node* n = FindVisible(args);
+        if (!n) return "no visible node " + args;
+        Tap(n->WorldCenter());
+    } else if (cmd == "tap-text") {
+        if (auto e = needArgs(); !e.empty()) return e;
+        Node* n = FindLabel(args);
+        if (!n) return "no visible label \"" + args + "\"";
+        Tap(n->WorldCenter());
+    } else if (cmd == "tapat") {
+        float x, y;
+        in >> x >> y;
+        if (!in) return "tapat needs X Y";
+        Tap({x, y});
+    } else if (cmd == "drag") {
+        float x1, y1, x2, y2, s = 0.3f;
+        in >> x1 >> y1 >> x2 >> y2;
+        if (!in) return "drag needs X1 Y1 X2 Y2 [SECONDS]";
+        if (!(in >> s)) s = 0.3f;
+        return Drag({x1, y1}, {x2, y2}, s);
+    } else if (cmd == "swipe") {
+        Vec2 c = _app.canvasSize() / 2;
+        Vec2 d = args == "left" ? Vec2(-400, 0) : args == "right" ? Vec2(400, 0) : args == "up" ? Vec2(0, -400)
+               : args == "down" ? Vec2(0, 400) : Vec2();
+        if (d == Vec2()) return "swipe needs left, right, up or down";
+        return Drag(c - d / 2, c + d / 2, 0.15f);
+    } else if (cmd == "back") {
+        _app.events().KeyDown(Key::Back);
+        RunFrames(1);
+    } else if (cmd == "key") {
+        Key k = args == "left" ? Key::Left : args == "right" ? Key::Right : args == "up" ? Key::Up
+              : args == "down" ? Key::Down : args == "enter" ? Key::Enter : Key::Unknown;
+        if (k == Key::Unknown) return "key needs left, right, up, down or enter";
+        _app.events().KeyDown(k);
+        RunFrames(1);
+    } else if (cmd == "scroll") {
+        float dy;
+        in >> dy;
+        if (!in) return "scroll needs DY";
+        _app.events().Wheel(_app.events().LastPointerPosition(), dy);
+        RunFrames(1);
+    } else if (cmd == "pause") {
+        DeviceSettings::Current().RaisePause();
+        RunFrames(1);
+    } else if (cmd == "resume") {
+        DeviceSettings::Current().RaiseResume();
+        RunFrames(1);
+    } else if (cmd == "quit") {
+        _app.RequestQuit();
+    } else if (cmd == "screenshot") {
+        if (auto e = needArgs(); !e.empty()) return e;
+        if (!_app.SaveScreenshot(args)) return "cannot write " + args;
+    } else if (cmd == "dump") {
+        if (auto e = needArgs(); !e.empty()) return e;
+        std::ofstream out(args);
+        out << DumpJson() << "\n";
+        if (!out) return "cannot write " + args;
+    } else if (cmd == "log") {
+        if (auto e = needArgs(); !e.empty()) return e;
+        std::ofstream out(args);
+        for (auto& l : DriverLines().lines) out << l << "\n";
+        if (!out) return "cannot write " + args;
+    } else if (cmd == "expect-text") {
+        if (!FindLabel(args)) return "no visible label shows \"" + args + "\"";
+    } else if (cmd == "expect-node") {
+        if (!FindVisible(args)) return "no visible node " + args;
+    } else if (cmd == "expect-no-node") {
+        if (FindVisible(args)) return "node " + args + " is visible";
+    } else if (auto it = _extra.find(cmd); it != _extra.end()) {
+        return it->second(args);
+    } else {
+        return "unknown command " + cmd;
+    }
+    return {};
+}
+
+int HeadlessDriver::Run(std::istream& script) {
+    DriverLines();  // start capturing before the first line
+    std::string line;
+    int number = 0;
+    while (!_app.quitRequested() && std::getline(script, line)) {
+        ++number;
+        std::string error = Execute(line);
+        if (!error.empty()) {
+            std::cerr << "script line " << number << ": " << Trim(line) << ": " << error << "\n";
+            return 1;
+        }
+    }
+    if (!_app.quitRequested()) _app.RequestQuit();
+    RunFrames(1);
+    return 0;
+}
+
+}  // namespace qb

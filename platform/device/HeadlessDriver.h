@@ -1,0 +1,39 @@
+#pragma once
+// Runs a script against the application like a person would, on a virtual clock of exactly 60 frames a
+// second. One command a line; '#' starts a comment. A failing command stops the run naming its line.
+#include <functional>
+#include <istream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/device/Application.h"
+
+namespace qb {
+
+class HeadlessDriver {
+public:
+    static constexpr float kFrameTime = 1.0f / 60.0f;
+    explicit HeadlessDriver(Application& app) : _app(app) {}
+
+    // Extra commands (e.g. "ads off" from the services); the handler returns an error text or "".
+    using Command = std::function<std::string(const std::string& args)>;
+    void AddCommand(const std::string& name, Command command) { _extra[name] = std::move(command); }
+
+    int Run(std::istream& script);
+    // One line; returns an error text, or "" on success.
+    std::string Execute(const std::string& line);
+
+    void RunFrames(int frames);
+    void Tap(Vec2 canvas);
+    Node* FindVisible(const std::string& pathSuffix) const;
+    Node* FindLabel(const std::string& text) const;
+    std::string DumpJson() const;
+
+private:
+    std::string Drag(Vec2 from, Vec2 to, float seconds);
+    Application& _app;
+    std::map<std::string, Command> _extra;
+};
+
+}  // namespace qb

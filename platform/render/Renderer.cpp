@@ -1,0 +1,538 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <unordered_map>
+
+#include "platform/storage/Content.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+namespace qb {
+
+class Picture {
+public:
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    ~Picture() {
+        if (texture) SDL_DestroyTexture(texture);
+    }
+};
+
+namespace {
+
+constexpr int kDiscSize = 256;
+constexpr float kPi = 3.14159265358979f;
+
+SDL_Texture* TextureFromImage(SDL_Renderer* r, const Image& image) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width,
+                                                        image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    SDL_FreeSurface(s);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
+    return t;
+}
+
+// A white disc whose alpha falls off over `feather` of the radius (tiny for crisp edges, large for shadows).
+Image DiscImage(float feather) {
+    Image img(kDiscSize, kDiscSize);
+    float c = kDiscSize / 2.0f, radius = kDiscSize / 2.0f - 1;
+    for (int y = 0; y < kDiscSize; ++y)
+        for (int x = 0; x < kDiscSize; ++x) {
+            float d = std::hypot(x + 0.5f - c, y + 0.5f - c);
+            float a;
+            if (feather <= 1.5f) a = std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
+            else {
+                float t = std::clamp((radius - d) / feather, 0.0f, 1.0f);
+                a = t * t * (3 - 2 * t);
+            }
+            img.Set(x, y, Color(1, 1, 1, a));
+        }
+    return img;
+}
+
+std::string FindFont(bool bold) {
+    const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+    for (const char* dir : {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/dejavu/", "/usr/share/fonts/TTF/"}) {
+        std::string p = std::string(dir) + name;
+        if (std::filesystem::exists(p)) return p;
+    }
+    auto shipped = Content::Root() / "fonts" / name;
+    return shipped.string();
+}
+
+struct TextKey {
+    std::string text;
+    int px;
+    bool bold;
+    int wrapPx;
+    bool operator<(const TextKey& o) const {
+        return std::tie(px, bold, wrapPx, text) < std::tie(o.px, o.bold, o.wrapPx, o.text);
+    }
+};
+struct TextEntry {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    std::int64_t lastUsed = 0;
+};
+
+std::map<std::string, PictureProvider>& Providers() {
+    static std::map<std::string, PictureProvider> providers;
+    return providers;
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+    SDL_Texture* disc = nullptr;
+    SDL_Texture* softDisc = nullptr;
+    SDL_Texture* white = nullptr;
+    std::map<std::pair<bool, int>, TTF_Font*> fonts;
+    std::map<TextKey, TextEntry> texts;
+    std::unordered_map<std::string, std::unique_ptr<Picture>> pictures;
+    bool ttfReady = false;
+    std::string fontPath[2];
+
+    TTF_Font* Font(bool bold, int px) {
+        px = std::clamp(px, 4, 400);
+        auto key = std::make_pair(bold, px);
+        if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+        if (!ttfReady) return nullptr;
+        if (fontPath[bold].empty()) fontPath[bold] = FindFont(bold);
+        TTF_Font* f = TTF_OpenFont(fontPath[bold].c_str(), px);
+        if (!f) Log::Warning("[Renderer] cannot open font " + fontPath[bold] + ": " + TTF_GetError());
+        fonts[key] = f;
+        return f;
+    }
+};
+
+Renderer::Renderer(SDL_Renderer* sdl) : _sdl(sdl), _impl(std::make_unique<Impl>()) {
+    if (!TTF_WasInit() && TTF_Init() != 0) Log::Warning(std::string("[Renderer] text unavailable: ") + TTF_GetError());
+    _impl->ttfReady = TTF_WasInit();
+    _impl->disc = TextureFromImage(sdl, DiscImage(1.0f));
+    _impl->softDisc = TextureFromImage(sdl, DiscImage(kDiscSize * 0.3f));
+    _impl->white = TextureFromImage(sdl, Image(4, 4, 0xffffffff));
+    _transforms.push_back({});
+    _opacity.push_back(1);
+}
+
+Renderer::~Renderer() {
+    for (auto& [k, e] : _impl->texts)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [k, f] : _impl->fonts)
+        if (f) TTF_CloseFont(f);
+    _impl->pictures.clear();
+    SDL_DestroyTexture(_impl->disc);
+    SDL_DestroyTexture(_impl->softDisc);
+    SDL_DestroyTexture(_impl->white);
+}
+
+void Renderer::SetView(float scale, Vec2 offset) {
+    if (scale != _viewScale) {
+        // Text textures are rasterised at pixel size; a new scale needs new ones.
+        for (auto& [k, e] : _impl->texts)
+            if (e.texture) SDL_DestroyTexture(e.texture);
+        _impl->texts.clear();
+    }
+    _viewScale = scale;
+    _viewOffset = offset;
+}
+
+void Renderer::BeginFrame(Color clear) {
+    SDL_RenderSetClipRect(_sdl, nullptr);
+    SDL_SetRenderDrawColor(_sdl, Uint8(clear.r * 255), Uint8(clear.g * 255), Uint8(clear.b * 255), 255);
+    SDL_RenderClear(_sdl);
+    _transforms.assign(1, Affine::Translate(_viewOffset) * Affine::Scale({_viewScale, _viewScale}));
+    _opacity.assign(1, 1.0f);
+    _clips.clear();
+}
+
+void Renderer::EndFrame() { SDL_RenderSetClipRect(_sdl, nullptr); }
+
+void Renderer::PushTransform(const Affine& local) { _transforms.push_back(_transforms.back() * local); }
+void Renderer::PopTransform() {
+    if (_transforms.size() > 1) _transforms.pop_back();
+}
+void Renderer::PushOpacity(float absolute) { _opacity.push_back(absolute); }
+void Renderer::PopOpacity() {
+    if (_opacity.size() > 1) _opacity.pop_back();
+}
+
+void Renderer::PushClip(const Rect& local) {
+    const Affine& t = _transforms.back();
+    Vec2 a = t.Apply(local.Min()), b = t.Apply(local.Max());
+    Rect px{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    if (!_clips.empty()) px = px.Intersect(_clips.back());
+    _clips.push_back(px);
+    SDL_Rect r{int(std::floor(px.x)), int(std::floor(px.y)), int(std::ceil(px.w)), int(std::ceil(px.h))};
+    SDL_RenderSetClipRect(_sdl, &r);
+}
+
+void Renderer::PopClip() {
+    if (!_clips.empty()) _clips.pop_back();
+    if (_clips.empty()) {
+        SDL_RenderSetClipRect(_sdl, nullptr);
+        return;
+    }
+    const Rect& px = _clips.back();
+    SDL_Rect r{int(std::floor(px.x)), int(std::floor(px.y)), int(std::ceil(px.w)), int(std::ceil(px.h))};
+    SDL_RenderSetClipRect(_sdl, &r);
+}
+
+void Renderer::Emit(std::span<const Vertex> vertices, SDL_Texture* texture) {
+    if (vertices.empty()) return;
+    const Affine& t = _transforms.back();
+    float alpha = _opacity.back();
+    thread_local std::vector<SDL_Vertex> out;
+    out.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        Vec2 p = t.Apply(v.position);
+        auto ch = [](float x) { return Uint8(std::clamp(x, 0.0f, 1.0f) * 255.0f + 0.5f); };
+        out[i].position = {p.x, p.y};
+        out[i].color = {ch(v.color.r), ch(v.color.g), ch(v.color.b), ch(v.color.a * alpha)};
+        out[i].tex_coord = {v.uv.x, v.uv.y};
+    }
+    SDL_Texture* tex = texture ? texture : _impl->white;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_RenderGeometry(_sdl, tex, out.data(), int(out.size()), nullptr, 0);
+}
+
+void Renderer::Quad(const Rect& r, Color c, SDL_Texture* texture, Vec2 uv0, Vec2 uv1) {
+    // Axis-aligned quads go through rectangle copies on whole pixels: neighbouring pieces (nine-slices, tiles)
+    // then share their edges exactly, where separate triangles can leave one-pixel cracks.
+    const Affine& t = _transforms.back();
+    if (t.b == 0 && t.c == 0 && t.a > 0 && t.d > 0) {
+        Vec2 p0 = t.Apply({r.x, r.y}), p1 = t.Apply({r.x + r.w, r.y + r.h});
+        float x0 = std::round(p0.x), y0 = std::round(p0.y), x1 = std::round(p1.x), y1 = std::round(p1.y);
+        if (x1 <= x0 || y1 <= y0) return;
+        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        auto ch = [](float x) { return Uint8(std::clamp(x, 0.0f, 1.0f) * 255.0f + 0.5f); };
+        Uint8 cr = ch(c.r), cg = ch(c.g), cb = ch(c.b), ca = ch(c.a * _opacity.back());
+        if (ca == 0) return;
+        if (!texture || texture == _impl->white) {
+            SDL_SetRenderDrawColor(_sdl, cr, cg, cb, ca);
+            SDL_RenderFillRectF(_sdl, &dst);
+            return;
+        }
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        auto span = [](float a, float b, int size, int& start, int& length) {
+            float s0 = a * size, s1 = b * size;
+            if (s1 - s0 < 1) {
+                start = std::clamp(int(std::floor(s0)), 0, size - 1);
+                length = 1;
+            } else {
+                start = int(std::lround(s0));
+                length = std::max(1, int(std::lround(s1)) - start);
+            }
+        };
+        SDL_Rect src;
+        span(uv0.x, uv1.x, tw, src.x, src.w);
+        span(uv0.y, uv1.y, th, src.y, src.h);
+        // The software renderer's triangle path may leave other blend or modulation state on a texture.
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(texture, cr, cg, cb);
+        SDL_SetTextureAlphaMod(texture, ca);
+        SDL_RenderCopyF(_sdl, texture, &src, &dst);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        return;
+    }
+    Vertex v[6] = {{{r.x, r.y}, c, uv0},           {{r.x + r.w, r.y}, c, {uv1.x, uv0.y}},
+                   {{r.x + r.w, r.y + r.h}, c, uv1}, {{r.x, r.y}, c, uv0},
+                   {{r.x + r.w, r.y + r.h}, c, uv1}, {{r.x, r.y + r.h}, c, {uv0.x, uv1.y}}};
+    Emit(v, texture);
+}
+
+void Renderer::FillRect(const Rect& r, Color c) { Quad(r, c, nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}); }
+
+void Renderer::FillRectGradient(const Rect& r, Color top, Color bottom) {
+    const Affine& t = _transforms.back();
+    if (t.b == 0 && t.c == 0) {
+        // Bands of flat colour on whole pixels: no seams, and smooth enough at 48 steps.
+        const int bands = 48;
+        for (int i = 0; i < bands; ++i) {
+            float y0 = r.y + r.h * i / bands, y1 = r.y + r.h * (i + 1) / bands;
+            Quad({r.x, y0, r.w, y1 - y0}, Color::Lerp(top, bottom, (i + 0.5f) / bands), nullptr, {0.5f, 0.5f},
+                 {0.5f, 0.5f});
+        }
+        return;
+    }
+    Vec2 uv{0.5f, 0.5f};
+    Vertex v[6] = {{{r.x, r.y}, top, uv},           {{r.x + r.w, r.y}, top, uv},
+                   {{r.x + r.w, r.y + r.h}, bottom, uv}, {{r.x, r.y}, top, uv},
+                   {{r.x + r.w, r.y + r.h}, bottom, uv}, {{r.x, r.y + r.h}, bottom, uv}};
+    Emit(v, nullptr);
+}
+
+namespace {
+// Nine pieces: corners from the disc's quadrants, edges and centre from its middle.
+void NineSlice(Renderer& self, const Rect& r, float corner, Color c, SDL_Texture* tex,
+               const std::function<void(const Rect&, Color, SDL_Texture*, Vec2, Vec2)>& quad) {
+    float k = std::min({corner, r.w / 2, r.h / 2});
+    if (k <= 0.01f) {
+        quad(r, c, tex, {0.5f, 0.5f}, {0.5f, 0.5f});
+        return;
+    }
+    (void)self;
+    float x0 = r.x, x1 = r.x + k, x2 = r.x + r.w - k, y0 = r.y, y1 = r.y + k, y2 = r.y + r.h - k;
+    quad({x0, y0, k, k}, c, tex, {0, 0}, {0.5f, 0.5f});
+    quad({x2, y0, k, k}, c, tex, {0.5f, 0}, {1, 0.5f});
+    quad({x0, y2, k, k}, c, tex, {0, 0.5f}, {0.5f, 1});
+    quad({x2, y2, k, k}, c, tex, {0.5f, 0.5f}, {1, 1});
+    if (x2 > x1) {
+        quad({x1, y0, x2 - x1, k}, c, tex, {0.5f, 0}, {0.5f, 0.5f});
+        quad({x1, y2, x2 - x1, k}, c, tex, {0.5f, 0.5f}, {0.5f, 1});
+    }
+    if (y2 > y1) {
+        quad({x0, y1, k, y2 - y1}, c, tex, {0, 0.5f}, {0.5f, 0.5f});
+        quad({x2, y1, k, y2 - y1}, c, tex, {0.5f, 0.5f}, {1, 0.5f});
+        if (x2 > x1) quad({x1, y1, x2 - x1, y2 - y1}, c, tex, {0.5f, 0.5f}, {0.5f, 0.5f});
+    }
+}
+}  // namespace
+
+void Renderer::FillRoundedRect(const Rect& r, float radius, Color c) {
+    NineSlice(*this, r, radius, c, _impl->disc,
+              [this](const Rect& q, Color col, SDL_Texture* t, Vec2 a, Vec2 b) { Quad(q, col, t, a, b); });
+}
+
+void Renderer::DrawShadow(const Rect& r, float radius, float blur, Color c) {
+    Rect grown{r.x - blur, r.y - blur, r.w + 2 * blur, r.h + 2 * blur};
+    NineSlice(*this, grown, radius + 1.6f * blur, c, _impl->softDisc,
+              [this](const Rect& q, Color col, SDL_Texture* t, Vec2 a, Vec2 b) { Quad(q, col, t, a, b); });
+}
+
+void Renderer::StrokeRoundedRect(const Rect& r, float radius, float width, Color c) {
+    float k = std::min({radius, r.w / 2, r.h / 2});
+    // Outline path of the rounded rectangle, stroked as a strip of quads.
+    std::vector<Vec2> path;
+    const int seg = 10;
+    Vec2 centres[4] = {{r.x + r.w - k, r.y + k}, {r.x + r.w - k, r.y + r.h - k}, {r.x + k, r.y + r.h - k}, {r.x + k, r.y + k}};
+    for (int q = 0; q < 4; ++q)
+        for (int i = 0; i <= seg; ++i) {
+            float a = (-90 + q * 90 + 90.0f * i / seg) * kPi / 180;
+            path.push_back(centres[q] + Vec2(std::cos(a), std::sin(a)) * k);
+        }
+    std::vector<Vertex> v;
+    Vec2 uv{0.5f, 0.5f};
+    float hw = width / 2;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        Vec2 a = path[i], b = path[(i + 1) % path.size()];
+        Vec2 ca = a - centres[std::min<std::size_t>(i / (seg + 1), 3)];
+        Vec2 cb = b - centres[std::min<std::size_t>(((i + 1) % path.size()) / (seg + 1), 3)];
+        float la = std::max(ca.Length(), 1e-4f), lb = std::max(cb.Length(), 1e-4f);
+        Vec2 na = k > 0.01f ? ca / la : Vec2(0, 0), nb = k > 0.01f ? cb / lb : Vec2(0, 0);
+        if (k <= 0.01f) {
+            Vec2 d = b - a;
+            float l = std::max(d.Length(), 1e-4f);
+            na = nb = Vec2(d.y / l, -d.x / l);
+        }
+        Vec2 ao = a + na * hw, ai = a - na * hw, bo = b + nb * hw, bi = b - nb * hw;
+        v.insert(v.end(), {{ao, c, uv}, {bo, c, uv}, {bi, c, uv}, {ao, c, uv}, {bi, c, uv}, {ai, c, uv}});
+    }
+    Emit(v, nullptr);
+}
+
+void Renderer::FillCircle(Vec2 center, float radius, Color c) {
+    Quad({center.x - radius, center.y - radius, 2 * radius, 2 * radius}, c, _impl->disc, {0, 0}, {1, 1});
+}
+
+void Renderer::FillEllipse(Vec2 center, Vec2 radii, Color c) {
+    Quad({center.x - radii.x, center.y - radii.y, 2 * radii.x, 2 * radii.y}, c, _impl->disc, {0, 0}, {1, 1});
+}
+
+void Renderer::StrokeCircle(Vec2 center, float radius, float width, Color c) {
+    const int seg = std::clamp(int(radius * _viewScale / 2), 24, 128);
+    std::vector<Vertex> v;
+    v.reserve(seg * 6);
+    Vec2 uv{0.5f, 0.5f};
+    float ro = radius + width / 2, ri = std::max(0.0f, radius - width / 2);
+    for (int i = 0; i < seg; ++i) {
+        float a0 = 2 * kPi * i / seg, a1 = 2 * kPi * (i + 1) / seg;
+        Vec2 d0{std::cos(a0), std::sin(a0)}, d1{std::cos(a1), std::sin(a1)};
+        Vec2 o0 = center + d0 * ro, o1 = center + d1 * ro, i0 = center + d0 * ri, i1 = center + d1 * ri;
+        v.insert(v.end(), {{o0, c, uv}, {o1, c, uv}, {i1, c, uv}, {o0, c, uv}, {i1, c, uv}, {i0, c, uv}});
+    }
+    Emit(v, nullptr);
+}
+
+void Renderer::FillPolygon(std::span<const Vec2> points, Color c) {
+    if (points.size() < 3) return;
+    std::vector<Vertex> v;
+    Vec2 uv{0.5f, 0.5f};
+    for (std::size_t i = 1; i + 1 < points.size(); ++i)
+        v.insert(v.end(), {{points[0], c, uv}, {points[i], c, uv}, {points[i + 1], c, uv}});
+    Emit(v, nullptr);
+}
+
+void Renderer::DrawLine(Vec2 a, Vec2 b, float width, Color c, bool roundCaps) {
+    Vec2 d = b - a;
+    float l = d.Length();
+    if (l < 1e-4f) {
+        if (roundCaps) FillCircle(a, width / 2, c);
+        return;
+    }
+    Vec2 n{-d.y / l * width / 2, d.x / l * width / 2};
+    Vec2 uv{0.5f, 0.5f};
+    Vertex v[6] = {{a + n, c, uv}, {b + n, c, uv}, {b - n, c, uv}, {a + n, c, uv}, {b - n, c, uv}, {a - n, c, uv}};
+    Emit(v, nullptr);
+    if (roundCaps) {
+        FillCircle(a, width / 2, c);
+        FillCircle(b, width / 2, c);
+    }
+}
+
+void Renderer::DrawTriangles(std::span<const Vertex> vertices, const Picture* texture) {
+    Emit(vertices, texture ? texture->texture : nullptr);
+}
+
+void PictureProviders::Register(const std::string& prefix, PictureProvider provider) {
+    Providers()[prefix] = std::move(provider);
+}
+
+bool PictureProviders::Provide(const std::string& path, Image& out) {
+    const PictureProvider* best = nullptr;
+    std::size_t bestLength = 0;
+    for (auto& [prefix, provider] : Providers())
+        if (path.rfind(prefix, 0) == 0 && prefix.size() >= bestLength) {
+            best = &provider;
+            bestLength = prefix.size();
+        }
+    return best && (*best)(path, out);
+}
+
+const Picture* Renderer::GetPicture(const std::string& path) {
+    if (auto it = _impl->pictures.find(path); it != _impl->pictures.end()) return it->second.get();
+    std::unique_ptr<Picture> picture;
+    Image image;
+    if (PictureProviders::Provide(path, image) && image.width > 0) {
+        picture = std::make_unique<Picture>();
+        picture->texture = TextureFromImage(_sdl, image);
+        picture->width = image.width;
+        picture->height = image.height;
+    } else {
+        std::string file = path;
+        if (std::filesystem::path(file).extension().empty()) file += ".png";
+        if (Content::Exists(file)) {
+            SDL_Surface* s = IMG_Load((Content::Root() / file).string().c_str());
+            if (s) {
+                picture = std::make_unique<Picture>();
+                picture->texture = SDL_CreateTextureFromSurface(_sdl, s);
+                SDL_SetTextureScaleMode(picture->texture, SDL_ScaleModeLinear);
+                picture->width = s->w;
+                picture->height = s->h;
+                SDL_FreeSurface(s);
+            }
+        }
+        if (!picture) Log::Warning("[Renderer] missing picture " + path);
+    }
+    auto* raw = picture.get();
+    _impl->pictures[path] = std::move(picture);
+    return raw;
+}
+
+Vec2 Renderer::PictureSize(const Picture* picture) {
+    return picture ? Vec2(float(picture->width), float(picture->height)) : Vec2();
+}
+
+void Renderer::DrawPicture(const Picture* picture, const Rect& r, Color tint) {
+    if (!picture || !picture->texture) return;
+    Quad(r, tint, picture->texture, {0, 0}, {1, 1});
+}
+
+void Renderer::DrawPicture(const std::string& path, const Rect& r, Color tint) { DrawPicture(GetPicture(path), r, tint); }
+
+namespace {
+int PixelSize(float refSize, float viewScale) { return std::max(4, int(std::lround(refSize * viewScale))); }
+}  // namespace
+
+Vec2 Renderer::MeasureText(std::string_view text, const TextStyle& style, float wrapWidth) {
+    if (text.empty()) return {0, style.size};
+    TTF_Font* font = _impl->Font(style.bold, PixelSize(style.size, _viewScale));
+    if (!font) return {text.size() * style.size * 0.55f, style.size};
+    std::string s(text);
+    int w = 0, h = 0;
+    if (style.wrap && wrapWidth > 0) {
+        SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), SDL_Color{255, 255, 255, 255},
+                                                            Uint32(std::max(1.0f, wrapWidth * _viewScale)));
+        if (surf) {
+            w = surf->w;
+            h = surf->h;
+            SDL_FreeSurface(surf);
+        }
+    } else {
+        TTF_SizeUTF8(font, s.c_str(), &w, &h);
+    }
+    return {w / _viewScale, h / _viewScale};
+}
+
+void Renderer::DrawText(std::string_view text, const TextStyle& style, const Rect& box, Color c) {
+    if (text.empty()) return;
+    TextStyle st = style;
+    if (st.shrinkToFit && box.w > 0) {
+        Vec2 m = MeasureText(text, st, st.wrap ? box.w : 0);
+        float shrink = 1;
+        if (!st.wrap && m.x > box.w) shrink = box.w / m.x;
+        if (st.wrap && box.h > 0 && m.y > box.h) shrink = std::sqrt(box.h / m.y);
+        if (shrink < 1) st.size = std::max(st.size * 0.35f, st.size * shrink * 0.98f);
+    }
+    int px = PixelSize(st.size, _viewScale);
+    int wrapPx = st.wrap ? int(std::max(1.0f, box.w * _viewScale)) : 0;
+    TextKey key{std::string(text), px, st.bold, wrapPx};
+    auto& entry = _impl->texts[key];
+    if (!entry.texture) {
+        TTF_Font* font = _impl->Font(st.bold, px);
+        if (!font) return;
+        if (wrapPx > 0) TTF_SetFontWrappedAlign(font, st.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                                      : st.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                                     : TTF_WRAPPED_ALIGN_CENTER);
+        SDL_Surface* surf = wrapPx > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), {255, 255, 255, 255}, Uint32(wrapPx))
+                                       : TTF_RenderUTF8_Blended(font, key.text.c_str(), {255, 255, 255, 255});
+        if (!surf) return;
+        entry.texture = SDL_CreateTextureFromSurface(_sdl, surf);
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        entry.w = surf->w;
+        entry.h = surf->h;
+        SDL_FreeSurface(surf);
+    }
+    entry.lastUsed = Time::frameCount();
+    float w = entry.w / _viewScale, h = entry.h / _viewScale;
+    float x = st.align == TextAlign::Left ? box.x : st.align == TextAlign::Right ? box.x + box.w - w : box.x + (box.w - w) / 2;
+    float y = st.valign == TextVAlign::Top ? box.y : st.valign == TextVAlign::Bottom ? box.y + box.h - h : box.y + (box.h - h) / 2;
+    // Snap to whole pixels so glyphs stay sharp.
+    const Affine& t = _transforms.back();
+    if (t.b == 0 && t.c == 0) {
+        Vec2 p = t.Apply({x, y});
+        Vec2 snapped{std::round(p.x), std::round(p.y)};
+        x += (snapped.x - p.x) / t.a;
+        y += (snapped.y - p.y) / t.d;
+    }
+    Quad({x, y, w, h}, c, entry.texture, {0, 0}, {1, 1});
+}
+
+void Renderer::TrimCaches() {
+    std::int64_t now = Time::frameCount();
+    for (auto it = _impl->texts.begin(); it != _impl->texts.end();) {
+        if (now - it->second.lastUsed > 600) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = _impl->texts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace qb

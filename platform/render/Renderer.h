@@ -1,0 +1,110 @@
+#pragma once
+// 2D drawing in reference-canvas units on SDL2's renderer (GPU in a window, software offscreen when
+// headless). Every shape is emitted as triangles through the current transform, so rotated and scaled
+// nodes draw correctly; filled circles and rounded corners use an anti-aliased disc texture.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Geometry.h"
+#include "platform/ui/Image.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace qb {
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVAlign { Top, Middle, Bottom };
+
+struct TextStyle {
+    float size = 48;  // reference units (cap-to-descender height of the font)
+    bool bold = false;
+    TextAlign align = TextAlign::Center;
+    TextVAlign valign = TextVAlign::Middle;
+    bool wrap = false;
+    bool shrinkToFit = true;  // shrink instead of overflowing the box
+};
+
+struct Vertex {
+    Vec2 position;
+    Color color;
+    Vec2 uv;
+};
+
+class Picture;  // a texture with its size; owned by the renderer's cache
+
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* sdl);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    SDL_Renderer* sdl() const { return _sdl; }
+
+    // Canvas to pixels: scale and offset (letterboxing).
+    void SetView(float scale, Vec2 offset);
+    float viewScale() const { return _viewScale; }
+
+    void BeginFrame(Color clear);
+    void EndFrame();
+
+    void PushTransform(const Affine& local);
+    void PopTransform();
+    void PushOpacity(float absolute);
+    void PopOpacity();
+    float opacity() const { return _opacity.back(); }
+    void PushClip(const Rect& local);
+    void PopClip();
+
+    void FillRect(const Rect& r, Color c);
+    void FillRectGradient(const Rect& r, Color top, Color bottom);
+    void FillRoundedRect(const Rect& r, float radius, Color c);
+    void StrokeRoundedRect(const Rect& r, float radius, float width, Color c);
+    void DrawShadow(const Rect& r, float radius, float blur, Color c);
+    void FillCircle(Vec2 center, float radius, Color c);
+    void FillEllipse(Vec2 center, Vec2 radii, Color c);
+    void StrokeCircle(Vec2 center, float radius, float width, Color c);
+    void FillPolygon(std::span<const Vec2> points, Color c);  // convex
+    void DrawLine(Vec2 a, Vec2 b, float width, Color c, bool roundCaps = true);
+    void DrawTriangles(std::span<const Vertex> vertices, const Picture* texture = nullptr);
+
+    // Pictures by resource path: PNG under content/ or a registered procedural provider.
+    const Picture* GetPicture(const std::string& path);
+    void DrawPicture(const Picture* picture, const Rect& r, Color tint = Color::White());
+    void DrawPicture(const std::string& path, const Rect& r, Color tint = Color::White());
+    static Vec2 PictureSize(const Picture* picture);
+
+    void DrawText(std::string_view text, const TextStyle& style, const Rect& box, Color c);
+    Vec2 MeasureText(std::string_view text, const TextStyle& style, float wrapWidth = 0);
+
+    // Free text textures not used for a while.
+    void TrimCaches();
+
+private:
+    struct Impl;
+    void Emit(std::span<const Vertex> vertices, SDL_Texture* texture);
+    void Quad(const Rect& r, Color c, SDL_Texture* texture, Vec2 uv0, Vec2 uv1);
+    SDL_Renderer* _sdl;
+    std::unique_ptr<Impl> _impl;
+    std::vector<Affine> _transforms;
+    std::vector<float> _opacity;
+    std::vector<Rect> _clips;  // pixel rectangles
+    float _viewScale = 1;
+    Vec2 _viewOffset;
+};
+
+// Procedural pictures: a provider answers every path that starts with its prefix.
+using PictureProvider = std::function<bool(const std::string& path, Image& out)>;
+class PictureProviders {
+public:
+    static void Register(const std::string& prefix, PictureProvider provider);
+    static bool Provide(const std::string& path, Image& out);
+};
+
+}  // namespace qb

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/Button.h"
+#include "platform/scene/EventSystem.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/core/Time.h"
+
+namespace qb {
+namespace {
+
+struct Canvas {
+    Node root{"Canvas"};
+    Canvas() {
+        root.pivot = {0, 0};
+        root.size = {1080, 1920};
+    }
+    Button* AddButton(Node& parent, const std::string& name, Vec2 centre, Vec2 size, std::vector<std::string>& log) {
+        auto* b = parent.Add<Button>(name);
+        b->anchor = {0, 0};
+        b->position = centre;
+        b->size = size;
+        b->onPointerDown = [&log, name](const PointerEvent&) { log.push_back(name + ":down"); };
+        b->onPointerUp = [&log, name](const PointerEvent&) { log.push_back(name + ":up"); };
+        b->AddListener([&log, name] { log.push_back(name + ":click"); });
+        return b;
+    }
+};
+
+TEST(EventSystem, DeliversToTheTopmostNodeInOrder) {
+    Canvas c;
+    std::vector<std::string> log;
+    auto* below = c.AddButton(c.root, "Below", {500, 500}, {400, 400}, log);
+    auto* above = c.AddButton(c.root, "Above", {500, 500}, {200, 200}, log);
+    EventSystem events(c.root);
+    events.PointerDown(1, {500, 500});
+    events.PointerUp(1, {505, 500});
+    EXPECT_EQ(log, (std::vector<std::string>{"Above:down", "Above:up", "Above:click"}));
+
+    log.clear();
+    above->order = -1;  // drawn first, so now below the other
+    events.PointerDown(1, {500, 500});
+    events.PointerUp(1, {500, 500});
+    EXPECT_EQ(log.back(), "Below:click");
+
+    log.clear();
+    below->SetActive(false);
+    events.PointerDown(1, {500, 500});
+    events.PointerUp(1, {500, 500});
+    EXPECT_EQ(log.back(), "Above:click");
+}
+
+TEST(EventSystem, ReleaseOutsideOrDisabledButtonGivesNoClick) {
+    Canvas c;
+    std::vector<std::string> log;
+    auto* b = c.AddButton(c.root, "B", {300, 300}, {200, 200}, log);
+    EventSystem events(c.root);
+    events.PointerDown(1, {300, 300});
+    events.PointerUp(1, {900, 900});
+    EXPECT_EQ(std::count(log.begin(), log.end(), "B:click"), 0);
+    b->interactable = false;
+    events.PointerDown(1, {300, 300});
+    events.PointerUp(1, {300, 300});
+    EXPECT_EQ(std::count(log.begin(), log.end(), "B:click"), 0);
+}
+
+TEST(EventSystem, DragGoesToTheNearestAncestorThatHandlesIt) {
+    Canvas c;
+    std::vector<std::string> log;
+    auto* list = c.root.Add<Node>("List");
+    list->anchor = {0, 0};
+    list->position = {540, 960};
+    list->size = {1080, 1920};
+    list->interactive = true;
+    list->onBeginDrag = [&](const PointerEvent&) { log.push_back("List:begin"); };
+    list->onDrag = [&](const PointerEvent&) { log.push_back("List:drag"); };
+    list->onEndDrag = [&](const PointerEvent&) { log.push_back("List:end"); };
+    c.AddButton(*list, "Item", {540, 960}, {300, 300}, log);
+    EventSystem events(c.root);
+    events.PointerDown(1, {540, 960});
+    events.PointerMove(1, {540, 1000});
+    events.PointerUp(1, {540, 1000});
+    EXPECT_EQ(log, (std::vector<std::string>{"Item:down", "List:begin", "List:drag", "List:drag", "List:end", "Item:up"}));
+}
+
+TEST(Node, TransformsNestAndHitTestHonoursClipping) {
+    Canvas c;
+    auto* panel = c.root.Add<Node>("Panel");
+    panel->anchor = {0, 0};
+    panel->position = {500, 500};
+    panel->size = {200, 200};
+    panel->clipChildren = true;
+    auto* inner = panel->Add<Node>("Inner");
+    inner->size = {100, 600};
+    inner->interactive = true;
+    EventSystem events(c.root);
+    EXPECT_EQ(events.HitTest({500, 550}), inner);
+    EXPECT_EQ(events.HitTest({500, 700}), nullptr);  // inside Inner but clipped away by Panel
+    panel->scale = {2, 2};
+    EXPECT_EQ(inner->WorldBounds(), (Rect{400, -100, 200, 1200}));
+    EXPECT_EQ(c.root.Find("Panel/Inner"), inner);
+    EXPECT_EQ(inner->Path(), "Canvas/Panel/Inner");
+}
+
+struct Probe : Scene {
+    static inline int live = 0;
+    Probe() { ++live; }
+    ~Probe() override { --live; }
+};
+
+TEST(SceneManager, LoadsCompleteOnALaterFrameAndKeepThePersistentLayer) {
+    Time::Reset();
+    Node root("Canvas");
+    Node* sceneLayer = root.Add<Node>("Scene");
+    Node* persistent = root.Add<Node>("Persistent");
+    persistent->Add<Node>("Manager");
+    SceneRegistry registry;
+    registry.Register("Start", [] { return std::make_unique<Probe>(); }, 0);
+    registry.Register("1.Main", [] { return std::make_unique<Probe>(); }, 1);
+    SceneManager scenes(*sceneLayer, registry);
+
+    auto load = scenes.LoadScene(1);
+    scenes.Tick();
+    EXPECT_FALSE(load->isDone);  // never within the frame that asked
+    Time::Advance(1.0f / 60);
+    scenes.Tick();
+    EXPECT_TRUE(load->isDone);
+    EXPECT_EQ(scenes.currentName(), "1.Main");
+
+    auto second = scenes.LoadScene("Start");
+    Time::Advance(1.0f / 60);
+    scenes.Tick();
+    EXPECT_TRUE(second->isDone);
+    EXPECT_EQ(Probe::live, 1);  // the previous scene is gone
+    EXPECT_NE(root.Find("Persistent/Manager"), nullptr);
+
+    auto missing = scenes.LoadScene("Nope");
+    EXPECT_TRUE(missing->failed);
+    EXPECT_FALSE(missing->isDone);
+}
+
+}  // namespace
+}  // namespace qb

@@ -1,0 +1,158 @@
+#include "platform/storage/DataFolder.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <unistd.h>
+
+#include "platform/core/Log.h"
+
+namespace qb {
+namespace fs = std::filesystem;
+
+DataFolder::DataFolder(fs::path root) : _root(std::move(root)) {
+    std::error_code ec;
+    fs::create_directories(_root, ec);
+    if (ec) Log::Warning("[DataFolder] cannot create " + _root.string() + ": " + ec.message());
+}
+
+bool DataFolder::IsSafeName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.back() == '/') return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find('/', start);
+        if (end == std::string_view::npos) end = name.size();
+        std::string_view segment = name.substr(start, end - start);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        for (unsigned char c : segment)
+            if (c < 0x20 || c == 0x7f || c == '\\' || c == ':') return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+fs::path DataFolder::DefaultRoot() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "quirkbox";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local" / "share" / "quirkbox";
+    return fs::temp_directory_path() / "quirkbox";
+}
+
+namespace {
+DataFolder*& CurrentFolder() {
+    static DataFolder* folder = nullptr;
+    return folder;
+}
+}  // namespace
+
+DataFolder& DataFolder::Current() {
+    if (!CurrentFolder()) {
+        static DataFolder fallback(fs::temp_directory_path() / ("quirkbox-" + std::to_string(::getpid())));
+        return fallback;
+    }
+    return *CurrentFolder();
+}
+void DataFolder::SetCurrent(DataFolder* folder) { CurrentFolder() = folder; }
+
+std::optional<fs::path> DataFolder::Resolve(std::string_view name) const {
+    if (!IsSafeName(name)) {
+        Log::Warning("[DataFolder] refused file name \"" + std::string(name) + "\"");
+        return std::nullopt;
+    }
+    return _root / fs::path(std::string(name));
+}
+
+std::optional<std::string> DataFolder::Read(std::string_view name) const {
+    auto path = Resolve(name);
+    if (!path) return std::nullopt;
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+bool DataFolder::WriteAtomic(std::string_view name, std::string_view contents) const {
+    auto path = Resolve(name);
+    if (!path) return false;
+    std::error_code ec;
+    fs::create_directories(path->parent_path(), ec);
+    static std::atomic<unsigned> counter{0};
+    fs::path temp = path->string() + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+    FILE* file = std::fopen(temp.c_str(), "wb");
+    if (!file) {
+        Log::Warning("[DataFolder] cannot write " + temp.string());
+        return false;
+    }
+    bool ok = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
+    ok = std::fflush(file) == 0 && ok;
+    ok = ::fsync(fileno(file)) == 0 && ok;
+    ok = std::fclose(file) == 0 && ok;
+    if (ok) {
+        fs::rename(temp, *path, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        fs::remove(temp, ec);
+        Log::Warning("[DataFolder] write of " + path->string() + " failed");
+    }
+    return ok;
+}
+
+bool DataFolder::Append(std::string_view name, std::string_view contents) const {
+    auto path = Resolve(name);
+    if (!path) return false;
+    std::error_code ec;
+    fs::create_directories(path->parent_path(), ec);
+    std::ofstream out(*path, std::ios::binary | std::ios::app);
+    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+bool DataFolder::Exists(std::string_view name) const {
+    auto path = Resolve(name);
+    std::error_code ec;
+    return path && fs::is_regular_file(*path, ec);
+}
+
+bool DataFolder::Remove(std::string_view name) const {
+    auto path = Resolve(name);
+    std::error_code ec;
+    return path && fs::remove(*path, ec);
+}
+
+std::vector<std::string> DataFolder::List(std::string_view folder) const {
+    std::vector<std::string> out;
+    fs::path dir = _root;
+    if (!folder.empty()) {
+        auto resolved = Resolve(folder);
+        if (!resolved) return out;
+        dir = *resolved;
+    }
+    std::error_code ec;
+    for (auto& entry : fs::directory_iterator(dir, ec))
+        if (entry.is_regular_file()) out.push_back(entry.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+ScopedTempDataFolder::ScopedTempDataFolder() {
+    std::random_device rd;
+    auto dir = fs::temp_directory_path() / ("quirkbox-test-" + std::to_string(::getpid()) + "-" +
+                                            std::to_string(rd()));
+    _folder = std::make_unique<DataFolder>(dir);
+    DataFolder::SetCurrent(_folder.get());
+}
+
+ScopedTempDataFolder::~ScopedTempDataFolder() {
+    DataFolder::SetCurrent(nullptr);
+    std::error_code ec;
+    fs::remove_all(_folder->Root(), ec);
+}
+
+}  // namespace qb

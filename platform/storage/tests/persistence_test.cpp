@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/KeyValueStore.h"
+
+namespace qb {
+namespace {
+
+TEST(SqliteKeyValueStore, ValuesSurviveReopeningAndKeepTheirTypes) {
+    ScopedTempDataFolder temp;
+    std::string file = (temp.path() / "prefs.sqlite3").string();
+    {
+        auto store = SqliteKeyValueStore::Open(file);
+        ASSERT_TRUE(store);
+        store->Set("Level", 7);
+        store->Set("Volume", 0.5f);
+        store->Set("DataPlayer", std::string("{\"a\":1}"));
+        store->Set("level", 1);  // keys are case-sensitive
+    }
+    auto store = SqliteKeyValueStore::Open(file);
+    ASSERT_TRUE(store);
+    Prefs::Install(store.get());
+    EXPECT_EQ(Prefs::GetInt("Level"), 7);
+    EXPECT_EQ(Prefs::GetInt("level"), 1);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("Volume"), 0.5f);
+    EXPECT_EQ(Prefs::GetString("DataPlayer"), "{\"a\":1}");
+    EXPECT_EQ(Prefs::GetInt("Missing", 42), 42);
+    EXPECT_EQ(Prefs::GetInt("Volume", -1), -1);  // stored as a float: absent as an int
+    Prefs::DeleteKey("Level");
+    EXPECT_FALSE(Prefs::HasKey("Level"));
+    Prefs::Install(nullptr);
+}
+
+TEST(DataFolder, RefusesNamesThatLeaveTheFolder) {
+    struct Case {
+        const char* name;
+        bool safe;
+    } cases[] = {{"save.json", true},        {"SaveFiles/abc.json", true}, {"../x", false},  {"/etc/passwd", false},
+                 {"SaveFiles/../../x", false}, {"", false},                  {"a//b", false},  {"a\\b", false},
+                 {"./a", false},             {"a/", false},                {"a\nb", false}, {"C:x", false}};
+    for (auto& c : cases) EXPECT_EQ(DataFolder::IsSafeName(c.name), c.safe) << c.name;
+    ScopedTempDataFolder temp;
+    EXPECT_FALSE(temp.folder().WriteAtomic("../escape.txt", "x"));
+    EXPECT_FALSE(std::filesystem::exists(temp.path().parent_path() / "escape.txt"));
+}
+
+TEST(DataFolder, AtomicWriteReplacesWholeFilesAndAnInterruptedOneLeavesTheOld) {
+    ScopedTempDataFolder temp;
+    auto& folder = temp.folder();
+    ASSERT_TRUE(folder.WriteAtomic("SaveFiles/game.json", "old"));
+    // A write that died before its rename leaves only a temporary file behind.
+    std::ofstream(temp.path() / "SaveFiles" / "game.json.tmp123_0") << "half";
+    EXPECT_EQ(folder.Read("SaveFiles/game.json").value(), "old");
+    ASSERT_TRUE(folder.WriteAtomic("SaveFiles/game.json", "new"));
+    EXPECT_EQ(folder.Read("SaveFiles/game.json").value(), "new");
+    EXPECT_TRUE(folder.Exists("SaveFiles/game.json"));
+    EXPECT_TRUE(folder.Remove("SaveFiles/game.json"));
+    EXPECT_FALSE(folder.Read("SaveFiles/game.json").has_value());
+}
+
+}  // namespace
+}  // namespace qb

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "platform/device/Application.h"
+#include <functional>
+#include "platform/storage/DataFolder.h"
+#include "platform/device/HeadlessDriver.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/routines/Routine.h"
+#include "platform/core/Time.h"
+#include "platform/routines/Tween.h"
+#include "shell/boot/GameCatalog.h"
+#include "shell/bus/GameEventsConfig.h"
+#include "shell/data/GameSettingMgr.h"
+#include "shell/boot/LoadingSceneMgr.h"
+#include "shell/bus/Observer.h"
+#include "shell/boot/ShellBoot.h"
+#include "shell/boot/ShellServices.h"
+#include "shell/testing/RecordingAds.h"
+#include "shell/views/ViewMgr.h"
+
+namespace qb {
+namespace {
+
+class Recorder : public ObserverReceiver {
+public:
+    void OnLevelStart(const ObserverParam* p) {
+        if (auto* play = dynamic_cast<const ConfigParamPlayMiniGame*>(p)) names.push_back(play->nameGame);
+    }
+    std::vector<std::string> names;
+};
+
+
+class EmptyGameScene : public Scene {
+public:
+    EmptyGameScene() : Scene("Mini-Test") {}
+};
+
+class StartupFlow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        RoutineRunner::Main().StopAll();
+        Tweens::KillAll();
+        GameSettingMgr::ResetSession();
+        GameCatalog::Clear();
+    }
+    void TearDown() override {
+        RoutineRunner::Main().StopAll();
+        Tweens::KillAll();
+        GameCatalog::Clear();
+    }
+    // Runs the app until `done` or the time limit; returns the virtual time taken.
+    float RunUntil(Application& app, const std::function<bool()>& done, float limit = 20) {
+        float start = Time::unscaledTime();
+        while (!done() && Time::unscaledTime() - start < limit) app.Frame(1.0f / 60, false);
+        return Time::unscaledTime() - start;
+    }
+    static bool HubShown() {
+        auto* views = ViewMgr::Instance();
+        return views && views->NowView() && views->NowView()->name() == "StartView" &&
+               SceneManager::Current()->currentName() == "1.Main";
+    }
+    ScopedTempDataFolder data;
+    ScopedMemoryPrefs prefs;
+};
+
+TEST_F(StartupFlow, FirstRunLoadsTheHubOnceTheBarReaches075) {
+    Application app({.headless = true, .width = 270, .height = 480});
+    ShellBoot::Register(app);
+    app.scenes().LoadScene(0);
+    float loadedAt = RunUntil(app, [] { return SceneManager::Current()->currentName() == "1.Main"; });
+    // 2 s start animation, 0.5 s to 0.1, then the 3.5 s tween to 0.9 passes 0.75 after about 2 s.
+    EXPECT_GT(loadedAt, 4.2f);
+    EXPECT_LT(loadedAt, 5.0f);
+    RunUntil(app, HubShown);
+    ASSERT_TRUE(HubShown());
+    EXPECT_EQ(Prefs::GetInt("FirstTimeOpen"), 1);
+    EXPECT_TRUE(Prefs::HasKey("DataPlayer"));
+}
+
+TEST_F(StartupFlow, LaterRunWithNoAdWaitsTheFullDelay) {
+    Prefs::SetInt("FirstTimeOpen", 1);
+    Application app({.headless = true, .width = 270, .height = 480});
+    ShellBoot::Register(app);
+    app.scenes().LoadScene(0);
+    float loadedAt = RunUntil(app, [] { return SceneManager::Current()->currentName() == "1.Main"; });
+    EXPECT_NEAR(loadedAt, 6.0f, 0.1f);  // 2 + 0.5 + 3.5
+}
+
+TEST_F(StartupFlow, HubTileEntersTheGameAndHomeReturnsToTheHub) {
+    Prefs::SetInt("FirstTimeOpen", 1);
+    Application app({.headless = true, .width = 270, .height = 480});
+    ShellBoot::Register(app);
+    app.sceneRegistry().Register("Mini-Test", [] { return std::make_unique<EmptyGameScene>(); });
+    GameCatalog::Register({"Test Game", "Mini-Test", Color::Hex(0x2563EB), nullptr});
+    app.scenes().LoadScene(0);
+    RunUntil(app, HubShown);
+    ASSERT_TRUE(HubShown());
+
+    Recorder recorder;
+    Observer::Main().AddObserver(GameEventsConfig::OnPlayMiniGame, CallBackObsever(&recorder, &Recorder::OnLevelStart));
+    HeadlessDriver driver(app);
+    ASSERT_EQ(driver.Execute("wait 0.5"), "");
+    ASSERT_EQ(driver.Execute("tap-text Test Game"), "");
+    RunUntil(app, [] { return SceneManager::Current()->currentName() == "Mini-Test"; });
+    ASSERT_EQ(SceneManager::Current()->currentName(), "Mini-Test");
+    app.Frame(1.0f / 60, false);
+    EXPECT_EQ(recorder.names, (std::vector<std::string>{"Test Game", "Test_Game"}));
+    EXPECT_EQ(GameSettingMgr::NameMiniGame, "Test Game");
+    EXPECT_EQ(GameSettingMgr::LevelNumber, 1);
+
+    Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
+    RunUntil(app, HubShown);
+    EXPECT_TRUE(HubShown());
+    Observer::Main().RemoveObserver(GameEventsConfig::OnPlayMiniGame, CallBackObsever(&recorder, &Recorder::OnLevelStart));
+}
+
+TEST_F(StartupFlow, GoingHomeAsksForAnInterstitialOnlyWhenShowInterAllIsSet) {
+    Prefs::SetInt("FirstTimeOpen", 1);
+    testing::RecordingAds ads;
+    ShellServices::Install(&ads, nullptr, nullptr);
+    Application app({.headless = true, .width = 270, .height = 480});
+    ShellBoot::Register(app);
+    app.scenes().LoadScene(0);
+    RunUntil(app, HubShown);
+    Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
+    RunUntil(app, HubShown);
+    EXPECT_EQ(ads.interstitials, 0);
+    GameSettingMgr::_IsShowInterAll = true;
+    Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
+    RunUntil(app, [] { return !LoadingSceneMgr::Instance()->IsLoading(); });
+    EXPECT_EQ(ads.interstitials, 1);
+    EXPECT_TRUE(HubShown());
+    ShellServices::Install(nullptr, nullptr, nullptr);
+}
+
+TEST_F(StartupFlow, HubTilesFitThePhoneTallAndTabletCanvases) {
+    Prefs::SetInt("FirstTimeOpen", 1);
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{540, 1170}, std::pair{768, 1024}}) {
+        GameCatalog::Clear();
+        for (const char* name : {"Alpha", "Beta", "Gamma", "Delta", "Epsilon"})
+            GameCatalog::Register({name, "Mini-Test", Color::Hex(0x2563EB), nullptr});
+        Application app({.headless = true, .width = w, .height = h});
+        ShellBoot::Register(app);
+        app.scenes().LoadScene(0);
+        RunUntil(app, HubShown);
+        ASSERT_TRUE(HubShown());
+        app.root().LayoutTree();
+        int tiles = 0;
+        std::function<void(Node&)> visit = [&](Node& n) {
+            if (std::string(n.TypeName()) == "MiniGameButton") {
+                ++tiles;
+                Rect b = n.WorldBounds();
+                EXPECT_GE(b.x, 0) << w << "x" << h;
+                EXPECT_LE(b.x + b.w, app.canvasSize().x + 0.5f) << w << "x" << h;
+                EXPECT_GE(b.w, 96);
+            }
+            for (auto& c : n.children()) visit(*c);
+        };
+        visit(app.root());
+        EXPECT_EQ(tiles, 5);
+        RoutineRunner::Main().StopAll();
+        Tweens::KillAll();
+    }
+}
+
+TEST_F(StartupFlow, UnknownSceneReturnsToTheHubAndASecondLoadIsRefused) {
+    Prefs::SetInt("FirstTimeOpen", 1);
+    Application app({.headless = true, .width = 270, .height = 480});
+    ShellBoot::Register(app);
+    app.scenes().LoadScene(0);
+    RunUntil(app, HubShown);
+    auto* loader = LoadingSceneMgr::Instance();
+    ASSERT_NE(loader, nullptr);
+    loader->LoadSceneByName("Mini-Missing", nullptr);
+    EXPECT_FALSE(loader->IsLoading());  // recovered at once
+    RunUntil(app, HubShown, 3);
+    EXPECT_TRUE(HubShown());
+    EXPECT_FALSE(loader->uiObject->activeSelf());
+
+    loader->LoadSceneByIndex(1, nullptr);
+    bool secondCalled = false;
+    loader->LoadSceneByIndex(1, [&] { secondCalled = true; });  // refused while the first runs
+    RunUntil(app, [&] { return !loader->IsLoading(); });
+    EXPECT_FALSE(secondCalled);
+}
+
+}  // namespace
+}  // namespace qb

@@ -1,0 +1,16 @@
+#pragma once
+// The palette table, keyed by id.
+#include "shell/config/BYDataTable.h"
+#include "shell/config/ConfigColorRecord.h"
+
+namespace qb {
+
+class ConfigColor : public BYDataTable<ConfigColorRecord> {
+  public:
+    static constexpr const char* kContentPath = "config/ConfigColor.tsv";
+
+    ConfigColor() { AddKeySearch(); }
+    void AddKeySearch() override;
+};
+
+}  // namespace qb

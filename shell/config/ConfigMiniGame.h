@@ -1,0 +1,16 @@
+#pragma once
+// The table of games, keyed by id.
+#include "shell/config/BYDataTable.h"
+#include "shell/config/ConfigMiniGameRecord.h"
+
+namespace qb {
+
+class ConfigMiniGame : public BYDataTable<ConfigMiniGameRecord> {
+  public:
+    static constexpr const char* kContentPath = "config/ConfigMiniGame.tsv";
+
+    ConfigMiniGame() { AddKeySearch(); }
+    void AddKeySearch() override;
+};
+
+}  // namespace qb

@@ -1,0 +1,30 @@
+#pragma once
+// The fade animation of a dialog: its opacity group fades in and out on the game clock, without scaling,
+// and takes no input while it fades.
+#include <functional>
+
+#include "shell/dialogs/DialogAnimation.h"
+
+namespace qb {
+
+class BaseDialogAnimFade : public BaseDialogAnimation {
+  public:
+    // `group` is the panel's opacity group; it gets an input blocker child of its own.
+    explicit BaseDialogAnimFade(Node* group);
+
+    void OnActivated() override;
+    void OnShowView(std::function<void()> callBack) override;
+    void OnHideView(std::function<void()> callBack) override;
+    void Finish() override;
+
+    void SetInteractable(bool interactable);
+    bool Interactable() const;
+
+    Node* canvasGroup;
+
+  private:
+    void RunFade(float to, std::function<void()> callBack);
+    Node* _blocker;
+};
+
+}  // namespace qb

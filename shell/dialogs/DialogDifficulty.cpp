@@ -1,0 +1,81 @@
+#include "shell/dialogs/DialogDifficulty.h"
+
+#include <cmath>
+#include <string>
+
+#include "shell/data/GameSettingMgr.h"
+#include "shell/style/Style.h"
+
+namespace qb {
+
+namespace {
+constexpr Vec2 kCardSize{820, 860};
+constexpr Vec2 kButtonSize{320, style::kControlHeight};
+
+Difficulty FromSlider(float value) {
+    const int position = static_cast<int>(std::lround(value));
+    return position == 1 ? Difficulty::Medium : position == 2 ? Difficulty::Hard : Difficulty::Easy;
+}
+}  // namespace
+
+DialogDifficulty::DialogDifficulty() : BaseDialog(DialogIndex::DialogDifficulty) {
+    Panel* panel = BuildCard(kCardSize);
+    const float top = -kCardSize.y / 2;
+    AddTitle(*panel, "DIFFICULTY", top + 140);
+    style::AddLabel(*panel, "Subtitle", "How strong should the computer play?", style::kFontBody,
+                    style::kTextSecondary, {700, 70}, {0, top + 240});
+
+    _txtDifficulty = style::AddLabel(*panel, "TxtDifficulty", LabelFor(0), style::kFontHeading,
+                                     style::kAccentDark, {600, 100}, {0, top + 370}, true);
+    _slider = panel->Add<Slider>("SliderDifficulty");
+    _slider->size = {640, 110};
+    _slider->position = {0, top + 490};
+    _slider->minValue = 0;
+    _slider->maxValue = 2;
+    _slider->wholeNumbers = true;
+    _slider->onValueChanged = [this](float v) { _txtDifficulty->SetText(LabelFor(v)); };
+
+    // A dot under each of the three positions.
+    for (int i = 0; i < 3; ++i) {
+        const float x =
+            -_slider->size.x / 2 + _slider->size.y / 2 + i * (_slider->size.x - _slider->size.y) / 2;
+        auto* mark = panel->Add<Panel>("Mark" + std::to_string(i), style::kDivider, 9);
+        mark->size = {18, 18};
+        mark->position = {x, top + 575};
+    }
+
+    const float buttonsY = kCardSize.y / 2 - 130;
+    _btnExit = AddDialogButton(*panel, "BtnExit", "Close", style::ButtonKind::Secondary, kButtonSize,
+                               {-180, buttonsY});
+    _btnSelect = AddDialogButton(*panel, "BtnSelect", "Select", style::ButtonKind::Primary, kButtonSize,
+                                 {180, buttonsY});
+    _btnSelect->AddListener([this] { OnClickSelect(); });
+    _btnExit->AddListener([this] { OnClickExit(); });
+}
+
+std::string DialogDifficulty::LabelFor(float sliderValue) {
+    const long position = std::lround(sliderValue);
+    return position == 1 ? "Medium" : position == 2 ? "Hard" : "EASY";
+}
+
+void DialogDifficulty::OnSetup(const DialogParam* param) {
+    const auto* difficulty = dynamic_cast<const DialogDifficultyParam*>(param);
+    callBackWhenSelectDone = difficulty ? difficulty->callBackWhenSelectDone : nullptr;
+    _slider->SetValue(static_cast<float>(static_cast<int>(GameSettingMgr::_Difficulty)), false);
+    _txtDifficulty->SetText(LabelFor(_slider->value()));
+}
+
+void DialogDifficulty::OnClickSelect() {
+    if (!TryAnswer()) return;
+    GameSettingMgr::_Difficulty = FromSlider(_slider->value());
+    HideSelf([done = callBackWhenSelectDone] {
+        if (done) done();
+    });
+}
+
+void DialogDifficulty::OnClickExit() {
+    if (!TryAnswer()) return;
+    HideSelf();
+}
+
+}  // namespace qb

@@ -1,0 +1,43 @@
+#pragma once
+// End of a game: a title by the end state, an optional middle text, and Home, Replay and Next. The answer
+// goes out on the bus once the dialog has hidden: "OnBackHomeMenu", "levelreplay" or "nextlevel".
+#include "platform/ui/Button.h"
+#include "shell/dialogs/BaseDialog.h"
+
+namespace qb {
+
+class DialogEnd : public BaseDialog {
+  public:
+    DialogEnd();
+    void OnSetup(const DialogParam* param) override;
+
+    // With show type None the middle text is the first string in upper case (empty when there is none);
+    // any other show type keeps the template's own middle text, which is empty.
+    static std::string MiddleText(const DialogEndParam& param);
+
+    Label* Title() const { return _txtTitle; }
+    Label* MiddleLabel() const { return _txtMiddle; }
+    Button* HomeButton() const { return _btnHome; }
+    Button* ReplayButton() const { return _btnReplay; }
+    Button* NextButton() const { return _btnNext; }
+    bool IsWinBackground() const { return _winBackground; }
+
+  private:
+    void OnClickHome();
+    void OnClickReplay();
+    void OnClickNext();
+    void SetBackground(bool win, Color top, Color bottom);
+
+    DialogEndParam _param;
+    EnumDialogEndTypeShow _typeShow = EnumDialogEndTypeShow::None;
+    Panel* _background = nullptr;
+    Node* _badge = nullptr;
+    Label* _txtTitle = nullptr;
+    Label* _txtMiddle = nullptr;
+    Button* _btnHome = nullptr;
+    Button* _btnReplay = nullptr;
+    Button* _btnNext = nullptr;
+    bool _winBackground = false;
+};
+
+}  // namespace qb

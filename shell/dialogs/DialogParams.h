@@ -1,0 +1,55 @@
+#pragma once
+// What a game hands to a dialog when it opens it. The manager keeps its own copy (Clone), since a re-shown
+// dialog reads its new parameter only after its hide; so a game may pass the address of a local.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/dialogs/DialogEndTypes.h"
+#include "shell/style/PictureRef.h"
+
+namespace qb {
+
+class DialogParam {
+  public:
+    virtual ~DialogParam() = default;
+    virtual std::shared_ptr<const DialogParam> Clone() const { return std::make_shared<DialogParam>(*this); }
+};
+
+// Gives a parameter class its Clone.
+template <class Derived>
+class DialogParamOf : public DialogParam {
+  public:
+    std::shared_ptr<const DialogParam> Clone() const override {
+        return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+class DialogDifficultyParam : public DialogParamOf<DialogDifficultyParam> {
+  public:
+    std::function<void()> callBackWhenSelectDone;  // runs after the dialog has hidden
+};
+
+class DialogEndParam : public DialogParamOf<DialogEndParam> {
+  public:
+    EnumDialogEndTypeShow typeShow = EnumDialogEndTypeShow::None;
+    EnumDialogEndState endState = EnumDialogEndState::Draw;
+    std::vector<std::string> txtShow;  // with None the first string is the middle text
+    PictureRef imgShow;                // carried along; the dialog does not show it
+};
+
+class DialogReviveParam : public DialogParamOf<DialogReviveParam> {
+  public:
+    std::function<void()> _callbackDone;    // revived after a rewarded ad
+    std::function<void()> _callbackCancel;  // declined, timed out, or no ad
+};
+
+class DialogSettingParam : public DialogParamOf<DialogSettingParam> {
+  public:
+    bool isMenu = true;
+    std::function<void()> callback;  // not read by the settings dialog
+};
+
+}  // namespace qb

@@ -1,0 +1,205 @@
+#include "shell/style/Style.h"
+
+#include <cmath>
+
+#include "platform/render/Renderer.h"
+
+namespace qb::style {
+
+Color ButtonColor(ButtonKind kind) {
+    switch (kind) {
+        case ButtonKind::Primary:
+            return kAccent;
+        case ButtonKind::Secondary:
+            return kNeutralButton;
+        case ButtonKind::Positive:
+            return kPositive;
+        case ButtonKind::Danger:
+            return kDanger;
+        case ButtonKind::Warning:
+            return kWarning;
+    }
+    return kAccent;
+}
+
+Color ButtonTextColor(ButtonKind kind) {
+    return kind == ButtonKind::Secondary ? kTextPrimary : kTextOnAccent;
+}
+
+Button* AddButton(Node& parent, const std::string& name, const std::string& text, ButtonKind kind, Vec2 size,
+                  Vec2 position) {
+    auto* b = parent.Add<Button>(name, ButtonColor(kind), std::min(kRadius, size.y / 2));
+    b->size = size;
+    b->position = position;
+    b->shadowColor = kShadow;
+    b->shadowBlur = 18;
+    b->shadowOffset = {0, 8};
+    b->SetLabel(text, kFontButton, ButtonTextColor(kind), true);
+    return b;
+}
+
+namespace {
+// Icons are drawn with the renderer's shapes so they stay sharp at every size.
+class IconGlyph : public Node {
+  public:
+    IconGlyph(Icon icon, Color color) : Node("Icon"), _icon(icon), _color(color) {}
+    const char* TypeName() const override { return "Icon"; }
+    void Draw(Renderer& r) override {
+        float s = std::min(size.x, size.y) / 2;  // half extent
+        Color c = _color * tint;
+        float w = s * 0.16f;
+        constexpr float kPi = 3.14159265f;
+        switch (_icon) {
+            case Icon::Settings: {
+                for (int i = 0; i < 8; ++i) {
+                    float a = i * kPi / 4;
+                    Vec2 d{std::cos(a), std::sin(a)};
+                    r.DrawLine(d * (s * 0.45f), d * (s * 0.78f), s * 0.24f, c, false);
+                }
+                r.FillCircle({0, 0}, s * 0.56f, c);
+                r.FillCircle({0, 0}, s * 0.24f, _hole);
+                break;
+            }
+            case Icon::Home: {
+                Vec2 roof[3] = {{-s * 0.8f, -s * 0.05f}, {0, -s * 0.8f}, {s * 0.8f, -s * 0.05f}};
+                r.FillPolygon(roof, c);
+                r.FillRect({-s * 0.55f, -s * 0.1f, s * 1.1f, s * 0.85f}, c);
+                r.FillRoundedRect({-s * 0.17f, s * 0.25f, s * 0.34f, s * 0.5f}, s * 0.06f, _hole);
+                break;
+            }
+            case Icon::Pause:
+                r.FillRoundedRect({-s * 0.5f, -s * 0.6f, s * 0.33f, s * 1.2f}, s * 0.08f, c);
+                r.FillRoundedRect({s * 0.17f, -s * 0.6f, s * 0.33f, s * 1.2f}, s * 0.08f, c);
+                break;
+            case Icon::Play: {
+                Vec2 tri[3] = {{-s * 0.4f, -s * 0.6f}, {s * 0.6f, 0}, {-s * 0.4f, s * 0.6f}};
+                r.FillPolygon(tri, c);
+                break;
+            }
+            case Icon::Back: {
+                r.DrawLine({-s * 0.5f, 0}, {s * 0.1f, -s * 0.55f}, w * 1.4f, c);
+                r.DrawLine({-s * 0.5f, 0}, {s * 0.1f, s * 0.55f}, w * 1.4f, c);
+                r.DrawLine({-s * 0.5f, 0}, {s * 0.6f, 0}, w * 1.4f, c);
+                break;
+            }
+            case Icon::Close:
+                r.DrawLine({-s * 0.5f, -s * 0.5f}, {s * 0.5f, s * 0.5f}, w * 1.4f, c);
+                r.DrawLine({-s * 0.5f, s * 0.5f}, {s * 0.5f, -s * 0.5f}, w * 1.4f, c);
+                break;
+            case Icon::Replay:
+            case Icon::Undo: {
+                bool undo = _icon == Icon::Undo;
+                int seg = 20;
+                float start = undo ? -0.25f * kPi : -0.5f * kPi, sweep = 1.6f * kPi;
+                Vec2 prev;
+                for (int i = 0; i <= seg; ++i) {
+                    float a = start + sweep * i / seg;
+                    Vec2 p = Vec2(std::cos(a), std::sin(a)) * (s * 0.55f);
+                    if (i) r.DrawLine(prev, p, w * 1.3f, c);
+                    prev = p;
+                }
+                Vec2 tip = Vec2(std::cos(start), std::sin(start)) * (s * 0.55f);
+                Vec2 head[3] = {tip + Vec2(-s * 0.3f, -s * 0.05f), tip + Vec2(s * 0.15f, -s * 0.35f),
+                                tip + Vec2(s * 0.18f, s * 0.2f)};
+                r.FillPolygon(head, c);
+                break;
+            }
+            case Icon::Hint: {
+                r.FillCircle({0, -s * 0.15f}, s * 0.48f, c);
+                r.FillRoundedRect({-s * 0.22f, s * 0.25f, s * 0.44f, s * 0.38f}, s * 0.08f, c);
+                r.FillRect({-s * 0.22f, s * 0.42f, s * 0.44f, s * 0.05f}, _hole);
+                break;
+            }
+            case Icon::Erase: {
+                r.PushTransform(Affine::Rotate(-35));
+                r.FillRoundedRect({-s * 0.65f, -s * 0.3f, s * 1.3f, s * 0.6f}, s * 0.12f, c);
+                r.FillRect({-s * 0.15f, -s * 0.26f, s * 0.06f, s * 0.52f}, _hole);
+                r.PopTransform();
+                break;
+            }
+            case Icon::Notes: {
+                r.PushTransform(Affine::Rotate(45));
+                r.FillRoundedRect({-s * 0.15f, -s * 0.75f, s * 0.3f, s * 1.2f}, s * 0.06f, c);
+                Vec2 tip[3] = {{-s * 0.15f, s * 0.5f}, {s * 0.15f, s * 0.5f}, {0, s * 0.8f}};
+                r.FillPolygon(tip, c);
+                r.PopTransform();
+                break;
+            }
+            case Icon::Stats:
+                r.FillRoundedRect({-s * 0.6f, s * 0.05f, s * 0.3f, s * 0.55f}, s * 0.06f, c);
+                r.FillRoundedRect({-s * 0.15f, -s * 0.35f, s * 0.3f, s * 0.95f}, s * 0.06f, c);
+                r.FillRoundedRect({s * 0.3f, -s * 0.65f, s * 0.3f, s * 1.25f}, s * 0.06f, c);
+                break;
+            case Icon::Sound: {
+                r.FillRect({-s * 0.6f, -s * 0.2f, s * 0.3f, s * 0.4f}, c);
+                Vec2 cone[4] = {{-s * 0.32f, -s * 0.2f},
+                                {s * 0.1f, -s * 0.55f},
+                                {s * 0.1f, s * 0.55f},
+                                {-s * 0.32f, s * 0.2f}};
+                r.FillPolygon(cone, c);
+                r.StrokeCircle({s * 0.1f, 0}, s * 0.45f, w, c);
+                r.FillRect({-s * 0.6f, -s * 0.9f, s * 0.69f, s * 1.8f}, _hole);
+                break;
+            }
+        }
+    }
+    Color _hole = kSurface;
+
+  private:
+    Icon _icon;
+    Color _color;
+};
+
+class RoundButton : public Button {
+  public:
+    using Button::Button;
+    bool HitTest(Vec2 local) const override {
+        Rect r = LocalRect();
+        Vec2 c = r.Center();
+        float radius = std::min(r.w, r.h) / 2;
+        return (local - c).Length() <= radius;
+    }
+};
+}  // namespace
+
+Button* AddIconButton(Node& parent, const std::string& name, Icon icon, Vec2 position, float diameter,
+                      Color color, Color glyph) {
+    auto* b = parent.Add<RoundButton>(name, color, diameter / 2);
+    b->size = {diameter, diameter};
+    b->position = position;
+    b->shadowColor = kShadow;
+    b->shadowBlur = 16;
+    b->shadowOffset = {0, 6};
+    auto* g = b->Add<IconGlyph>(icon, glyph);
+    g->size = {diameter * 0.5f, diameter * 0.5f};
+    g->_hole = color;
+    return b;
+}
+
+Panel* AddCard(Node& parent, const std::string& name, Vec2 size, Vec2 position) {
+    auto* p = parent.Add<Panel>(name, kSurface, kRadiusLarge);
+    p->size = size;
+    p->position = position;
+    p->shadowColor = kShadow;
+    p->shadowBlur = kShadowBlur;
+    p->shadowOffset = {0, 14};
+    return p;
+}
+
+Label* AddLabel(Node& parent, const std::string& name, const std::string& text, float fontSize, Color color,
+                Vec2 size, Vec2 position, bool bold) {
+    auto* l = parent.Add<Label>(name, text, fontSize, color, bold);
+    l->size = size;
+    l->position = position;
+    return l;
+}
+
+Panel* AddBackground(Node& parent, Color top, Color bottom) {
+    auto* p = parent.Add<Panel>("Background", top);
+    p->gradientBottom = bottom;
+    p->SetStretch();
+    p->order = -1000;
+    return p;
+}
+
+}  // namespace qb::style
