@@ -156,7 +156,7 @@ void GameController::FinishWinCheck() {
         _endDialog = request;
     } else if (!_field.ContainsEmptyCell()) {
         _gameOver = true;
-        _endDialog = DialogEndRequest{EnumDialogEndTypeShow::Text, EnumDialogEndState::Draw, {kTextDraw}};
+        _endDialog = DialogEndRequest{EnumDialogEndTypeShow::Text, EnumDialogEndState::Draw, {kTextDraw}, {}, {}};
     }
     if (_gameOver) Emit(GameEvent::Kind::GameOver, mover);
     _isCheckingForWinner = false;

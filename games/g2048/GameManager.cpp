@@ -28,7 +28,7 @@ void GameManager::GameOver() {
     _board.enabled = false;
     _gameOver = true;
     _endDialog =
-        DialogEndRequest{EnumDialogEndTypeShow::Text, EnumDialogEndState::WinReplay, {std::to_string(_score)}};
+        DialogEndRequest{EnumDialogEndTypeShow::Text, EnumDialogEndState::WinReplay, {std::to_string(_score)}, {}, {}};
     _endDialogTaken = false;
 }
 

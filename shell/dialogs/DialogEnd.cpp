@@ -107,6 +107,7 @@ DialogEnd::DialogEnd() : BaseDialog(DialogIndex::DialogEnd) {
 }
 
 std::string DialogEnd::MiddleText(const DialogEndParam& param) {
+    if (param.typeShow == EnumDialogEndTypeShow::Text) return param.line;
     if (param.typeShow != EnumDialogEndTypeShow::None || param.txtShow.empty()) return {};
     return Upper(param.txtShow.front());
 }
@@ -148,6 +149,7 @@ void DialogEnd::OnSetup(const DialogParam* param) {
             badge->kind = EndBadge::Kind::Lose;
             break;
     }
+    if (_param.typeShow == EnumDialogEndTypeShow::Text && !_param.title.empty()) _txtTitle->SetText(_param.title);
     // Never a stale text from an earlier showing: other show types get the template's own (empty) text.
     _txtMiddle->SetText(MiddleText(_param));
 }

@@ -14,6 +14,10 @@ struct DialogEndRequest {
     EnumDialogEndTypeShow typeShow = EnumDialogEndTypeShow::Text;
     EnumDialogEndState endState = EnumDialogEndState::Draw;
     std::vector<std::string> txtShow;
+    // Shown with the Text kind, from the player's side: a title over the state's default ("PLAYER 2 WINS"),
+    // and the game's line with its numbers ("Score 2048 · Best 4096"). Empty keeps the default.
+    std::string title;
+    std::string line;
 };
 
 }  // namespace qb

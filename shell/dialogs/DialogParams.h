@@ -38,6 +38,8 @@ class DialogEndParam : public DialogParamOf<DialogEndParam> {
     EnumDialogEndState endState = EnumDialogEndState::Draw;
     std::vector<std::string> txtShow;  // with None the first string is the middle text
     PictureRef imgShow;                // carried along; the dialog does not show it
+    std::string title;                 // Text kind: replaces the state's default title when set
+    std::string line;                  // Text kind: the game's line under the title
 };
 
 class DialogReviveParam : public DialogParamOf<DialogReviveParam> {
