@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # One entry point: `./quirkbox.sh run` sets up, builds and starts the app; `./quirkbox.sh test` sets up,
-# builds and runs every test. Safe to run again: it installs only what is missing.
+# builds and runs every test; `./quirkbox.sh package` builds the Debian package. Safe to run again: it
+# installs only what is missing.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -51,8 +52,14 @@ case "$cmd" in
         build dev
         ctest --preset dev -j"$(nproc)" "$@"
         ;;
+    package)
+        install_missing
+        build release
+        (cd build/release && cpack -G DEB >/dev/null)
+        ls build/release/quirkbox_*.deb
+        ;;
     *)
-        echo "usage: $0 run|test" >&2
+        echo "usage: $0 run|test|package" >&2
         exit 2
         ;;
 esac

@@ -11,6 +11,7 @@ struct AppFlags {
     bool headless = false;
     std::string script;  // file, or "-" for standard input
     std::string dataDir;
+    std::string contentDir;  // empty: look it up (see Content::Locate)
     std::optional<std::uint64_t> seed;
     int width = 540, height = 960;
     bool help = false, version = false;

@@ -6,6 +6,7 @@
 #include "app/AppFlags.h"
 #include "app/Composition.h"
 #include "platform/device/Application.h"
+#include "platform/storage/Content.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/device/HeadlessDriver.h"
 #include "platform/storage/KeyValueStore.h"
@@ -29,6 +30,13 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    const ContentLookup content = Content::Locate(flags.contentDir, Content::ProgramDir());
+    if (!content.ok()) {
+        std::fprintf(stderr, "quirkbox: %s\n", content.error.c_str());
+        return 1;
+    }
+    Content::SetRoot(content.root);
+
     DataFolder data(flags.dataDir.empty() ? DataFolder::DefaultRoot() : std::filesystem::path(flags.dataDir));
     DataFolder::SetCurrent(&data);
     auto store = SqliteKeyValueStore::Open((data.Root() / kPrefsFileName).string());
@@ -40,8 +48,9 @@ int main(int argc, char** argv) {
     std::istream* script = nullptr;
     std::ifstream scriptFile;
     if (!flags.script.empty() && flags.script != "-") {
-        scriptFile.open(flags.script);
-        if (!scriptFile) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(flags.script, ec)) scriptFile.open(flags.script);
+        if (!scriptFile.is_open()) {
             std::fprintf(stderr, "cannot read script %s\n", flags.script.c_str());
             return 2;
         }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/storage/Content.h"
+#include "tools/IconTool.h"
 #include "tools/PrefsTool.h"
 #ifdef HAVE_QB_SUDOKU
 #include "games/sudoku/SudokuTool.h"
@@ -20,6 +22,7 @@ struct Subcommand {
 
 const Subcommand kSubcommands[] = {
     {"prefs", "print or change the stored key-value settings", qb::RunPrefsTool},
+    {"icon", "draw the application icon into a PNG (icon SIZE FILE)", qb::RunIconTool},
 #ifdef HAVE_QB_SUDOKU
     {"sudoku", "generate, validate, grade and solve Sudoku puzzles", qb::RunSudokuTool},
 #endif
@@ -40,6 +43,9 @@ int main(int argc, char** argv) {
         return argc < 2 ? 2 : 0;
     }
     std::vector<std::string> args(argv + 2, argv + argc);
+    // Same look-up as the app; commands that take a folder of their own still read that one.
+    if (qb::ContentLookup content = qb::Content::Locate({}, qb::Content::ProgramDir()); content.ok())
+        qb::Content::SetRoot(content.root);
     for (auto& s : kSubcommands)
         if (argv[1] == std::string(s.name)) return s.run(args);
     std::fprintf(stderr, "unknown command: %s\n", argv[1]);

@@ -5,11 +5,16 @@
 #include <fstream>
 #include <sstream>
 
+#include <SDL.h>
+
 #include "platform/storage/DataFolder.h"
 #include "platform/core/Log.h"
 
 #ifndef QB_CONTENT_DIR
 #define QB_CONTENT_DIR "content"
+#endif
+#ifndef QB_BINARY_DIR
+#define QB_BINARY_DIR ""
 #endif
 
 namespace qb {
@@ -27,6 +32,49 @@ fs::path Content::Root() {
     return QB_CONTENT_DIR;
 }
 void Content::SetRoot(fs::path root) { RootOverride() = std::move(root); }
+
+std::string Content::FirstMissing(const fs::path& root) {
+    static constexpr const char* kRequired[] = {"config/ConfigMiniGame.tsv", "config/ConfigColor.tsv",
+                                                "ads/AdConfig.json", "ads/network.json"};
+    std::error_code ec;
+    for (const char* file : kRequired)
+        if (!fs::is_regular_file(root / file, ec)) return file;
+    return {};
+}
+
+fs::path Content::ProgramDir() {
+    char* base = SDL_GetBasePath();
+    if (!base) return {};
+    fs::path dir = base;
+    SDL_free(base);
+    return dir.lexically_normal();
+}
+
+ContentLookup Content::Locate(const fs::path& flagDir, const fs::path& programDir) {
+    auto check = [](const fs::path& root, const char* how) {
+        ContentLookup found;
+        std::error_code ec;
+        if (!fs::is_directory(root, ec)) {
+            found.error = std::string("content folder ") + root.string() + " (" + how + ") does not exist";
+        } else if (std::string missing = FirstMissing(root); !missing.empty()) {
+            found.error = std::string("content folder ") + root.string() + " (" + how + ") is incomplete: " +
+                          missing + " is missing";
+        } else {
+            found.root = fs::absolute(root, ec).lexically_normal();
+        }
+        return found;
+    };
+    if (!flagDir.empty()) return check(flagDir, "--content");
+    if (const char* env = std::getenv("QB_CONTENT"); env && *env) return check(env, "QB_CONTENT");
+    std::error_code ec;
+    const fs::path installed = (programDir / ".." / "share" / "quirkbox" / "content").lexically_normal();
+    const fs::path build = fs::path(QB_BINARY_DIR).lexically_normal();
+    const bool inBuildTree = !build.empty() && !programDir.empty() &&
+                             std::mismatch(build.begin(), build.end(), programDir.begin(), programDir.end())
+                                     .first == build.end();
+    if (inBuildTree && !fs::exists(installed, ec)) return check(QB_CONTENT_DIR, "source tree");
+    return check(installed, "installed");
+}
 
 std::optional<std::string> Content::ReadText(std::string_view path) {
     if (!DataFolder::IsSafeName(path)) {
