@@ -56,12 +56,15 @@ GradeResult PuzzleGrader::Grade(WorkingBoard& board, Rng& rng, const std::functi
             counters.totalNakedSingles += placed;
             progress = true;
         } else {
-            for (int i = 0; i < kStrategyCount && !progress; ++i) {
+            for (Strategy strategy : kStrategiesEasiestFirst) {
+                const int i = static_cast<int>(strategy);
                 if (_rejected[i]) continue;
-                if (i == static_cast<int>(Strategy::RandomPlacements) && anyRejected) continue;
+                if (strategy == Strategy::RandomPlacements && anyRejected) continue;
                 if (int made = TryStrategy(i, board, rng); made > 0) {
                     counters.strategies[i] += made;
+                    if (StrategyRank(i) > StrategyRank(result.hardest)) result.hardest = i;
                     progress = true;
+                    break;
                 }
             }
         }

@@ -15,6 +15,7 @@ struct GradeResult {
     bool accepted = false;
     GradeCounters counters;
     std::string reason;  // why it was rejected, empty when accepted
+    int hardest = -1;    // the hardest technique used (a Strategy index), -1 for naked singles only
 };
 
 class PuzzleGrader {

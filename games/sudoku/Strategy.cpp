@@ -29,6 +29,12 @@ std::optional<int> IndexOf(std::string_view item) {
 }
 }  // namespace
 
+int StrategyRank(int index) {
+    for (int rank = 0; rank < kStrategyCount; ++rank)
+        if (static_cast<int>(kStrategiesEasiestFirst[rank]) == index) return rank;
+    return -1;
+}
+
 std::string_view StrategyCounterName(int index) {
     return index >= 0 && index < kStrategyCount ? kCounterNames[index] : std::string_view{};
 }

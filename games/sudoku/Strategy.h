@@ -1,6 +1,7 @@
 #pragma once
-// The grader's techniques in the order it tries them; the index is also the position in the
-// rejected/required flag lists and in the counters.
+// The grader's techniques. The index is the position in the rejected/required flag lists and in the
+// counters; the grader tries them easiest first (kStrategiesEasiestFirst), so a puzzle is credited with
+// the hardest technique it truly needs.
 #include <array>
 #include <optional>
 #include <string>
@@ -23,6 +24,14 @@ enum class Strategy {
 
 inline constexpr int kStrategyCount = 10;
 using StrategyFlags = std::array<bool, kStrategyCount>;
+
+inline constexpr std::array<Strategy, kStrategyCount> kStrategiesEasiestFirst = {
+    Strategy::HiddenSingles, Strategy::PointingPairs, Strategy::BoxLineReductions, Strategy::NakedPairs,
+    Strategy::HiddenPairs,   Strategy::NakedTriples,  Strategy::HiddenTriples,     Strategy::NakedQuads,
+    Strategy::HiddenQuads,   Strategy::RandomPlacements};
+
+// Position in kStrategiesEasiestFirst; -1 stands for naked singles, easier than every technique.
+int StrategyRank(int index);
 
 // "totalHiddenSingles", ... as the grader logs them.
 std::string_view StrategyCounterName(int index);

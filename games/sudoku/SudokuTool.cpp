@@ -247,8 +247,11 @@ int Grade(const std::vector<std::string>& args) {
         board.LoadNumbers(entry.defaultState);
         board.SetSolvedState(entry.solvedState);
         GradeResult result = grader.Grade(board, rng);
-        std::printf("line %d (%d clues): %s\nGrading puzzle:\n%s\n", entry.lineNumber, entry.GivenCount(),
-                    result.accepted ? "accepted" : result.reason.c_str(), result.counters.ToText().c_str());
+        const std::string hardest =
+            result.hardest < 0 ? "naked-singles" : std::string(StrategyToolName(result.hardest));
+        std::printf("line %d (%d clues): %s; hardest technique: %s\nGrading puzzle:\n%s\n", entry.lineNumber,
+                    entry.GivenCount(), result.accepted ? "accepted" : result.reason.c_str(), hardest.c_str(),
+                    result.counters.ToText().c_str());
         ++shown;
     }
     if (shown == 0) return Fail("no puzzle to grade");

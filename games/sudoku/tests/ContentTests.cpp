@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "games/sudoku/PuzzleContent.h"
+#include "games/sudoku/PuzzleGrader.h"
 #include "games/sudoku/PuzzleValidator.h"
 #include "platform/storage/Content.h"
 #include "platform/core/Log.h"
@@ -46,6 +47,39 @@ TEST(ShippedPuzzles, NineByNineGroupsGetFewerGivens) {
         EXPECT_LT(givens, previous) << group.groupId;
         previous = givens;
     }
+}
+
+// Each 9 x 9 group needs a technique the group before it never needs: a sample of every group's puzzles
+// is graded (easiest technique first) strictly above the hardest technique of the previous group.
+TEST(ShippedPuzzles, EachNineByNineGroupNeedsMoreThanThePreviousGroupsTechniques) {
+    Content::SetRoot(QB_CONTENT_DIR);
+    int previousHardestRank = -2;  // below naked singles: the first group may be as easy as it likes
+    int groupsSeen = 0;
+    for (const auto& group : PuzzleContent::LoadGroups()) {
+        auto first = PuzzleFile::ParseLine(group.puzzleFiles.at(0));
+        if (!first || first->size() != 9) continue;
+        SCOPED_TRACE(group.groupId);
+        int easiest = kStrategyCount, hardest = -1;
+        for (std::size_t i = 0; i < group.puzzleFiles.size(); i += 7) {
+            auto entry = PuzzleFile::ParseLine(group.puzzleFiles[i]);
+            ASSERT_TRUE(entry.has_value());
+            WorkingBoard board;
+            board.Init(entry->boxRows, entry->boxCols);
+            board.LoadNumbers(entry->defaultState);
+            board.SetSolvedState(entry->solvedState);
+            StrategyFlags noRandom{};
+            noRandom[static_cast<int>(Strategy::RandomPlacements)] = true;
+            Rng rng(1);
+            GradeResult result = PuzzleGrader(noRandom, {}).Grade(board, rng);
+            ASSERT_TRUE(result.accepted) << "puzzle " << i << " needs guessing";
+            easiest = std::min(easiest, StrategyRank(result.hardest));
+            hardest = std::max(hardest, StrategyRank(result.hardest));
+        }
+        EXPECT_GT(easiest, previousHardestRank) << "a puzzle is no harder than the previous group's";
+        previousHardestRank = hardest;
+        ++groupsSeen;
+    }
+    EXPECT_GE(groupsSeen, 4);
 }
 
 TEST(PuzzleContent, BadIndexEntriesAreSkippedWithAWarning) {
