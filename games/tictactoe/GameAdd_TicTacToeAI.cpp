@@ -1,5 +1,7 @@
 #include "games/tictactoe/GameAdd_TicTacToeAI.h"
 
+#include "games/tictactoe/CampaignGame.h"
+
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
@@ -40,20 +42,16 @@ void GameAdd_TicTacToeAI::OnStart(TypeBoard type) {
 }
 
 void GameAdd_TicTacToeAI::PlacePreplaced() {
-    // Lock in the rules board, so pre-placed marks never complete a line; real marks for the search.
-    for (const PointInBoardTicTacToe& p : configGame->xpoint) {
-        BoardCell cell(p.x, p.y);
-        if (!_core->IsCanTick(cell)) continue;
-        ticToeAI->SetMove(p.x, p.y, kCaroComputer);
-        _core->OnTick(cell, GridEntry::Lock);
-        _ui.OnMarkPlaced(cell, TurnPlay::X, false);
-    }
-    for (const PointInBoardTicTacToe& p : configGame->ypoint) {
-        BoardCell cell(p.x, p.y);
-        if (!_core->IsCanTick(cell)) continue;
-        ticToeAI->SetMove(p.x, p.y, kCaroHuman);
-        _core->OnTick(cell, GridEntry::Lock);
-        _ui.OnMarkPlaced(cell, TurnPlay::O, false);
+    // Lock in the rules board, so pre-placed cells never complete a line; shown as blocked. The search
+    // keeps them as decoys (PreplacedForSearch).
+    for (const auto* cells : {&configGame->xpoint, &configGame->ypoint}) {
+        for (const PointInBoardTicTacToe& p : *cells) {
+            BoardCell cell(p.x, p.y);
+            if (!_core->IsCanTick(cell)) continue;
+            ticToeAI->SetMove(p.x, p.y, PreplacedForSearch(cells == &configGame->xpoint));
+            _core->OnTick(cell, GridEntry::Lock);
+            _ui.OnCellBlocked(cell);
+        }
     }
 }
 

@@ -6,9 +6,10 @@
 // computer is copied at each human choice, so each branch sees the replies it would really get); the
 // best outcome the human can reach is kept.
 // Larger boards are too big for that, so the check is a bounded witness search: seeded games in which
-// the human side is played by the hint engine (searching for "o" at hard or medium depth). Each game runs
-// to its end on the real rules board.
-// A level passes when some game or line ends in a human win or a draw.
+// the human side is played by the hint engine at depth 3. Each game runs to its end on the real rules
+// board.
+// A level passes when some game or line ends in a human win: only a win opens the next level.
+#include <cstdint>
 #include <string>
 
 #include "games/tictactoe/ConfigTicTacToeCampaign.h"
@@ -26,7 +27,9 @@ struct PlayabilityResult {
 
 class LevelPlayability {
   public:
-    static constexpr int kDefaultGames = 4;
+    // The difficulty meter's default run: the validator replays its depth-3 games.
+    static constexpr int kDefaultGames = 6;
+    static constexpr std::uint64_t kMeterSeed = 1;
     static PlayabilityResult Check(const ConfigTicTacToeCampaign& level, int games = kDefaultGames);
 };
 

@@ -15,6 +15,8 @@ class TicTacToeBoardSink {
     virtual ~TicTacToeBoardSink() = default;
     // A mark appeared; pre-placed marks are not animated and make no sound.
     virtual void OnMarkPlaced(const BoardCell& cell, TurnPlay symbol, bool animated) = 0;
+    // A campaign's pre-placed cell: dead for the rules and the computer, shown as blocked.
+    virtual void OnCellBlocked(const BoardCell& cell) = 0;
     // The symbols of the two turn icons (first, second).
     virtual void OnTurnIcons(TurnPlay first, TurnPlay second) = 0;
     // 0 highlights the first turn icon, 1 the second.

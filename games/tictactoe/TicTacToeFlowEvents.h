@@ -35,6 +35,10 @@ struct MarkPlaced {
     TurnPlay symbol;
     bool animated;
 };
+// A pre-placed cell, drawn as blocked at once.
+struct CellBlocked {
+    BoardCell cell;
+};
 struct MarksHidden {
     std::vector<BoardCell> cells;
 };
@@ -72,7 +76,7 @@ struct PanelsChanged {
     float duration;
 };
 
-using Event = std::variant<PlaySound, FloatingText, TrackEvent, MarkPlaced, MarksHidden, AllMarksHidden,
+using Event = std::variant<PlaySound, FloatingText, TrackEvent, MarkPlaced, CellBlocked, MarksHidden, AllMarksHidden,
                            HintShown, LineStarted, LineReset, OpenEndDialog, OpenPauseDialog, PublishTopic,
                            SetDifficulty, CampaignLevelCompleted, PanelsChanged, ShowBanner>;
 

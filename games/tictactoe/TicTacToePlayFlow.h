@@ -122,6 +122,7 @@ class TicTacToePlayFlow : private TicTacToeBoardSink {
   private:
     // TicTacToeBoardSink
     void OnMarkPlaced(const BoardCell& cell, TurnPlay symbol, bool animated) override;
+    void OnCellBlocked(const BoardCell& cell) override;
     void OnTurnIcons(TurnPlay first, TurnPlay second) override;
     void OnHighlightTurn(int icon) override;
     void OnTargetFrame(std::optional<BoardCell> cell) override;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "games/tictactoe/CampaignMeter.h"
+
 #include <fstream>
 #include <string>
 
@@ -174,7 +176,30 @@ TEST(ShippedLevelsTest, TheCatalogueHasAllFiftyPlayable) {
     for (int level = 1; level <= 50; ++level) EXPECT_TRUE(catalogue.IsAvailable(level)) << level;
     // Board sizes grow along the path.
     EXPECT_EQ(catalogue.Level(1)->typeBoard, TypeBoard::Line_3);
-    EXPECT_EQ(catalogue.Level(50)->typeBoard, TypeBoard::Line_6);
+    EXPECT_EQ(catalogue.Level(50)->typeBoard, TypeBoard::Line_5);
+}
+
+// The difficulty meter on a sample of the shipped campaign: the first and last level of each board size,
+// with the authoring run's seed and game count, so the figures are those of the README's table. Each
+// size rises from its first to its last level and starts above the previous size's first level, and the
+// depth-3 reference player wins every sampled level.
+TEST(ShippedLevelsTest, TheMeterSeesTheCampaignRiseAndEveryLevelWinnable) {
+    Content::SetRoot(QB_CONTENT_DIR);
+    CampaignCatalogue catalogue = CampaignCatalogue::LoadFromContent();
+    Content::SetRoot({});
+    const std::vector<std::pair<int, int>> sizes = {{1, 8}, {9, 25}, {26, 50}};
+    double previousFirst = -1;
+    for (auto [first, last] : sizes) {
+        const LevelRating a = CampaignMeter::Rate(*catalogue.Level(first), 6, 1);
+        const LevelRating b = CampaignMeter::Rate(*catalogue.Level(last), 6, 1);
+        EXPECT_TRUE(a.WonByDepth3()) << first;
+        EXPECT_TRUE(b.WonByDepth3()) << last;
+        EXPECT_LT(a.drawShare, 0.5) << first;
+        EXPECT_LT(b.drawShare, 0.5) << last;
+        EXPECT_GT(b.difficulty, a.difficulty) << first << ".." << last;
+        EXPECT_GT(a.difficulty, previousFirst) << first;
+        previousFirst = a.difficulty;
+    }
 }
 
 }  // namespace

@@ -427,13 +427,12 @@ TEST_F(PlayFlowTest, ACampaignLevelPrePlacesLockedMarksAndTheHumanStartsAsO) {
     EXPECT_FLOAT_EQ(All<flow::FloatingText>().back().timeShow, 3.0f);
     EXPECT_EQ(All<flow::TrackEvent>().back().eventName, "Mini_TicTacToe_Campaign");
     EXPECT_EQ(All<flow::TrackEvent>().back().paramValue, (std::vector<std::string>{"Level", "1"}));
-    auto placed = All<flow::MarkPlaced>();
-    ASSERT_EQ(placed.size(), 3u);
-    for (const auto& m : placed) EXPECT_FALSE(m.animated);
-    EXPECT_EQ(placed[0].symbol, TurnPlay::X);
-    EXPECT_EQ(placed[2].symbol, TurnPlay::O);
+    // Pre-placed cells are dead for the rules and shown as blocked; the search keeps them as decoys.
+    EXPECT_TRUE(All<flow::MarkPlaced>().empty());
+    EXPECT_EQ(All<flow::CellBlocked>().size(), 3u);
     EXPECT_EQ(Input().Core()->EntryAt({1, 1}), GridEntry::Lock);
     EXPECT_EQ(AIGame().ChessAI()->Board().Cell(4, 4), kCaroHuman);
+    EXPECT_EQ(AIGame().ChessAI()->Board().Cell(1, 1), kCaroComputer);
     EXPECT_EQ(AIGame().HumanSymbol(), TurnPlay::O);
     EXPECT_FALSE(ComputerToMove());
     EXPECT_EQ(flow->HighlightedIcon(), 0);
@@ -443,9 +442,9 @@ TEST_F(PlayFlowTest, ACampaignLevelPrePlacesLockedMarksAndTheHumanStartsAsO) {
 
 TEST_F(PlayFlowTest, WinningCampaignLevelOneUnlocksLevelTwoAndNextLevelPlaysIt) {
     // Level 2 is broken, so "next level" falls back to level 3.
-    const std::vector<PointInBoardTicTacToe> decoys = {{3, 4}, {5, 4}, {4, 3}};
+    const std::vector<PointInBoardTicTacToe> decoys = {{2, 2}, {3, 3}};
     CampaignCatalogue catalogue =
-        CampaignCatalogue::FromLevels({{1, TestLevel(1, TypeBoard::Line_5, 0, decoys, {{4, 5}})},
+        CampaignCatalogue::FromLevels({{1, TestLevel(1, TypeBoard::Line_4, 0, decoys, {{2, 3}})},
                                        {2, std::nullopt},
                                        {3, TestLevel(3, TypeBoard::Line_3, 0)}});
     Open(&catalogue);
@@ -470,7 +469,7 @@ TEST_F(PlayFlowTest, WinningCampaignLevelOneUnlocksLevelTwoAndNextLevelPlaysIt) 
     const WinningLine line = All<flow::LineStarted>().back().line;
     for (const BoardCell& c : line.cells) {
         for (const auto& p : decoys) EXPECT_FALSE(c == BoardCell(p.x, p.y));
-        EXPECT_FALSE(c == BoardCell(4, 5));
+        EXPECT_FALSE(c == BoardCell(2, 3));
     }
     CapturingLogSink log;
     flow->OnNextLevel();

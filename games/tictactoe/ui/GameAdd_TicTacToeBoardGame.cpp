@@ -142,6 +142,14 @@ void GameAdd_TicTacToeBoardGame::PlaceMark(const BoardCell& cell, TurnPlay symbo
     _target->SetActive(false);
 }
 
+void GameAdd_TicTacToeBoardGame::PlaceBlocked(const BoardCell& cell) {
+    if (MarkNode* old = MarkAt(cell)) old->Hide();
+    MarkNode* mark = FreeMark(TurnPlay::X);
+    mark->Show(TurnPlay::X, CellCentre(cell), _layout.markSide, false);
+    mark->blocked = true;
+    _placed[cell] = mark;
+}
+
 void GameAdd_TicTacToeBoardGame::HideMarks(const std::vector<BoardCell>& cells) {
     for (const BoardCell& cell : cells) {
         if (MarkNode* mark = MarkAt(cell)) mark->Hide();

@@ -33,6 +33,7 @@ class GameAdd_TicTacToeBoardGame : public Node {
     float CardSide() const { return _layout.boardSize + 2 * kPadding; }
 
     void PlaceMark(const BoardCell& cell, TurnPlay symbol, bool animated);
+    void PlaceBlocked(const BoardCell& cell);
     void HideMarks(const std::vector<BoardCell>& cells);
     void HideAllMarks();
     void PlayHintEffect(const BoardCell& cell);

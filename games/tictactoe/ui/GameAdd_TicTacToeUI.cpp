@@ -207,6 +207,12 @@ void GameAdd_TicTacToeUI::Handle(const flow::Event& event) {
                     board->SetLayout(_flow->Layout());
                 }
                 board->PlaceMark(e.cell, e.symbol, e.animated);
+            } else if constexpr (std::is_same_v<E, flow::CellBlocked>) {
+                if (_flow->Layout().type != _shownType) {
+                    _shownType = _flow->Layout().type;
+                    board->SetLayout(_flow->Layout());
+                }
+                board->PlaceBlocked(e.cell);
             } else if constexpr (std::is_same_v<E, flow::MarksHidden>) {
                 board->HideMarks(e.cells);
             } else if constexpr (std::is_same_v<E, flow::AllMarksHidden>) {

@@ -10,6 +10,7 @@ namespace qb::tictactoe {
 void MarkNode::Show(TurnPlay mark, qb::Vec2 centre, float side, bool animated) {
     Tweens::Kill(this);
     symbol = mark;
+    blocked = false;
     position = centre;
     size = {side, side};
     SetActive(true);
@@ -45,7 +46,8 @@ void MarkNode::Pulse(float delay, float duration, float peak) {
 }
 
 void MarkNode::Draw(Renderer& r) {
-    TicTacToeArt::DrawMark(r, symbol, size.x);
+    if (blocked) TicTacToeArt::DrawBlockedCell(r, size.x);
+    else TicTacToeArt::DrawMark(r, symbol, size.x);
 }
 
 }  // namespace qb::tictactoe

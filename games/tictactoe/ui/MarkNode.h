@@ -11,7 +11,7 @@ class MarkNode : public Node {
 
     MarkNode() : Node("Mark") {}
     const char* TypeName() const override { return "Mark"; }
-    std::string Text() const override { return symbol == TurnPlay::X ? "X" : "O"; }
+    std::string Text() const override { return blocked ? "#" : symbol == TurnPlay::X ? "X" : "O"; }
 
     // Centred on `centre` with a drawn side of `side`; animated marks grow from scale 0 to 1.
     void Show(TurnPlay mark, qb::Vec2 centre, float side, bool animated);
@@ -22,6 +22,7 @@ class MarkNode : public Node {
     void Draw(Renderer& r) override;
 
     TurnPlay symbol = TurnPlay::X;
+    bool blocked = false;  // a dead pre-placed cell: drawn as a blocked tile, never pulses
 };
 
 }  // namespace qb::tictactoe

@@ -32,6 +32,15 @@ void TicTacToeArt::DrawMark(Renderer& r, TurnPlay symbol, float side, float opac
     }
 }
 
+void TicTacToeArt::DrawBlockedCell(Renderer& r, float side) {
+    // A sunken slate tile with a padlock: plainly not a mark of either side.
+    const float half = side / 2;
+    const Rect tile{-half, -half, side, side};
+    r.FillRoundedRect(tile, side * 0.14f, qb::Color::Hex(0x64748B));
+    r.StrokeRoundedRect(tile, side * 0.14f, std::max(3.0f, side * 0.04f), qb::Color::Hex(0x475569));
+    DrawPadlock(r, half * 0.55f, qb::Color::Hex(0xE2E8F0));
+}
+
 void TicTacToeArt::DrawHubIcon(Renderer& r, float extent) {
     const qb::Color line = qb::Color(1, 1, 1, 0.9f);
     const float third = extent * 2 / 3;

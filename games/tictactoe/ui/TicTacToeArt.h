@@ -23,6 +23,7 @@ class TicTacToeArt {
     static qb::Color MarkColor(TurnPlay symbol);
     // An X (two crossed bars) or an O (a ring) filling a square of side `side`.
     static void DrawMark(Renderer& r, TurnPlay symbol, float side, float opacity = 1);
+    static void DrawBlockedCell(Renderer& r, float side);
     static void DrawHubIcon(Renderer& r, float extent);
     // Timed: a clock; lock: a blocked square; game: a star; normal: a small grid.
     static void DrawLevelIcon(Renderer& r, LevelTypeIcon icon, float extent, qb::Color color);
