@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
 
     DataFolder data(flags.dataDir.empty() ? DataFolder::DefaultRoot() : std::filesystem::path(flags.dataDir));
     DataFolder::SetCurrent(&data);
+    data.RemoveStaleTemporaries();
     auto store = SqliteKeyValueStore::Open((data.Root() / kPrefsFileName).string());
     MemoryKeyValueStore fallbackStore;
     if (!store) Log::Warning("settings will not be kept this run");

@@ -81,8 +81,10 @@ void GameManager::PlayGame(PuzzleData puzzle) {
 }
 
 void GameManager::StartPlaying() {
-    _board.Setup(_activePuzzle.get());
+    // Before Setup: a puzzle that is already solved completes inside Setup and moves to _finishedPuzzle,
+    // which must then outlive the board's view of it.
     _finishedPuzzle.reset();
+    _board.Setup(_activePuzzle.get());
     _gameScreenShowing = true;
     if (OnShowGameScreen) OnShowGameScreen();
 }

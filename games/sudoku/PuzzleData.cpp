@@ -24,6 +24,10 @@ std::optional<PuzzleData> PuzzleData::FromPuzzleText(std::string_view text, int 
         Log::Warning("[PuzzleData] bad puzzle in group \"" + group + "\": " + error);
         return std::nullopt;
     }
+    if (entry->GivenCount() >= entry->size() * entry->size()) {
+        Log::Warning("[PuzzleData] bad puzzle in group \"" + group + "\": no empty cell to play");
+        return std::nullopt;
+    }
     return PuzzleData(*entry, std::max(0, shift), std::move(group));
 }
 

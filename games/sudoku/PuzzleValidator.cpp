@@ -29,7 +29,12 @@ ValidationReport PuzzleValidator::Validate(std::string_view text, std::string_vi
             fail(error);
             continue;
         }
-        if (expectBoxRows > 0 && (entry->boxRows != expectBoxRows || entry->boxCols != expectBoxCols)) {
+        // Without an expected shape the file's first puzzle sets it: a group holds one kind of board.
+        if (expectBoxRows <= 0) {
+            expectBoxRows = entry->boxRows;
+            expectBoxCols = entry->boxCols;
+        }
+        if (entry->boxRows != expectBoxRows || entry->boxCols != expectBoxCols) {
             fail("box shape " + std::to_string(entry->boxRows) + "x" + std::to_string(entry->boxCols) +
                  " where " + std::to_string(expectBoxRows) + "x" + std::to_string(expectBoxCols) +
                  " is expected");
@@ -51,6 +56,10 @@ ValidationReport PuzzleValidator::Validate(std::string_view text, std::string_vi
             continue;
         }
         const int clues = entry->GivenCount();
+        if (clues >= entry->size() * entry->size()) {
+            fail("every cell is given: there is nothing to play");
+            continue;
+        }
         report.minClues = report.valid == 0 ? clues : std::min(report.minClues, clues);
         report.maxClues = report.valid == 0 ? clues : std::max(report.maxClues, clues);
         ++report.valid;

@@ -54,23 +54,36 @@ struct Search {
         }
     }
 };
-}  // namespace
 
-int SimpleSolver::CountSolutions(int boxRows, int boxCols, const std::vector<int>& grid, int limit,
-                                 std::vector<int>* firstSolution) {
-    if (boxRows <= 0 || boxCols <= 0 || boxRows * boxCols > 64) return 0;
-    Search search{boxRows, boxCols, boxRows * boxCols, grid, {}, {}, {}, limit, 0, firstSolution};
+// Lays the givens into the masks; false for a bad shape or givens that already clash.
+bool Prepare(Search& search, const std::vector<int>& grid) {
     const int size = search.size;
-    if (static_cast<int>(grid.size()) != size * size) return 0;
+    if (static_cast<int>(grid.size()) != size * size) return false;
+    search.grid = grid;
     search.rows.assign(size, 0);
     search.cols.assign(size, 0);
     search.boxes.assign(size, 0);
     for (int i = 0; i < size * size; ++i) {
         const int n = grid[i];
         if (n == -1) continue;
-        if (n < 0 || n >= size || !((search.Free(i) >> n) & 1u)) return 0;
+        if (n < 0 || n >= size || !((search.Free(i) >> n) & 1u)) return false;
         search.Toggle(i, n);
     }
+    return true;
+}
+}  // namespace
+
+bool SimpleSolver::GivensAreConsistent(int boxRows, int boxCols, const std::vector<int>& grid) {
+    if (boxRows <= 0 || boxCols <= 0 || boxRows > 64 || boxCols > 64 || boxRows * boxCols > 64) return false;
+    Search search{boxRows, boxCols, boxRows * boxCols, {}, {}, {}, {}, 0, 0, nullptr};
+    return Prepare(search, grid);
+}
+
+int SimpleSolver::CountSolutions(int boxRows, int boxCols, const std::vector<int>& grid, int limit,
+                                 std::vector<int>* firstSolution) {
+    if (boxRows <= 0 || boxCols <= 0 || boxRows > 64 || boxCols > 64 || boxRows * boxCols > 64) return 0;
+    Search search{boxRows, boxCols, boxRows * boxCols, {}, {}, {}, {}, limit, 0, firstSolution};
+    if (!Prepare(search, grid)) return 0;
     search.Run();
     return search.found;
 }

@@ -11,6 +11,8 @@ class SimpleSolver {
     // given it receives the first solution found. Returns 0 for a bad shape or an inconsistent grid.
     static int CountSolutions(int boxRows, int boxCols, const std::vector<int>& grid, int limit = 2,
                               std::vector<int>* firstSolution = nullptr);
+    // The givens alone: the right size, numbers in range, no number twice in a row, column or box.
+    static bool GivensAreConsistent(int boxRows, int boxCols, const std::vector<int>& grid);
 };
 
 }  // namespace qb::sudoku

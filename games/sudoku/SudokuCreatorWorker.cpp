@@ -62,6 +62,13 @@ void SudokuCreatorWorker::DoWork() {
         const int cellCount = _settings.BoxRows * _settings.BoxCols * _settings.BoxRows * _settings.BoxCols;
         const int desired = std::clamp(_settings.DesiredNumClues, 0, cellCount);
         while (!Stopping()) {
+            if (_settings.MaxAttempts > 0 && _attempts >= _settings.MaxAttempts) {
+                const std::string error = "gave up after " + std::to_string(_attempts) +
+                                          " boards: none met the settings (fewer clues or looser techniques?)";
+                SetError(error);
+                Publish(false, error);
+                return;
+            }
             ++_attempts;
             SetStage("init");
             _board.Init(_settings.BoxRows, _settings.BoxCols);

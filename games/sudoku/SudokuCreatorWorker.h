@@ -23,6 +23,7 @@ struct SudokuCreatorSettings {
     StrategyFlags RequiredStrategies{};
     int Seed = 0;              // > 0 makes the run repeatable
     float RestartTimeout = 0;  // seconds one fill attempt may take; 0 = no limit
+    int MaxAttempts = 0;       // boards tried before giving up with an error; 0 = no limit
     bool printLogs = false;
     bool printVerboseLogs = false;
 };

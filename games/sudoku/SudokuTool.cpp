@@ -13,6 +13,7 @@
 #include "games/sudoku/PuzzleFile.h"
 #include "games/sudoku/PuzzleGrader.h"
 #include "games/sudoku/PuzzleValidator.h"
+#include "games/sudoku/SimpleSolver.h"
 
 namespace qb {
 namespace {
@@ -22,6 +23,7 @@ namespace fs = std::filesystem;
 constexpr const char* kUsage =
     "usage: quirkbox-tool sudoku <command> [options]\n"
     "  generate --box RxC --count N --clues K [--force] [--reject LIST] [--require LIST]\n"
+    "           [--max-attempts N]   (default 50000 boards per puzzle before giving up)\n"
     "           [--seed S] [--timeout SEC] [--threads T] [--time-limit SEC] (--out FILE | --out-dir DIR)\n"
     "  validate [--box RxC] FILE...\n"
     "  grade FILE [--line N] [--reject LIST] [--require LIST]\n"
@@ -134,8 +136,11 @@ int Generate(const std::vector<std::string>& args) {
         return Fail(shape);
     if (!ToInt(opt.Get("--count").value_or(""), count) || count <= 0)
         return Fail("--count wants a positive number");
-    if (!ToInt(opt.Get("--clues").value_or(""), settings.DesiredNumClues))
-        return Fail("--clues wants a number");
+    if (!ToInt(opt.Get("--clues").value_or(""), settings.DesiredNumClues) || settings.DesiredNumClues < 0)
+        return Fail("--clues wants a number of 0 or more");
+    settings.MaxAttempts = 50000;
+    if (auto s = opt.Get("--max-attempts"); s && (!ToInt(*s, settings.MaxAttempts) || settings.MaxAttempts <= 0))
+        return Fail("--max-attempts wants a positive number");
     if (auto s = opt.Get("--seed"); s && !ToInt(*s, seed)) return Fail("--seed wants a number");
     if (auto s = opt.Get("--threads"); s && !ToInt(*s, threads)) return Fail("--threads wants a number");
     if (auto s = opt.Get("--timeout"); s && !ToDouble(*s, timeout)) return Fail("--timeout wants seconds");
@@ -204,7 +209,10 @@ int Validate(const std::vector<std::string>& args) {
     Options opt = ParseOptions(args, 1, {});
     if (!opt.error.empty()) return Fail(opt.error);
     int boxRows = 0, boxCols = 0;
-    if (auto box = opt.Get("--box"); box && !ParseBox(*box, boxRows, boxCols)) return Fail("--box wants RxC");
+    if (auto box = opt.Get("--box"); box) {
+        if (!ParseBox(*box, boxRows, boxCols)) return Fail("--box wants RxC");
+        if (auto shape = WorkingBoard::CheckShape(boxRows, boxCols); !shape.empty()) return Fail(shape);
+    }
     if (opt.operands.empty()) return Fail("validate wants at least one file");
     bool allOk = true;
     for (auto& path : opt.operands) {
@@ -277,6 +285,11 @@ int Solve(const std::vector<std::string>& args) {
         auto grid = PuzzleFile::ParseDigitLine(line);
         if (!grid) {
             ++bad;
+            continue;
+        }
+        if (!SimpleSolver::GivensAreConsistent(3, 3, *grid)) {
+            ++bad;  // clashing givens have no solution; a search would only wander
+            std::fprintf(stderr, "sudoku: line %d: the givens clash\n", lineNumber);
             continue;
         }
         WorkingBoard board;

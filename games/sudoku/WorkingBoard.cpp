@@ -15,6 +15,9 @@ std::vector<int> WorkingBoard::Cell::PossibleNumbers() const {
 std::string WorkingBoard::CheckShape(int boxRows, int boxCols) {
     if (boxRows <= 0 || boxCols <= 0)
         return "box size must be positive, got " + std::to_string(boxRows) + "x" + std::to_string(boxCols);
+    // A box one cell thin is a whole row or column: every such board has several solutions.
+    if (boxRows < 2 || boxCols < 2)
+        return "box sides must be at least 2, got " + std::to_string(boxRows) + "x" + std::to_string(boxCols);
     if (boxRows > kMaxSize || boxCols > kMaxSize || boxRows * boxCols > kMaxSize)
         return "board side " + std::to_string(static_cast<long long>(boxRows) * boxCols) +
                " is larger than " + std::to_string(kMaxSize);

@@ -29,6 +29,21 @@ bool IsInt(const json& value) {
     return value.is_number_integer();
 }
 
+// An integer within [lo, hi], read without overflow whether the JSON number is signed or unsigned.
+bool IntInRange(const json& value, long long lo, long long hi, int& out) {
+    if (value.is_number_unsigned()) {
+        const auto u = value.get<unsigned long long>();
+        if (hi < 0 || u > static_cast<unsigned long long>(hi)) return false;
+        out = static_cast<int>(u);
+        return u >= static_cast<unsigned long long>(std::max(lo, 0LL));
+    }
+    if (!value.is_number_integer()) return false;
+    const long long v = value.get<long long>();
+    if (v < lo || v > hi) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
 class Parser {
   public:
     Parser(std::string_view text, int expectedLevel) : _text(text), _expected(expectedLevel), _lines(text) {}
@@ -43,6 +58,17 @@ class Parser {
                 (void)strict;
             } catch (const json::parse_error& e) {
                 Problem(JsonLineIndex::LineOfOffset(_text, e.byte > 0 ? e.byte - 1 : 0), "not valid JSON");
+            } catch (const json::exception& e) {
+                // A number out of range ("1e400") names its text but no position: find it.
+                std::string what = e.what();
+                std::size_t open = what.find('\''), close = what.rfind('\'');
+                std::size_t at = open != std::string::npos && close > open
+                                     ? _text.find(what.substr(open + 1, close - open - 1))
+                                     : std::string_view::npos;
+                Problem(at == std::string_view::npos ? 1 : JsonLineIndex::LineOfOffset(_text, at),
+                        "not valid JSON: a number is out of range");
+            } catch (...) {
+                Problem(1, "not valid JSON");
             }
             if (_problems.empty()) Problem(1, "not valid JSON");
             result.problems = std::move(_problems);
@@ -87,11 +113,8 @@ class Parser {
             return;
         }
         const json& value = doc[key];
-        if (!IsInt(value) || value.get<long long>() < INT32_MIN || value.get<long long>() > INT32_MAX) {
+        if (!IntInRange(value, INT32_MIN, INT32_MAX, out))
             Problem(_lines.KeyLine(key), std::string("\"") + key + "\" is not an integer");
-            return;
-        }
-        out = value.get<int>();
     }
 
     void ReadPoints(const json& doc, const char* key, bool required,
@@ -107,15 +130,15 @@ class Parser {
         }
         for (size_t i = 0; i < value.size(); ++i) {
             const json& p = value[i];
-            bool ok = p.is_object() && p.contains("x") && p.contains("y") && IsInt(p["x"]) && IsInt(p["y"]);
-            if (ok && (std::abs(p["x"].get<long long>()) > 1000 || std::abs(p["y"].get<long long>()) > 1000))
-                ok = false;
+            PointInBoardTicTacToe point;
+            const bool ok = p.is_object() && p.contains("x") && p.contains("y") &&
+                            IntInRange(p["x"], -1000, 1000, point.x) && IntInRange(p["y"], -1000, 1000, point.y);
             if (!ok) {
                 Problem(_lines.ElementLine(key, i),
                         std::string("entry of \"") + key + "\" is not {\"x\": integer, \"y\": integer}");
                 continue;
             }
-            out.push_back({p["x"].get<int>(), p["y"].get<int>()});
+            out.push_back(point);
             _pointLines[key].push_back(_lines.ElementLine(key, i));
         }
     }
@@ -185,6 +208,40 @@ std::vector<LevelProblem> TicTacToeLevelFile::StrictProblems(std::string_view te
     if (config.typeAi < 0 || config.typeAi > 3)
         out.push_back(
             {lines.KeyLine("typeAi"), "typeAi " + std::to_string(config.typeAi) + " is not in 0..3"});
+    if (config.typePlay != 1 && config.typePlay != 2 && config.typePlay != 3 && config.typePlay != 5)
+        out.push_back({lines.KeyLine("typePlay"),
+                       "typePlay " + std::to_string(config.typePlay) + " is not 1, 2, 3 or 5"});
+    // lockPoint is not played, but a broken one is still a broken file.
+    const int side = BoardSide(config.typeBoard);
+    std::set<std::pair<int, int>> locks;
+    for (std::size_t i = 0; i < config.lockPoint.size(); ++i) {
+        const PointInBoardTicTacToe& p = config.lockPoint[i];
+        if (p.x < 0 || p.x >= side || p.y < 0 || p.y >= side)
+            out.push_back({lines.ElementLine("lockPoint", i), "point " + Cell(p) + " of \"lockPoint\" is outside the " +
+                                                                  BoardLabel(config.typeBoard) + " board"});
+        else if (!locks.insert({p.x, p.y}).second)
+            out.push_back({lines.ElementLine("lockPoint", i),
+                           "point " + Cell(p) + " of \"lockPoint\" repeats a cell given before"});
+    }
+    // Pre-placed cells of one side that already make a line would have the computer's search believe the
+    // game is decided before it starts.
+    const int win = WinLength(config.typeBoard);
+    for (const char* key : {"xpoint", "ypoint"}) {
+        const auto& points = std::string(key) == "xpoint" ? config.xpoint : config.ypoint;
+        std::set<std::pair<int, int>> cells;
+        for (const auto& p : points) cells.insert({p.x, p.y});
+        bool found = false;
+        for (auto [x, y] : cells) {
+            for (auto [dx, dy] : {std::pair{1, 0}, {0, 1}, {1, 1}, {1, -1}}) {
+                int k = 1;
+                while (k < win && cells.count({x + dx * k, y + dy * k})) ++k;
+                found |= k == win;
+            }
+        }
+        if (found)
+            out.push_back({lines.KeyLine(key), std::string("the cells of \"") + key + "\" already make a line of " +
+                                                   std::to_string(win)});
+    }
     return out;
 }
 
@@ -202,7 +259,11 @@ std::optional<ConfigTicTacToeCampaign> TicTacToeLevelFile::Load(int level) {
     std::optional<std::string> text = Content::ReadText(path);
     if (!text) return std::nullopt;
     LevelParseResult result = Parse(*text, level);
-    if (!result.config) {
+    if (result.config) {
+        // Played anyway with its values clamped, but never silently.
+        for (const LevelProblem& p : StrictProblems(*text, *result.config))
+            Log::Warning("TicTacToe", "level file " + Describe(path, p));
+    } else {
         std::string line = "skipped level file " + Describe(path, result.problems.front());
         if (result.problems.size() > 1)
             line += " (and " + std::to_string(result.problems.size() - 1) + " more problems)";

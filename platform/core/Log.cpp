@@ -33,7 +33,9 @@ std::string Prefixed(std::string_view cls, std::string_view message) {
 void Log::Write(LogLevel level, std::string_view message) {
     std::string line(message);
     std::lock_guard lock(SinkMutex());
-    if (consoleEnabled.load()) {
+    // The switch silences ordinary lines only: warnings and errors always reach stderr, so scripted
+    // runs and CI see them.
+    if (consoleEnabled.load() || level != LogLevel::Info) {
         const char* tag = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
         std::fprintf(stderr, "%s%s\n", tag, line.c_str());
     }

@@ -28,7 +28,8 @@ public:
 
     static void Write(LogLevel level, std::string_view message);
 
-    // The global console switch; sinks keep receiving lines.
+    // The global console switch for ordinary lines; warnings and errors are always printed, and sinks
+    // keep receiving every line.
     static void SetConsoleEnabled(bool enabled);
     static bool ConsoleEnabled();
 

@@ -7,7 +7,10 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <signal.h>
 #include <unistd.h>
+
+#include <cstdint>
 
 #include "platform/core/Log.h"
 
@@ -153,6 +156,35 @@ ScopedTempDataFolder::~ScopedTempDataFolder() {
     DataFolder::SetCurrent(nullptr);
     std::error_code ec;
     fs::remove_all(_folder->Root(), ec);
+}
+
+int DataFolder::RemoveStaleTemporaries() const {
+    int removed = 0;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(_root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const std::string name = it->path().filename().string();
+        const std::size_t at = name.rfind(".tmp");
+        if (at == std::string::npos) continue;
+        const std::string tail = name.substr(at + 4);
+        const std::size_t underscore = tail.find('_');
+        if (underscore == std::string::npos || underscore == 0 || underscore + 1 == tail.size() ||
+            tail.find_first_not_of("0123456789_") != std::string::npos)
+            continue;
+        long long pid = 0;
+        try {
+            pid = std::stoll(tail.substr(0, underscore));
+        } catch (...) {
+            continue;
+        }
+        // A writer that still runs may be about to rename its file.
+        if (pid == ::getpid() || (pid > 0 && pid <= INT32_MAX && ::kill(static_cast<pid_t>(pid), 0) == 0)) continue;
+        if (fs::remove(it->path(), ec)) ++removed;
+    }
+    if (removed > 0)
+        Log::Warning("[DataFolder] removed " + std::to_string(removed) + " temporary file(s) of interrupted saves");
+    return removed;
 }
 
 }  // namespace qb

@@ -32,6 +32,9 @@ public:
     bool Exists(std::string_view name) const;
     bool Remove(std::string_view name) const;
     std::vector<std::string> List(std::string_view folder) const;  // file names in a sub folder ("" = root)
+    // Removes the temporary files that interrupted atomic writes left behind ("<name>.tmp<pid>_<n>" of a
+    // process that no longer runs), anywhere under the root. Returns how many went.
+    int RemoveStaleTemporaries() const;
 
 private:
     std::filesystem::path _root;

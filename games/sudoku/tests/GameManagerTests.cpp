@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "games/sudoku/GameManager.h"
+#include "games/sudoku/PuzzleValidator.h"
 #include "games/sudoku/TimeText.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/core/Log.h"
@@ -215,6 +216,30 @@ TEST_F(SudokuGameTest, CompletionHappensOnceAndUpdatesStatistics) {
     gm->OnCompletionPopupClosed(false);
     EXPECT_EQ(backs, 1);
     EXPECT_FALSE(gm->puzzleGroups()[1].AverageTime().has_value());
+}
+
+// A puzzle that is already solved when it is set up (saved between its last number and its completion)
+// completes inside the set-up; the board must go on pointing at live data, not at a freed puzzle.
+TEST_F(SudokuGameTest, APuzzleSolvedBeforeItsSetUpCompletesWithoutFreeingWhatTheBoardShows) {
+    auto solved = PuzzleData::FromPuzzleText(Line(kOpen, 9), 0, "easy");
+    ASSERT_TRUE(solved);
+    for (int i : kOpen) solved->cellDatas[i].placedNumber = solved->GetCorrectNumber(i / 9, i % 9);
+    gm->PlayGame(std::move(*solved));
+    ASSERT_EQ(completions.size(), 1u);
+    ASSERT_NE(board().activePuzzleData(), nullptr);
+    EXPECT_EQ(board().activePuzzleData()->GetNumber(0, 0), board().activePuzzleData()->GetCorrectNumber(0, 0));
+    EXPECT_TRUE(board().IsLocked());
+}
+
+// Nothing to play: a puzzle line that gives every cell is refused by the loader and by the validator.
+TEST(SudokuPuzzleText, APuzzleWithEveryCellGivenIsRefused) {
+    CapturingLogSink log;
+    EXPECT_FALSE(PuzzleData::FromPuzzleText(Line({}), 0, "easy"));
+    EXPECT_TRUE(log.Contains("no empty cell"));
+    ValidationReport report = PuzzleValidator::Validate(Line({}) + "\n", "full.txt", 3, 3);
+    EXPECT_FALSE(report.ok());
+    ASSERT_FALSE(report.errors.empty());
+    EXPECT_NE(report.errors[0].find("every cell is given"), std::string::npos) << report.errors[0];
 }
 
 TEST_F(SudokuGameTest, TimeRunsOnlyOnTheGameScreenWhileNotPaused) {

@@ -28,7 +28,7 @@ TEST(PuzzleData, DigitsAreRelabelledByTheShift) {
     };
     for (Case k :
          {Case{4, 2, 7}, Case{8, 2, 2}, Case{0, 0, 1}, Case{8, 0, 9}, Case{3, 9, 4}, Case{5, 13, 1}}) {
-        PuzzleData p = Puzzle({}, k.shift);
+        PuzzleData p = Puzzle({80}, k.shift);  // one open cell, away from row 0
         EXPECT_EQ(p.GetCorrectNumber(0, k.col), k.shown) << k.col << "+" << k.shift;
         EXPECT_EQ(p.GetNumber(0, k.col), k.shown);
     }

@@ -141,8 +141,34 @@ TEST_F(SudokuToolTest, BadArgumentsFail) {
         {"generate", "--count", "1", "--clues", "30", "--reject", "telepathy", "--out", Path("a")},
         {"validate", Path("missing.txt")},
         {"grade"},
+        // Each of these used to search forever or to accept what cannot work.
+        {"generate", "--box", "1x2", "--count", "1", "--clues", "2", "--out", Path("a")},
+        {"generate", "--box", "2x1", "--count", "1", "--clues", "2", "--out", Path("a")},
+        {"generate", "--box", "2x2", "--count", "1", "--clues", "0", "--force", "--max-attempts", "50",
+         "--quiet", "--out", Path("a")},
+        {"generate", "--box", "3x3", "--count", "1", "--clues", "-5", "--out", Path("a")},
+        {"validate", "--box", "0x0", Path("a")},
     };
     for (const auto& args : cases) EXPECT_NE(RunSudokuTool(args), 0) << (args.empty() ? "" : args[0]);
+}
+
+TEST_F(SudokuToolTest, SolveRefusesClashingGivensInsteadOfSearching) {
+    const std::string clash = Path("clash.txt");
+    std::ofstream(clash) << "11" << std::string(79, '.') << "\n";
+    EXPECT_EQ(RunSudokuTool({"solve", clash}), 1);
+}
+
+TEST(PuzzleValidator, AFileHoldsOneShapeEvenWithoutBox) {
+    // A 6x6 puzzle after a 9x9 one is refused although no --box was given.
+    std::vector<int> six(36);
+    for (int i = 0; i < 36; ++i) six[i] = (3 * ((i / 6) % 2) + (i / 6) / 2 + i % 6) % 6;
+    std::vector<int> sixPuzzle = six;
+    sixPuzzle[0] = sixPuzzle[7] = -1;
+    const std::string text = PatternLine(3) + "\n" + PuzzleFile::FormatLine(5, 2, 3, six, sixPuzzle) + "\n";
+    ValidationReport report = PuzzleValidator::Validate(text, "mixed.txt", 0, 0);
+    EXPECT_FALSE(report.ok());
+    ASSERT_EQ(report.errors.size(), 1u);
+    EXPECT_NE(report.errors[0].find("mixed.txt:2: box shape 2x3"), std::string::npos) << report.errors[0];
 }
 
 }  // namespace

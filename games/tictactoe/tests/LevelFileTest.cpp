@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "games/tictactoe/CampaignMeter.h"
-
 #include <fstream>
 #include <string>
 
 #include "games/tictactoe/CampaignCatalogue.h"
+#include "games/tictactoe/CampaignMeter.h"
 #include "games/tictactoe/LevelValidator.h"
 #include "games/tictactoe/TicTacToeLevelFile.h"
 #include "games/tictactoe/TicTacToeTool.h"
@@ -60,6 +59,46 @@ TEST(LevelFileTest, AnUnknownBoardNamePlaysAs3x3) {
     EXPECT_NE(strict[0].message.find("Line_9"), std::string::npos);
 }
 
+// What the validator refuses although the game could load it.
+TEST(LevelFileTest, StrictChecksRefuseWhatTheGameWouldPlayWrongly) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"numberLevel": 1, "typeBoard": "Line_3", "typePlay": 7, "typeAi": 0, "xpoint": [], "ypoint": []})",
+         "typePlay 7 is not 1, 2, 3 or 5"},
+        {R"({"numberLevel": 1, "typeBoard": "Line_3", "typeAi": 0, "lockPoint": [{"x": 4, "y": 0}],
+             "xpoint": [], "ypoint": []})",
+         "point (4, 0) of \"lockPoint\" is outside the 3x3 board"},
+        {R"({"numberLevel": 1, "typeBoard": "Line_3", "typeAi": 0, "lockPoint": [{"x": 1, "y": 1}, {"x": 1, "y": 1}],
+             "xpoint": [], "ypoint": []})",
+         "of \"lockPoint\" repeats a cell"},
+        {R"({"numberLevel": 1, "typeBoard": "Line_4", "typeAi": 0,
+             "xpoint": [{"x": 0, "y": 0}, {"x": 1, "y": 1}, {"x": 2, "y": 2}, {"x": 3, "y": 3}], "ypoint": []})",
+         "the cells of \"xpoint\" already make a line of 4"},
+        {R"({"numberLevel": 1, "typeBoard": "Line_3", "typeAi": 99, "xpoint": [], "ypoint": []})",
+         "typeAi 99 is not in 0..3"},
+    };
+    for (const auto& [text, fragment] : cases) {
+        LevelParseResult r = TicTacToeLevelFile::Parse(text, 1);
+        ASSERT_TRUE(r.config) << text;
+        auto strict = TicTacToeLevelFile::StrictProblems(text, *r.config);
+        ASSERT_EQ(strict.size(), 1u) << text;
+        EXPECT_NE(strict[0].message.find(fragment), std::string::npos) << strict[0].message;
+    }
+}
+
+TEST(LevelFileTest, TheGameWarnsWhenItPlaysALevelTheValidatorWouldRefuse) {
+    ScopedTempDataFolder temp;
+    const auto root = temp.path();
+    std::filesystem::create_directories(root / "tictactoe");
+    std::ofstream(root / "tictactoe" / "tictactoe_1.json")
+        << R"({"numberLevel": 1, "typeBoard": "Line_9", "typeAi": 99, "xpoint": [], "ypoint": []})";
+    Content::SetRoot(root);
+    CapturingLogSink log;
+    EXPECT_TRUE(TicTacToeLevelFile::Load(1));
+    Content::SetRoot({});
+    EXPECT_TRUE(log.Contains("typeBoard \"Line_9\""));
+    EXPECT_TRUE(log.Contains("typeAi 99"));
+}
+
 struct BadCase {
     const char* name;
     const char* text;
@@ -81,6 +120,14 @@ TEST_P(BadLevelTest, IsRejectedNamingTheLine) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BadLevelTest,
     ::testing::Values(BadCase{"NotJson", "{\n  \"numberLevel\": 2,\n  oops\n}", 3, "not valid JSON"},
+                      BadCase{"NumberTooLarge", "{\n  \"numberLevel\": 2,\n  \"typePlay\": 1e400\n}", 3,
+                              "a number is out of range"},
+                      BadCase{"SmallestLongCoordinate",
+                              "{\"numberLevel\": 2, \"typeBoard\": \"Line_3\", \"typeAi\": 0, \"xpoint\": "
+                              "[],\n \"ypoint\": [{\"x\": -9223372036854775808, \"y\": 0}]}",
+                              2, "is not {"},
+                      BadCase{"HugeUnsignedLevel", "{\"numberLevel\": 18446744073709551615}", 1,
+                              "\"numberLevel\" is not an integer"},
                       BadCase{"NotAnObject", "[1, 2]", 1, "not a JSON object"},
                       BadCase{"OutsideTheBoard",
                               "{\"numberLevel\": 2, \"typeBoard\": \"Line_3\", \"typeAi\": 0,\n \"xpoint\": "

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/KeyValueStore.h"
@@ -63,3 +64,23 @@ TEST(DataFolder, AtomicWriteReplacesWholeFilesAndAnInterruptedOneLeavesTheOld) {
 
 }  // namespace
 }  // namespace qb
+
+TEST(DataFolder, StaleTemporariesOfInterruptedSavesAreRemovedAtStartUp) {
+    qb::ScopedTempDataFolder temp;
+    const qb::DataFolder& data = qb::DataFolder::Current();
+    ASSERT_TRUE(data.WriteAtomic("SaveFiles/game.json", "{}"));
+    const auto root = temp.path();
+    // Left by a process that is gone, in the root and in a sub folder; then files that must stay.
+    std::ofstream(root / "SaveFiles" / "game.json.tmp999999999_3") << "half";
+    std::ofstream(root / "save_data.json.tmp2147483646_0") << "half";
+    std::ofstream(root / ("mine.json.tmp" + std::to_string(::getpid()) + "_1")) << "being written";
+    std::ofstream(root / "notes.tmp") << "not ours";
+    std::ofstream(root / "photo.tmpx_1") << "not ours";
+    EXPECT_EQ(data.RemoveStaleTemporaries(), 2);
+    EXPECT_FALSE(std::filesystem::exists(root / "SaveFiles" / "game.json.tmp999999999_3"));
+    EXPECT_FALSE(std::filesystem::exists(root / "save_data.json.tmp2147483646_0"));
+    EXPECT_TRUE(std::filesystem::exists(root / ("mine.json.tmp" + std::to_string(::getpid()) + "_1")));
+    EXPECT_TRUE(std::filesystem::exists(root / "notes.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(root / "photo.tmpx_1"));
+    EXPECT_EQ(data.Read("SaveFiles/game.json"), "{}");
+}
