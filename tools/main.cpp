@@ -10,6 +10,9 @@
 #ifdef HAVE_QB_TICTACTOE
 #include "games/tictactoe/TicTacToeTool.h"
 #endif
+#ifdef HAVE_QB_WORD_SEARCH
+#include "games/word_search/WordSearchTool.h"
+#endif
 
 namespace {
 struct Subcommand {
@@ -25,6 +28,9 @@ const Subcommand kSubcommands[] = {
 #endif
 #ifdef HAVE_QB_TICTACTOE
     {"tictactoe", "check the campaign level files (validate [DIR])", qb::RunTicTacToeTool},
+#endif
+#ifdef HAVE_QB_WORD_SEARCH
+    {"wordsearch", "check the word lists, or generate a board (check | generate ...)", qb::RunWordSearchTool},
 #endif
 };
 
