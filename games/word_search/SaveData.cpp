@@ -129,10 +129,14 @@ std::string SaveData::CheckBoard(const Board& board) {
         for (Letter c : row)
             if (c <= Board::BlankChar || (c >= 0xD800 && c < 0xE000)) return "a cell holds no letter";
     }
-    if (board.wordPlacements.size() != board.usedWords.size()) return "placements and words differ in number";
-    for (std::size_t i = 0; i < board.wordPlacements.size(); ++i) {
-        const WordPlacement& p = board.wordPlacements[i];
-        if (p.word.empty() || p.word != board.usedWords[i]) return "a placement names another word";
+    // The list order is the mode's, the placements keep the order they were made in: same words, any order.
+    std::vector<Word> placed, used = board.usedWords;
+    for (const WordPlacement& p : board.wordPlacements) placed.push_back(p.word);
+    std::sort(placed.begin(), placed.end());
+    std::sort(used.begin(), used.end());
+    if (placed != used) return "the placements do not match the words";
+    for (const WordPlacement& p : board.wordPlacements) {
+        if (p.word.empty()) return "a placement has no word";
         if (std::abs(p.verticalDirection) > 1 || std::abs(p.horizontalDirection) > 1 ||
             (p.verticalDirection == 0 && p.horizontalDirection == 0 && p.word.size() > 1))
             return "a placement has no straight direction";

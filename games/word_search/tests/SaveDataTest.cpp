@@ -19,6 +19,18 @@ Board CatBoard() {
     return board;
 }
 
+TEST(SaveData, TheListMayBeInAnotherOrderThanThePlacements) {
+    SaveData save;
+    save.ActiveBoardState = BoardState::BoardActive;
+    save.ActiveBoard = Board::Empty(1, 5);
+    save.ActiveBoard->boardCharacters[0] = {u'c', u'a', u't', u'o', u'x'};
+    save.ActiveBoard->usedWords = {u"to", u"cat"};
+    save.ActiveBoard->wordPlacements = {{u"cat", {0, 0}, 0, 1}, {u"to", {0, 2}, 0, 1}};
+    const auto read = SaveData::FromJson(save.ToJson(), "save_data.json");
+    ASSERT_TRUE(read && read->ActiveBoard);
+    EXPECT_EQ(*read->ActiveBoard, *save.ActiveBoard);
+}
+
 std::string CatSave() {
     SaveData save;
     save.SelectedModeIndex = 1;
