@@ -32,7 +32,27 @@ GameLayout GameLayout::Compute(Vec2 scene, float safeTop, float bottomReserve, i
     const float w = l.cell * l.columns, h = l.cell * l.rows;
     l.cells = {area.x + (area.w - w) / 2, area.y + (l.landscape ? (area.h - h) / 2 : kGridPadding), w, h};
     l.gridCard = {l.cells.x - kGridPadding, l.cells.y - kGridPadding, w + pad, h + pad};
-    if (!l.landscape) l.wordList.y = l.gridCard.y + l.gridCard.h + kMargin;
+    if (l.landscape) {
+        // The grid and the list side by side as one group in the middle, the status line over both.
+        const float group = l.gridCard.w + kMargin + l.wordList.w;
+        const float shift = std::max(0.0f, (scene.x - group) / 2 - l.gridCard.x);
+        l.cells.x += shift;
+        l.gridCard.x += shift;
+        l.wordList.x = l.gridCard.x + l.gridCard.w + kMargin;
+        l.wordList.y = l.gridCard.y;
+        l.status.x = l.gridCard.x;
+        l.status.w = group;
+    } else {
+        l.wordList.y = l.gridCard.y + l.gridCard.h + kMargin;
+        // Tall screens: the grid and the list move down a little instead of leaving all the room below.
+        const float spare = bottom - (l.wordList.y + l.wordList.h);
+        if (spare > 0) {
+            const float shift = spare * 0.4f;
+            l.cells.y += shift;
+            l.gridCard.y += shift;
+            l.wordList.y += shift;
+        }
+    }
     return l;
 }
 

@@ -104,8 +104,15 @@ void LetterGridView::Update() {
 }
 
 void LetterGridView::DrawHighlight(Renderer& r, Position a, Position b, Color color) const {
-    const float width = _layout.cell * 0.78f;
-    r.DrawLine(_layout.CellCentre(a.row, a.col), _layout.CellCentre(b.row, b.col), width, color, true);
+    // One rounded bar from cell to cell, so a translucent colour never doubles up at its ends.
+    const float width = _layout.cell * 0.8f;
+    const Vec2 from = _layout.CellCentre(a.row, a.col), to = _layout.CellCentre(b.row, b.col);
+    const Vec2 d = to - from;
+    const float length = std::sqrt(d.x * d.x + d.y * d.y) + width;
+    const float degrees = std::atan2(d.y, d.x) * 57.29578f;
+    r.PushTransform(Affine::Translate((from + to) * 0.5f) * Affine::Rotate(degrees));
+    r.FillRoundedRect({-length / 2, -width / 2, length, width}, width / 2, color);
+    r.PopTransform();
 }
 
 void LetterGridView::Draw(Renderer& r) {
@@ -137,7 +144,11 @@ void LetterGridView::Draw(Renderer& r) {
     floating.bold = true;
     for (const Floating& f : _floating) {
         const float t = f.age / kFloatSeconds;
-        const Vec2 at{f.at.x, f.at.y - t * _layout.cell * 1.6f};
+        // Kept over the grid's card, so a word found at an edge still reads in full.
+        const float half = r.MeasureText(f.text, floating).x / 2;
+        const Rect& card = _layout.gridCard;
+        const float x = std::clamp(f.at.x, card.x + half, std::max(card.x + half, card.x + card.w - half));
+        const Vec2 at{x, f.at.y - t * _layout.cell * 1.6f};
         const Color color = Color::Lerp(f.color, style::kTextPrimary, 0.35f).WithAlpha(1 - t);
         r.DrawText(f.text, floating, {at.x - 500, at.y - 60, 1000, 120}, color);
     }

@@ -141,8 +141,10 @@ void MainScreen::Layout() {
     _scroll->position = {0, topInset + kTopBar};
     _scroll->size = {size.x, std::max(200.0f, size.y - topInset - kTopBar - bottomInset)};
 
-    const float width = std::min(kMaxWidth, size.x - 2 * kMargin);
-    const float left = (size.x - width) / 2;
+    // Landscape: the choices on the left, the categories on the right; portrait: one column.
+    const bool landscape = size.x > size.y * 1.1f;
+    const float width = std::min(kMaxWidth, (landscape ? size.x / 2 : size.x) - 2 * kMargin);
+    const float left = landscape ? size.x / 2 - kMargin - width : (size.x - width) / 2;
     float at = style::kSpacingSmall;
     auto place = [&](Node& node, float height, float x, float w) {
         node.anchor = {0, 0};
@@ -179,15 +181,18 @@ void MainScreen::Layout() {
         _continueTime->position = {0, 65};
         at += 210 + style::kSpacing;
     }
+    const float choicesEnd = at;
 
-    place(*_categoryHeading, 80, left, width);
+    const float tilesLeft = landscape ? size.x / 2 + kMargin : left;
+    if (landscape) at = style::kSpacingSmall;
+    place(*_categoryHeading, 80, tilesLeft, width);
     at += 80;
     const int columns = width >= 900 ? 3 : 2;
     const float gap = style::kSpacing * 0.75f;
     const float tileWidth = (width - gap * (columns - 1)) / columns;
     for (std::size_t i = 0; i < _categories.size(); ++i) {
         Button* tile = _categories[i];
-        const float x = left + static_cast<float>(i % columns) * (tileWidth + gap);
+        const float x = tilesLeft + static_cast<float>(i % columns) * (tileWidth + gap);
         const float y0 = at + static_cast<float>(i / columns) * (kTileHeight + gap);
         tile->anchor = {0, 0};
         tile->pivot = {0.5f, 0.5f};
@@ -204,6 +209,7 @@ void MainScreen::Layout() {
     }
     const int tileRows = (static_cast<int>(_categories.size()) + columns - 1) / columns;
     at += tileRows * (kTileHeight + gap) + style::kSpacing;
+    at = std::max(at, choicesEnd);
     _scroll->contentHeight = at;
 }
 
