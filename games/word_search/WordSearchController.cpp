@@ -147,6 +147,8 @@ void WordSearchController::OnBoardCreated(std::optional<Board> board) {
 }
 
 void WordSearchController::SetActiveBoard(Board board) {
+    // A board set here wins over one still being made.
+    _creator.CancelAll();
     _board = std::move(board);
     SetActiveBoardState(BoardState::BoardActive);
 }

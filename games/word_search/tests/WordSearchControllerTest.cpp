@@ -140,6 +140,13 @@ TEST_F(ControllerTest, StartsARealBoardOffTheMainThread) {
     EXPECT_TRUE(std::is_sorted(words.begin(), words.end()));
 }
 
+TEST_F(ControllerTest, ABoardSetWhileAnotherIsBeingMadeStays) {
+    auto c = WithBoard(0);  // a real generation was started before the small board was set
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    c->Update(0, true);
+    EXPECT_EQ(*c->ActiveBoard(), SmallBoard());
+}
+
 TEST_F(ControllerTest, ACategoryWithoutWordsStartsNothing) {
     WordSearchContent content = TestContent();
     content.allCategoryWords["Pets"].clear();
