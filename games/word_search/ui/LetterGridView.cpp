@@ -103,7 +103,7 @@ void LetterGridView::Update() {
     if (!Enabled()) _selection.Cancel();
 }
 
-void LetterGridView::DrawHighlight(Renderer& r, Position a, Position b, Color color) const {
+void LetterGridView::DrawHighlight(Renderer& r, Position a, Position b, Color color, bool outline) const {
     // One rounded bar from cell to cell, so a translucent colour never doubles up at its ends.
     const float width = _layout.cell * 0.8f;
     const Vec2 from = _layout.CellCentre(a.row, a.col), to = _layout.CellCentre(b.row, b.col);
@@ -111,7 +111,11 @@ void LetterGridView::DrawHighlight(Renderer& r, Position a, Position b, Color co
     const float length = std::sqrt(d.x * d.x + d.y * d.y) + width;
     const float degrees = std::atan2(d.y, d.x) * 57.29578f;
     r.PushTransform(Affine::Translate((from + to) * 0.5f) * Affine::Rotate(degrees));
-    r.FillRoundedRect({-length / 2, -width / 2, length, width}, width / 2, color);
+    const Rect bar{-length / 2, -width / 2, length, width};
+    if (outline)
+        r.StrokeRoundedRect(bar, width / 2, std::max(3.0f, _layout.cell * 0.05f), color);
+    else
+        r.FillRoundedRect(bar, width / 2, color);
     r.PopTransform();
 }
 
@@ -124,6 +128,11 @@ void LetterGridView::Draw(Renderer& r) {
 
     for (const FoundHighlight& h : _controller.Highlights())
         DrawHighlight(r, h.start, h.end, HighlightColor(h.colorIndex).WithAlpha(kHighlightAlpha));
+    // Out of time: the words that were not found are ringed, so the player sees where they were.
+    if (_controller.ActiveBoardState() == BoardState::TimesUp)
+        for (const WordPlacement& p : board->wordPlacements)
+            if (!_controller.FoundWords().contains(p.word))
+                DrawHighlight(r, p.startingPosition, p.LastPosition(), style::kDanger, true);
     if (_selection.selecting())
         DrawHighlight(r, _selection.start(), _selection.end(), HighlightColor(_selectionColor).WithAlpha(0.6f));
 

@@ -43,7 +43,7 @@ class LetterGridView : public Node {
     void OnMove(const PointerEvent& e);
     void OnRelease(const PointerEvent& e);
     bool Enabled() const;
-    void DrawHighlight(Renderer& r, Position a, Position b, Color color) const;
+    void DrawHighlight(Renderer& r, Position a, Position b, Color color, bool outline = false) const;
 
     WordSearchController& _controller;
     Node* _cells = nullptr;  // marks the cells' rectangle for tools and tests

@@ -17,8 +17,15 @@ constexpr float kTileHeight = 210;
 class CategoryBadge : public Node {
   public:
     CategoryBadge(Color color, std::string initial) : Node("Badge"), _color(color), _initial(std::move(initial)) {}
+    void Set(Color color, std::string initial) {
+        _color = color;
+        _initial = std::move(initial);
+    }
     void Draw(Renderer& r) override {
+        // A white rim keeps the badge apart from a button of the same colour.
         const Rect box = LocalRect();
+        const float rim = box.w * 0.06f;
+        r.FillRoundedRect({box.x - rim, box.y - rim, box.w + 2 * rim, box.h + 2 * rim}, box.w * 0.28f, style::kSurface);
         r.FillRoundedRect(box, box.w * 0.24f, _color);
         TextStyle text;
         text.size = box.h * 0.58f;
@@ -93,6 +100,7 @@ MainScreen::MainScreen(WordSearchController& controller) : Node("MainScreen"), _
     _continueTitle = style::AddLabel(*_continue, "TxtContinue", "", style::kFontButton, style::kTextOnAccent, {}, {}, true);
     _continueFound = style::AddLabel(*_continue, "TxtWordsFound", "", style::kFontSmall, style::kTextOnAccent, {});
     _continueTime = style::AddLabel(*_continue, "TxtTimeLeft", "", style::kFontSmall, style::kTextOnAccent, {});
+    _continueBadge = _continue->Add<CategoryBadge>(Color::White(), "");
 
     _categoryHeading =
         style::AddLabel(content, "TxtCategories", "Categories", style::kFontHeading, style::kTextPrimary, {}, {}, true);
@@ -125,6 +133,8 @@ void MainScreen::Update() {
         _continueTitle->SetText(lines[0]);
         _continueFound->SetText(lines[1]);
         _continueTime->SetText(lines.size() > 2 ? lines[2] : std::string());
+        const CategoryInfo& category = *_controller.ActiveCategory();
+        static_cast<CategoryBadge*>(_continueBadge)->Set(category.categoryIcon, category.categoryName.substr(0, 1));
     }
 }
 
@@ -173,12 +183,16 @@ void MainScreen::Layout() {
     if (_continue->activeSelf()) {
         place(*_continue, 210, left, width);
         const bool timed = !_continueTime->text.empty();
-        _continueTitle->size = {width - 60, 80};
-        _continueTitle->position = {0, timed ? -55.0f : -35.0f};
-        _continueFound->size = {width - 60, 50};
-        _continueFound->position = {0, timed ? 15.0f : 40.0f};
-        _continueTime->size = {width - 60, 50};
-        _continueTime->position = {0, 65};
+        // The category's badge on the left, the texts centred in the rest.
+        const float badge = 120, textWidth = width - badge - 90, textX = (badge + 30) / 2;
+        _continueBadge->size = {badge, badge};
+        _continueBadge->position = {-width / 2 + 30 + badge / 2, 0};
+        _continueTitle->size = {textWidth, 80};
+        _continueTitle->position = {textX, timed ? -55.0f : -35.0f};
+        _continueFound->size = {textWidth, 50};
+        _continueFound->position = {textX, timed ? 15.0f : 40.0f};
+        _continueTime->size = {textWidth, 50};
+        _continueTime->position = {textX, 65};
         at += 210 + style::kSpacing;
     }
     const float choicesEnd = at;

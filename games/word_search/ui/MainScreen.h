@@ -42,6 +42,7 @@ class MainScreen : public Node {
     Label* _continueTitle = nullptr;
     Label* _continueFound = nullptr;
     Label* _continueTime = nullptr;
+    Node* _continueBadge = nullptr;
 };
 
 }  // namespace qb::word_search

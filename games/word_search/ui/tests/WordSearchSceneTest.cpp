@@ -13,6 +13,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
+#include "platform/device/DeviceSettings.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/Tween.h"
 #include "platform/storage/DataFolder.h"
@@ -54,6 +55,7 @@ class WordSearchSceneTest : public ::testing::Test {
         RoutineRunner::Main().StopAll();
         Tweens::KillAll();
         Random::Seed(20);
+        DeviceSettings::Install(&device);  // fresh lifecycle state: a quit in one test must not end the next
         ShellServices::Install(&ads, nullptr, nullptr);
         RecordingDialogEnd::Last().reset();
         DialogManager::RegisterTemplate("Dialog/DialogEnd", [] { return std::make_unique<RecordingDialogEnd>(); });
@@ -69,6 +71,7 @@ class WordSearchSceneTest : public ::testing::Test {
         Tweens::KillAll();
         DialogManager::RegisterTemplate("Dialog/DialogEnd", [] { return std::make_unique<DialogEnd>(); });
         ShellServices::Install(nullptr, nullptr, nullptr);
+        DeviceSettings::Install(nullptr);
     }
 
     void Frames(int n) {
@@ -106,6 +109,7 @@ class WordSearchSceneTest : public ::testing::Test {
         Frames(1);
     }
 
+    DeviceSettings device;
     ScopedMemoryPrefs prefs;
     ScopedTempDataFolder data;
     testing::RecordingAds ads;
@@ -192,6 +196,17 @@ TEST_F(WordSearchSceneTest, TheBackKeySavesAndQuits) {
     const auto read = SaveData::FromJson(*saved, SaveData::kFileName);
     ASSERT_TRUE(read && read->ActiveBoard);
     EXPECT_EQ(*read->ActiveBoard, *scene->controller().ActiveBoard());
+}
+
+TEST_F(WordSearchSceneTest, GoingToTheBackgroundSaves) {
+    StartBoard();
+    DragWord(scene->controller().ActiveBoard()->wordPlacements.front());
+    device.RaisePause();
+    const auto saved = DataFolder::Current().Read(SaveData::kFileName);
+    ASSERT_TRUE(saved);
+    const auto read = SaveData::FromJson(*saved, SaveData::kFileName);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->FoundWords.size(), 1u);
 }
 
 }  // namespace
