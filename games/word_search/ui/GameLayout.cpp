@@ -22,10 +22,10 @@ GameLayout GameLayout::Compute(Vec2 scene, float safeTop, float bottomReserve, i
         area = {kMargin, top + kStatusHeight, scene.x - listWidth - 3 * kMargin, bottom - top - kStatusHeight};
         l.wordList = {scene.x - listWidth - kMargin, area.y, listWidth, area.h};
     } else {
-        const float listHeight = std::max(1, wordLines) * kWordRowHeight + kMargin;
+        const float listHeight = std::max(1, wordLines) * kWordRowHeight + kMargin + kHintHeight;
         l.status = {kMargin, top, scene.x - 2 * kMargin, kStatusHeight};
         area = {kMargin, top + kStatusHeight, scene.x - 2 * kMargin, bottom - top - kStatusHeight - listHeight};
-        l.wordList = {kMargin, 0, scene.x - 2 * kMargin, listHeight - kMargin};
+        l.wordList = {kMargin, 0, scene.x - 2 * kMargin, listHeight - kMargin - kHintHeight};
     }
     l.cell = std::min({(area.w - pad) / l.columns, (area.h - pad) / l.rows, kMaxCell});
     l.cell = std::max(l.cell, 1.0f);
@@ -42,6 +42,7 @@ GameLayout GameLayout::Compute(Vec2 scene, float safeTop, float bottomReserve, i
         l.wordList.y = l.gridCard.y;
         l.status.x = l.gridCard.x;
         l.status.w = group;
+        l.hint = {l.wordList.x, l.gridCard.y + l.gridCard.h - kHintHeight, l.wordList.w, kHintHeight};
     } else {
         l.wordList.y = l.gridCard.y + l.gridCard.h + kMargin;
         // Tall screens: the grid and the list move down a little instead of leaving all the room below.
@@ -52,6 +53,7 @@ GameLayout GameLayout::Compute(Vec2 scene, float safeTop, float bottomReserve, i
             l.gridCard.y += shift;
             l.wordList.y += shift;
         }
+        l.hint = {l.wordList.x, l.wordList.y + l.wordList.h, l.wordList.w, kHintHeight};
     }
     return l;
 }

@@ -10,12 +10,13 @@ struct GameLayout {
     static constexpr float kMargin = 40;
     static constexpr float kTopBarHeight = 190;
     static constexpr float kStatusHeight = 110;
-    static constexpr float kMaxCell = 140;
+    static constexpr float kMaxCell = 180;
     static constexpr float kGridPadding = 24;    // inside the grid's card
     static constexpr float kWordRowHeight = 92;  // one line of the word list
     static constexpr float kMinListWidth = 620;  // the side list in landscape
+    static constexpr float kHintHeight = 64;     // the how-to line under the list
 
-    Rect topBar, status, gridCard, cells, wordList;
+    Rect topBar, status, gridCard, cells, wordList, hint;
     float cell = 0;
     int rows = 0, columns = 0;
     bool landscape = false;

@@ -55,6 +55,8 @@ GameScreen::GameScreen(WordSearchController& controller) : Node("GameScreen"), _
     _found->style.align = TextAlign::Left;
     _clock = style::AddLabel(*this, "TxtTime", "", style::kFontBody, style::kTextPrimary, {}, {}, true);
     _clock->style.align = TextAlign::Right;
+    _hint = style::AddLabel(*this, "TxtHint", "Drag across the letters to mark a word", style::kFontSmall,
+                            style::kTextSecondary, {}, {});
     _kind = style::AddLabel(*this, "TxtKind", "", style::kFontSmall, style::kTextSecondary, {}, {});
     _loading = style::AddLabel(*this, "TxtLoading", "Loading Board", style::kFontBody, style::kTextSecondary, {}, {});
     auto* spinner = Add<Rotate>("Spinner");
@@ -80,6 +82,7 @@ void GameScreen::Update() {
     _spinner->SetActive(loading);
     _found->SetActive(!loading && _controller.ActiveBoard());
     _kind->SetActive(!loading);
+    _hint->SetActive(!loading && _controller.ActiveBoardState() == BoardState::BoardActive && _controller.FoundCount() == 0);
     _clock->SetActive(!loading && _controller.ActiveBoard());
     _found->SetText("Found: " + std::to_string(_controller.FoundCount()) + "/" + std::to_string(_controller.WordCount()));
     _clock->SetText(ClockText(_controller));
@@ -104,6 +107,7 @@ void GameScreen::Layout() {
     _grid->size = size;
     _grid->SetLayout(_layout);
     PlaceRect(*_list, _layout.wordList);
+    PlaceRect(*_hint, _layout.hint);
 
     const Rect& bar = _layout.topBar;
     const float m = GameLayout::kMargin + style::kIconButton / 2;

@@ -41,6 +41,7 @@ class GameScreen : public Node {
     Label* _clock = nullptr;
     Label* _loading = nullptr;
     Label* _kind = nullptr;  // difficulty and mode
+    Label* _hint = nullptr;  // how to mark a word, until the first one is found
     Node* _spinner = nullptr;
     LetterGridView* _grid = nullptr;
     WordListView* _list = nullptr;

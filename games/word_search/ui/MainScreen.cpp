@@ -10,7 +10,7 @@ namespace qb::word_search {
 namespace {
 constexpr float kMargin = 40;
 constexpr float kTopBar = 190;
-constexpr float kMaxWidth = 1000;
+constexpr float kMaxWidth = 1240;
 constexpr float kTileHeight = 210;
 
 // The category's colour square with its initial, on the left of a tile.
@@ -201,7 +201,7 @@ void MainScreen::Layout() {
     if (landscape) at = style::kSpacingSmall;
     place(*_categoryHeading, 80, tilesLeft, width);
     at += 80;
-    const int columns = width >= 900 ? 3 : 2;
+    const int columns = width >= 1150 ? 4 : width >= 900 ? 3 : 2;
     const float gap = style::kSpacing * 0.75f;
     const float tileWidth = (width - gap * (columns - 1)) / columns;
     for (std::size_t i = 0; i < _categories.size(); ++i) {
