@@ -4,6 +4,7 @@
 #include "games/connect_four/ui/ConnectFourScenes.h"
 #include "games/g2048/ui/G2048Scenes.h"
 #include "games/sudoku/ui/SudokuScenes.h"
+#include "games/word_search/ui/WordSearchScenes.h"
 #ifdef HAVE_QB_TICTACTOE
 #include "games/tictactoe/ui/TicTacToeScenes.h"
 #endif
@@ -94,6 +95,7 @@ Composition::Composition(Application& app, const AppFlags& flags) : _impl(std::m
     tictactoe::RegisterTicTacToe(app);
 #endif
     checkers::RegisterCheckers(app);
+    word_search::RegisterWordSearchScenes(app);
     app.AddFrameHook([] { MainThreadQueue::Drain(); });
     app.scenes().LoadScene(0);
 }

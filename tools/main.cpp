@@ -12,6 +12,9 @@
 #ifdef HAVE_QB_TICTACTOE
 #include "games/tictactoe/TicTacToeTool.h"
 #endif
+#ifdef HAVE_QB_WORD_SEARCH
+#include "games/word_search/WordSearchTool.h"
+#endif
 
 namespace {
 struct Subcommand {
@@ -27,7 +30,10 @@ const Subcommand kSubcommands[] = {
     {"sudoku", "generate, validate, grade and solve Sudoku puzzles", qb::RunSudokuTool},
 #endif
 #ifdef HAVE_QB_TICTACTOE
-    {"tictactoe", "check the campaign level files (validate [DIR])", qb::RunTicTacToeTool},
+    {"tictactoe", "check, rate and author the campaign levels (validate | rate | author)", qb::RunTicTacToeTool},
+#endif
+#ifdef HAVE_QB_WORD_SEARCH
+    {"wordsearch", "check the word lists, or generate a board (check | generate ...)", qb::RunWordSearchTool},
 #endif
 };
 

@@ -1,0 +1,48 @@
+#pragma once
+// The "main" screen: the mode and difficulty choices, the board in progress to continue, and a tile per
+// category that starts a board. The back arrow goes to the hub.
+#include <functional>
+#include <vector>
+
+#include "games/word_search/WordSearchController.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+
+namespace qb::word_search {
+
+class MainScreen : public Node {
+  public:
+    explicit MainScreen(WordSearchController& controller);
+    const char* TypeName() const override { return "MainScreen"; }
+
+    std::function<void()> onBack, onContinue;
+    std::function<void(int category)> onCategory;
+    float topInset = 0, bottomInset = 0;
+
+    // What the continue item says, or empty when there is nothing to continue.
+    static std::vector<std::string> ContinueLines(const WordSearchController& controller);
+
+    void Update() override;
+    void Layout() override;
+
+  private:
+    WordSearchController& _controller;
+    Button* _btnBack = nullptr;
+    Label* _title = nullptr;
+    ScrollView* _scroll = nullptr;
+    Label* _modeHeading = nullptr;
+    Label* _modeHint = nullptr;
+    Label* _difficultyHeading = nullptr;
+    Label* _difficultyHint = nullptr;
+    Label* _categoryHeading = nullptr;
+    std::vector<Button*> _modes, _difficulties, _categories;
+    Button* _continue = nullptr;
+    Label* _continueTitle = nullptr;
+    Label* _continueFound = nullptr;
+    Label* _continueTime = nullptr;
+    Node* _continueBadge = nullptr;
+};
+
+}  // namespace qb::word_search
