@@ -10,6 +10,9 @@
 #ifdef HAVE_QB_TICTACTOE
 #include "games/tictactoe/TicTacToeTool.h"
 #endif
+#ifdef HAVE_QB_LINE_CLEAR
+#include "games/line_clear/LineClearTool.h"
+#endif
 
 namespace {
 struct Subcommand {
@@ -25,6 +28,9 @@ const Subcommand kSubcommands[] = {
 #endif
 #ifdef HAVE_QB_TICTACTOE
     {"tictactoe", "check the campaign level files (validate [DIR])", qb::RunTicTacToeTool},
+#endif
+#ifdef HAVE_QB_LINE_CLEAR
+    {"lineclear", "play a seeded Block Puzzle game, decode or encode its snapshot", qb::RunLineClearTool},
 #endif
 };
 
