@@ -87,7 +87,10 @@ std::optional<PattemTableObj> ParseJson(const nlohmann::json& doc, std::string_v
 
     index = 0;
     for (const auto& item : doc["levelData"]) {
-        const int line = LineOfMember(text, "level", index++);
+        int line = LineOfMember(text, "level", index);
+        if (line == 0) line = LineOfMember(text, "Score", index);
+        ++index;
+        if (line == 0) line = 1;
         LevelData band;
         bool ok = item.is_object() && item.contains("Score") && item["Score"].is_number_integer() &&
                   item.contains("weight") && item["weight"].is_array() && item["weight"].size() == kept.size();

@@ -32,13 +32,46 @@ Color PraiseColor(const std::string& text) {
     if (text == "Excellent!") return Color::Hex(0x9B5DE5);
     return Color::Hex(0x22A8F0);
 }
+
+// A word over the board while the praise is up; the board draws it.
+class PraiseTag : public Node {
+  public:
+    PraiseTag() : Node("Praise") {}
+    std::string Text() const override { return text; }
+    std::string text;
+};
+
 }  // namespace
 
-BoardView::BoardView(const LineClearGame& game) : Node("Board"), _game(game) {}
+BoardView::BoardView(const LineClearGame& game) : Node("Board"), _game(game) {
+    _praise = Add<PraiseTag>();
+    _praise->SetActive(false);
+}
+
+std::string BoardView::Text() const {
+    const Grid& grid = _game.grid();
+    std::string text;
+    for (int r = 0; r < grid.numberRow(); ++r) {
+        if (r > 0) text += '/';
+        for (int c = 0; c < grid.numberCol(); ++c) text += grid.Occupied(r, c) ? '1' : '0';
+    }
+    return text;
+}
+
+float BoardView::PitchFor(Vec2 area, int rows, int cols) {
+    return std::max(1.0f, std::min(area.x / (static_cast<float>(cols) + 2 * kPadShare),
+                                   area.y / (static_cast<float>(rows) + 2 * kPadShare)));
+}
+
+Vec2 BoardView::CellCenterIn(const Rect& board, int rows, int cols, int row, int col) {
+    const float p = PitchFor({board.w, board.h}, rows, cols);
+    const Vec2 c = board.Center();
+    return {c.x + (static_cast<float>(col) + 0.5f - static_cast<float>(cols) / 2) * p,
+            c.y + (static_cast<float>(row) + 0.5f - static_cast<float>(rows) / 2) * p};
+}
 
 float BoardView::Pitch() const {
-    const float rows = static_cast<float>(_game.grid().numberRow()), cols = static_cast<float>(_game.grid().numberCol());
-    return std::max(1.0f, std::min(size.x / (cols + 2 * kPadShare), size.y / (rows + 2 * kPadShare)));
+    return PitchFor(size, _game.grid().numberRow(), _game.grid().numberCol());
 }
 
 Rect BoardView::InnerRect() const {
@@ -89,6 +122,7 @@ void BoardView::ClearEffects() {
     _flashLines.clear();
     _floating.clear();
     _praiseText.clear();
+    _praise->SetActive(false);
     _dragged.reset();
     ClearPreview();
 }
@@ -128,6 +162,8 @@ void BoardView::PlayMove(const MoveResult& move, const std::vector<Vec2>& heldCe
     if (move.praise != Praise::None) {
         _praiseText = PraiseText(move.praise);
         _praiseTime = 0;
+        static_cast<PraiseTag*>(_praise)->text = _praiseText;
+        _praise->SetActive(true);
     }
 }
 
@@ -160,7 +196,10 @@ void BoardView::Update() {
     }
     if (!_praiseText.empty()) {
         _praiseTime += dt;
-        if (_praiseTime >= kPraiseSeconds) _praiseText.clear();
+        if (_praiseTime >= kPraiseSeconds) {
+            _praiseText.clear();
+            _praise->SetActive(false);
+        }
     }
 }
 

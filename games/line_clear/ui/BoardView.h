@@ -23,7 +23,12 @@ class BoardView : public Node {
 
     explicit BoardView(const LineClearGame& game);
     const char* TypeName() const override { return "Board"; }
-    std::string Text() const override { return _praiseText; }
+    // The cells row by row as "1" and "0", rows separated by "/", so a dump shows the board.
+    std::string Text() const override;
+
+    // The geometry of a board of rows x cols drawn into a rectangle: the cell pitch and a cell's centre.
+    static float PitchFor(Vec2 size, int rows, int cols);
+    static Vec2 CellCenterIn(const Rect& board, int rows, int cols, int row, int col);
 
     float Pitch() const;
     Rect InnerRect() const;          // the cells' area, local
@@ -70,6 +75,7 @@ class BoardView : public Node {
     void DrawPraise(Renderer& r) const;
 
     const LineClearGame& _game;
+    Node* _praise = nullptr;  // names the praise being shown, for a dump
     struct Dragged {
         Offsets blocks;
         Color color;

@@ -195,6 +195,13 @@ void LineClearScene::Layout() {
     }
 }
 
+Vec2 LineClearScene::PointerForDrop(const Rect& board, int rows, int cols, const Offsets& blocks, Cell anchor) {
+    const float pitch = BoardView::PitchFor({board.w, board.h}, rows, cols);
+    const Vec2 cell = BoardView::CellCenterIn(board, rows, cols, anchor.row, anchor.col);
+    const Vec2 offset = blocks.empty() ? Vec2() : BlockArt::BlockOffset(blocks.front(), BlockArt::BoundsOf(blocks), pitch);
+    return cell - offset + Vec2(0, kLiftCells * pitch);
+}
+
 LineClearScene::DropTarget LineClearScene::TargetFor(int slot, Vec2 position) const {
     const NextViewer& view = _game.offers().listView[static_cast<std::size_t>(slot)];
     const float pitch = _board->Pitch();

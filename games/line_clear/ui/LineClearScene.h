@@ -45,6 +45,10 @@ class LineClearScene : public Scene, public ObserverReceiver {
     void OnClickSound();
     bool OnKey(Key key);
 
+    // Where to let go of a held piece so that its first block lands on `anchor`, for a board drawn into
+    // `board` (canvas coordinates).
+    static Vec2 PointerForDrop(const Rect& board, int rows, int cols, const Offsets& blocks, Cell anchor);
+
     // Drag input from a slot, in canvas coordinates.
     void OnPressSlot(int slot, Vec2 position);
     void OnMoveSlot(int slot, Vec2 position);

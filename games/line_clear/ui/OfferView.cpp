@@ -17,7 +17,9 @@ OfferView::OfferView(int slot, const NextViewerControl& offers)
 std::string OfferView::Text() const {
     const NextViewer& v = view();
     if (v.state == ViewerState::Null) return "";
-    return std::string(line_clear::TypeName(v.myType)) + (v.state == ViewerState::Hide ? " (no fit)" : "");
+    // "L0-1": the type and its quarter turns, as the snapshot writes them.
+    return std::string(line_clear::TypeName(v.myType)) + "-" + std::to_string(v.rotateTime) +
+           (v.state == ViewerState::Hide ? " (no fit)" : "");
 }
 
 float OfferView::TrayPitch() const {
