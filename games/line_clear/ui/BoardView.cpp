@@ -157,7 +157,13 @@ void BoardView::PlayMove(const MoveResult& move, const std::vector<Vec2>& heldCe
     Vec2 sum;
     for (const Cell& cell : move.clear.newInLines) sum += CellCenter(cell.row, cell.col);
     const float n = static_cast<float>(std::max<std::size_t>(1, move.clear.newInLines.size()));
-    _floating = {{"+" + std::to_string(move.clear.bonus), sum / n}};
+    // Kept over the board, so a bonus scored at an edge is read whole.
+    const Rect inner = InnerRect();
+    const float half = Pitch() * 1.8f;
+    Vec2 at = sum / n;
+    at.x = std::clamp(at.x, inner.x + half, inner.x + inner.w - half);
+    at.y = std::max(at.y, inner.y + Pitch() * 1.8f);
+    _floating = {{"+" + std::to_string(move.clear.bonus), at}};
     _floatTime = 0;
     if (move.praise != Praise::None) {
         _praiseText = PraiseText(move.praise);
