@@ -17,10 +17,14 @@ constexpr std::array<Color, 8> kPalette = {
     Color::Hex(0x9B5DE5),  // purple
     Color::Hex(0xF15BB5),  // pink
 };
+
+// Per type, so that pieces offered side by side rarely share a colour.
+constexpr std::array<int, kTypeCount> kTypeColor = {2, 0, 5, 1, 4, 7, 0, 3, 6, 1, 5, 4, 7,
+                                                    2, 0, 3, 6, 5, 3, 2, 7, 1, 4, 6, 0, 5};
 }  // namespace
 
 Color BlockArt::ColorOf(int type, int row, int col) {
-    const int index = type >= 0 ? type : row * 3 + col * 5;
+    const int index = type >= 0 && type < kTypeCount ? kTypeColor[static_cast<std::size_t>(type)] : row * 3 + col * 5;
     return kPalette[static_cast<std::size_t>(((index % 8) + 8) % 8)];
 }
 
@@ -78,8 +82,8 @@ void BlockArt::DrawHubIcon(Renderer& r, float extent) {
     const float pad = extent * 0.14f;
     const float pitch = (2 * extent - 2 * pad) / kCells;
     const float side = pitch * 0.9f;
-    // An L, a bar and a square, with one row about to clear.
-    const int cells[kCells][kCells] = {{-1, -1, 6, 6}, {0, -1, 6, 6}, {0, -1, -1, -1}, {0, 0, 5, 5}};
+    // A red L, a purple square and a blue bar, with the bottom row about to clear.
+    const int cells[kCells][kCells] = {{-1, -1, 8, 8}, {1, -1, 8, 8}, {1, -1, -1, -1}, {1, 1, 2, 2}};
     for (int row = 0; row < kCells; ++row)
         for (int col = 0; col < kCells; ++col) {
             const Rect rect{-extent + pad + col * pitch + (pitch - side) / 2,

@@ -231,6 +231,15 @@ void BoardView::Draw(Renderer& r) {
                 BlockArt::DrawBlock(r, cell, BlockArt::ColorOf(value, row, col));
         }
 
+    // A new game's first move, told once on the empty board.
+    if (_game.moves() == 0 && !_game.resumed() && !_dragged && grid.FilledCount() == 0) {
+        TextStyle hint;
+        hint.size = p * 0.5f;
+        hint.bold = true;
+        r.DrawText("Drag a piece onto the board", hint, {inner.x, inner.y + inner.h * 0.42f, inner.w, p},
+                   Color(1, 1, 1, 0.8f));
+    }
+
     // The lines a drop would complete light up in the dragged piece's colour.
     for (const Cell& c : _completing)
         if (grid.Occupied(c.row, c.col)) BlockArt::DrawBlock(r, CellRect(c.row, c.col), _previewColor, 1);
