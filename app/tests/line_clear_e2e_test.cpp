@@ -27,9 +27,12 @@ using testing::RunHeadless;
 using testing::TextOf;
 
 constexpr const char* kFlags = "--seed 21 --no-ads";
+// The list is dragged up first: with many games on the hub the last tile is below the fold.
 const std::string kOpenGame =
     "wait 8\n"
     "expect-node StartView\n"
+    "drag 540 1500 540 300 0.5\n"
+    "wait 1\n"
     "tap-text Block Puzzle\n"
     "wait 1.5\n"
     "expect-node Mini-BlockPuzzle/Board\n";
@@ -145,6 +148,7 @@ TEST(LineClearEndToEnd, SeededGamePlayedByDragsEndsOnTheEndCardThenReplaysAndGoe
                                       "screenshot " + (dir / "end.png").string() + "\n"
                                       "tap DialogEnd/Panel/BtnHome\nwait 3\nexpect-node StartView\n"
                                       "expect-no-node Mini-BlockPuzzle/Board\n"
+                                      "drag 540 1500 540 300 0.5\nwait 1\n"
                                       "tap-text Block Puzzle\nwait 1.5\n"
                                       "dump " + (dir / "again.json").string() + "\n",
                                   dir, kFlags);
@@ -192,6 +196,7 @@ TEST(LineClearEndToEnd, ASnapshotWrittenOnPauseResumesOnceAfterARestart) {
 
     const auto resumed = RunHeadless(kOpenGame + "dump " + (dir / "resumed.json").string() +
                                          "\ntap Mini-BlockPuzzle/BtnBack\nwait 3\nexpect-node StartView\n"
+                                         "drag 540 1500 540 300 0.5\nwait 1\n"
                                          "tap-text Block Puzzle\nwait 1.5\n"
                                          "dump " + (dir / "reopened.json").string() + "\n",
                                      dir, kFlags);
