@@ -165,7 +165,8 @@ void LineClearScene::Update() {
         _board->ClearPreview();
         _dragSlot = -1;
     }
-    if (_endDelay >= 0) {
+    // The end card waits behind a dialog opened in the last second (the pause dialog), not over it.
+    if (_endDelay >= 0 && !DialogInFront()) {
         _endDelay -= Time::deltaTime();
         if (_endDelay < 0) ShowEndDialog();
     }

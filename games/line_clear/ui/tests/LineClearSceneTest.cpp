@@ -27,6 +27,8 @@ class LineClearSceneTest : public ::testing::Test {
         Tweens::KillAll();
         Random::Seed(13);
         ShellServices::Install(&ads, nullptr, nullptr);
+    }
+    void Open() {
         app = std::make_unique<Application>(AppOptions{.headless = true, .width = 540, .height = 960});
         dialogs = app->persistentLayer().Add<DialogManager>();
         scene = app->sceneLayer().Add<LineClearScene>();
@@ -62,6 +64,7 @@ class LineClearSceneTest : public ::testing::Test {
 };
 
 TEST_F(LineClearSceneTest, APieceLetGoOverACellWhereItFitsDropsThere) {
+    Open();
     EXPECT_EQ(ads.banner, true);
     const Offsets blocks = Slot(1).listBlock;
     const Cell at = scene->game().grid().PosValidPattem(blocks);
@@ -74,6 +77,7 @@ TEST_F(LineClearSceneTest, APieceLetGoOverACellWhereItFitsDropsThere) {
 }
 
 TEST_F(LineClearSceneTest, APieceLetGoOffTheBoardGoesBackToItsSlot) {
+    Open();
     const Types type = Slot(0).myType;
     Drag(scene->layout().slots[0].Center(), {scene->layout().board.x + 10, 60});
     EXPECT_EQ(Slot(0).state, ViewerState::Show);
@@ -82,6 +86,7 @@ TEST_F(LineClearSceneTest, APieceLetGoOffTheBoardGoesBackToItsSlot) {
 }
 
 TEST_F(LineClearSceneTest, TheBackKeyPausesAndAPauseThenStillWritesTheSnapshot) {
+    Open();
     app->events().KeyDown(Key::Back);
     Frames(30);
     ASSERT_EQ(dialogs->GetNameCurrentDialog(), DialogIndexName(DialogIndex::DialogPause));
@@ -94,6 +99,23 @@ TEST_F(LineClearSceneTest, TheBackKeyPausesAndAPauseThenStillWritesTheSnapshot) 
     EXPECT_EQ(Prefs::GetString(Settings::kContinueData), EncodeSnapshot(scene->game().Snapshot()));
     DeviceSettings::Current().RaiseResume();
     EXPECT_EQ(Prefs::GetInt(Settings::kContinue), 0);
+}
+
+TEST_F(LineClearSceneTest, ALostBoardShowsItselfForASecondThenTheEndCardWaitsBehindThePause) {
+    std::string cells;
+    for (int i = 0; i < 100; ++i) cells += i == 0 ? "0-" : "1-";
+    Prefs::SetInt(Settings::kContinue, 1);
+    Prefs::SetString(Settings::kContinueData, cells + "+15+O1-0++");
+    Open();
+    ASSERT_EQ(scene->game().state(), MainState::GameOver);
+    scene->OnClickPause();
+    Frames(120);
+    EXPECT_EQ(dialogs->GetNameCurrentDialog(), DialogIndexName(DialogIndex::DialogPause));
+    dialogs->HideDialog(DialogIndex::DialogPause);
+    Frames(40);
+    EXPECT_EQ(dialogs->GetNameCurrentDialog(), "");
+    Frames(60);
+    EXPECT_EQ(dialogs->GetNameCurrentDialog(), DialogIndexName(DialogIndex::DialogEnd));
 }
 
 }  // namespace
