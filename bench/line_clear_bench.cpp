@@ -68,7 +68,8 @@ void BM_PlaceMove(benchmark::State& state) {
     for (auto _ : state) {
         if (game.state() != MainState::Ingame) game.NewGame();
         const auto choice = ChoosePlacement(game.grid(), game.offers());
-        if (choice) benchmark::DoNotOptimize(game.Place(choice->slot, choice->anchor.row, choice->anchor.col));
+        if (choice)
+            benchmark::DoNotOptimize(game.Place(choice->slot, choice->anchor.row, choice->anchor.col));
     }
     qb::Log::SetConsoleEnabled(true);
 }

@@ -58,7 +58,8 @@ Screen Read(const nlohmann::json& dump, const PattemTableObj& table) {
     const std::string cells = board.value("text", "");
     for (int r = 0; r < 10; ++r)
         for (int c = 0; c < 10; ++c)
-            if (cells.size() >= 109 && cells[static_cast<std::size_t>(r * 11 + c)] == '1') s.grid.Set(r, c, 0);
+            if (cells.size() >= 109 && cells[static_cast<std::size_t>(r * 11 + c)] == '1')
+                s.grid.Set(r, c, 0);
     for (int i = 0; i < 3; ++i) {
         const auto offer = FindNode(dump, "Mini-BlockPuzzle/Offer" + std::to_string(i + 1));
         s.slots[static_cast<std::size_t>(i)] = RectOf(offer);
@@ -75,8 +76,8 @@ Screen Read(const nlohmann::json& dump, const PattemTableObj& table) {
 }
 
 std::string DragLine(Vec2 from, Vec2 to) {
-    return "drag " + std::to_string(from.x) + " " + std::to_string(from.y) + " " + std::to_string(to.x) + " " +
-           std::to_string(to.y) + " 0.25\nwait 0.3\n";
+    return "drag " + std::to_string(from.x) + " " + std::to_string(from.y) + " " + std::to_string(to.x) +
+           " " + std::to_string(to.y) + " 0.25\nwait 0.3\n";
 }
 
 // Drags that place the shown pieces one after another where they clear nothing and touch the least, so
@@ -119,7 +120,8 @@ std::string DragsToGameOver(const std::filesystem::path& dir, const PattemTableO
     std::string drags;
     for (int run = 0; run < 80; ++run) {
         const auto dumpFile = dir / ("step" + std::to_string(run) + ".json");
-        const auto result = RunHeadless(kOpenGame + drags + "wait 2\ndump " + dumpFile.string() + "\n", dir, kFlags);
+        const auto result =
+            RunHeadless(kOpenGame + drags + "wait 2\ndump " + dumpFile.string() + "\n", dir, kFlags);
         EXPECT_EQ(result.status, 0) << result.output;
         if (result.status != 0) return {};
         Screen screen = Read(ReadDump(dumpFile), table);
@@ -144,13 +146,18 @@ TEST(LineClearEndToEnd, SeededGamePlayedByDragsEndsOnTheEndCardThenReplaysAndGoe
     std::filesystem::remove(dir / "prefs.sqlite3");
     const auto home = RunHeadless(kOpenGame + drags +
                                       "wait 2\nexpect-node DialogEnd\n"
-                                      "dump " + (dir / "end.json").string() + "\n"
-                                      "screenshot " + (dir / "end.png").string() + "\n"
+                                      "dump " +
+                                      (dir / "end.json").string() +
+                                      "\n"
+                                      "screenshot " +
+                                      (dir / "end.png").string() +
+                                      "\n"
                                       "tap DialogEnd/Panel/BtnHome\nwait 3\nexpect-node StartView\n"
                                       "expect-no-node Mini-BlockPuzzle/Board\n"
                                       "drag 540 1500 540 300 0.5\nwait 1\n"
                                       "tap-text Block Puzzle\nwait 1.5\n"
-                                      "dump " + (dir / "again.json").string() + "\n",
+                                      "dump " +
+                                      (dir / "again.json").string() + "\n",
                                   dir, kFlags);
     ASSERT_EQ(home.status, 0) << home.output;
     const auto end = ReadDump(dir / "end.json");
@@ -168,7 +175,9 @@ TEST(LineClearEndToEnd, SeededGamePlayedByDragsEndsOnTheEndCardThenReplaysAndGoe
     const auto replay = RunHeadless(kOpenGame + drags +
                                         "wait 2\ntap DialogEnd/Panel/BtnReplay\nwait 1\n"
                                         "expect-no-node DialogEnd\n"
-                                        "dump " + (dir / "replay.json").string() + "\n"
+                                        "dump " +
+                                        (dir / "replay.json").string() +
+                                        "\n"
                                         "tap Mini-BlockPuzzle/BtnBack\nwait 3\nexpect-node StartView\n",
                                     dir, kFlags);
     ASSERT_EQ(replay.status, 0) << replay.output;
@@ -188,9 +197,8 @@ TEST(LineClearEndToEnd, ASnapshotWrittenOnPauseResumesOnceAfterARestart) {
     const std::string drags = PlanSet(start, 2);
     ASSERT_FALSE(drags.empty());
 
-    const auto paused = RunHeadless(kOpenGame + drags + "wait 1\ndump " + (dir / "before.json").string() +
-                                        "\npause\n",
-                                    dir, kFlags);
+    const auto paused = RunHeadless(
+        kOpenGame + drags + "wait 1\ndump " + (dir / "before.json").string() + "\npause\n", dir, kFlags);
     ASSERT_EQ(paused.status, 0) << paused.output;
     const auto before = ReadDump(dir / "before.json");
 
@@ -198,7 +206,8 @@ TEST(LineClearEndToEnd, ASnapshotWrittenOnPauseResumesOnceAfterARestart) {
                                          "\ntap Mini-BlockPuzzle/BtnBack\nwait 3\nexpect-node StartView\n"
                                          "drag 540 1500 540 300 0.5\nwait 1\n"
                                          "tap-text Block Puzzle\nwait 1.5\n"
-                                         "dump " + (dir / "reopened.json").string() + "\n",
+                                         "dump " +
+                                         (dir / "reopened.json").string() + "\n",
                                      dir, kFlags);
     ASSERT_EQ(resumed.status, 0) << resumed.output;
     const auto after = ReadDump(dir / "resumed.json");

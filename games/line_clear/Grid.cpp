@@ -13,7 +13,9 @@ int LineBonus(int lines) {
 }
 
 Grid::Grid(int rows, int cols)
-    : _rows(std::max(1, rows)), _cols(std::max(1, cols)), _cells(static_cast<std::size_t>(_rows * _cols), kEmpty) {}
+    : _rows(std::max(1, rows)),
+      _cols(std::max(1, cols)),
+      _cells(static_cast<std::size_t>(_rows * _cols), kEmpty) {}
 
 void Grid::Clear() {
     std::fill(_cells.begin(), _cells.end(), kEmpty);
@@ -86,7 +88,8 @@ std::vector<Cell> Grid::WouldComplete(const std::vector<Cell>& newCells) const {
     }
     for (int r = 0; r < _rows; ++r) {
         bool rowFull = true;
-        for (int c = 0; c < _cols && rowFull; ++c) rowFull = colFull[static_cast<std::size_t>(c)] || full(r, c);
+        for (int c = 0; c < _cols && rowFull; ++c)
+            rowFull = colFull[static_cast<std::size_t>(c)] || full(r, c);
         if (rowFull)
             for (int c = 0; c < _cols; ++c) out.insert({r, c});
     }
@@ -111,7 +114,8 @@ ClearResult Grid::CheckGrid(const std::vector<Cell>& newCells) {
     }
     for (int r = 0; r < _rows; ++r) {
         bool isFull = true;
-        for (int c = 0; c < _cols && isFull; ++c) isFull = colCleared[static_cast<std::size_t>(c)] || full(r, c);
+        for (int c = 0; c < _cols && isFull; ++c)
+            isFull = colCleared[static_cast<std::size_t>(c)] || full(r, c);
         if (!isFull) continue;
         result.rows.push_back(r);
         for (int c = 0; c < _cols; ++c) cleared.insert({r, c});

@@ -13,10 +13,10 @@ namespace qb::line_clear {
 int LineBonus(int lines);
 
 struct ClearResult {
-    std::vector<int> columns;       // cleared, in order
-    std::vector<int> rows;          // cleared, in order
-    std::vector<Cell> cleared;      // every cell emptied, once each
-    std::vector<Cell> newInLines;   // the placed blocks that lay in a cleared line
+    std::vector<int> columns;      // cleared, in order
+    std::vector<int> rows;         // cleared, in order
+    std::vector<Cell> cleared;     // every cell emptied, once each
+    std::vector<Cell> newInLines;  // the placed blocks that lay in a cleared line
     int lines = 0;
     int bonus = 0;
     int points = 0;  // placed blocks + bonus

@@ -62,7 +62,8 @@ bool LineClearGame::Resume(std::string_view snapshot) {
     _grid.Clear();
     for (int r = 0; r < _grid.numberRow(); ++r)
         for (int c = 0; c < _grid.numberCol(); ++c)
-            if (data->cells[static_cast<std::size_t>(r * _grid.numberCol() + c)]) _grid.Set(r, c, Grid::kRestored);
+            if (data->cells[static_cast<std::size_t>(r * _grid.numberCol() + c)])
+                _grid.Set(r, c, Grid::kRestored);
     _score.Reset(Prefs::GetInt(Settings::kBest, 0));
     _score.SetScoreContinue(data->score);
     for (std::size_t i = 0; i < 3; ++i) {
@@ -112,7 +113,8 @@ std::optional<MoveResult> LineClearGame::Place(int slot, int row, int col) {
     move.type = view.myType;
     move.cells = _grid.Targets(view.listBlock, row, col);
     for (const Cell& cell : move.cells) _grid.Set(cell.row, cell.col, static_cast<int>(view.myType));
-    for (const Cell& cell : _grid.WouldComplete({})) move.clearedBlocks.emplace_back(cell, _grid.At(cell.row, cell.col));
+    for (const Cell& cell : _grid.WouldComplete({}))
+        move.clearedBlocks.emplace_back(cell, _grid.At(cell.row, cell.col));
     move.clear = _grid.CheckGrid(move.cells);
     move.praise = PraiseFor(move.clear.lines);
     _score.UpScoreTxt(move.clear.points);
@@ -136,8 +138,10 @@ void LineClearGame::Update(float dt) {
 }
 
 void LineClearGame::SetPauseDialog(bool shown) {
-    if (shown && _state == MainState::Ingame) _state = MainState::Pause;
-    else if (!shown && _state == MainState::Pause) _state = MainState::Ingame;
+    if (shown && _state == MainState::Ingame)
+        _state = MainState::Pause;
+    else if (!shown && _state == MainState::Pause)
+        _state = MainState::Ingame;
 }
 
 void LineClearGame::StoreBest() {
@@ -170,12 +174,14 @@ void LineClearGame::GameOver() {
     request.endState = EnumDialogEndState::Lose;
     request.txtShow = {"Congratulations!"};
     request.title = "GAME OVER";
-    request.line = score > previousBest && score > 0
-                       ? "Score " + std::to_string(score) + " \xC2\xB7 New best!"
-                       : "Score " + std::to_string(score) + " \xC2\xB7 Best " + std::to_string(_score.bestInt);
+    request.line =
+        score > previousBest && score > 0
+            ? "Score " + std::to_string(score) + " \xC2\xB7 New best!"
+            : "Score " + std::to_string(score) + " \xC2\xB7 Best " + std::to_string(_score.bestInt);
     _endDialog = request;
     _endDialogTaken = false;
-    Log::Info(kLogClass, "game over, score " + std::to_string(score) + ", best " + std::to_string(_score.bestInt));
+    Log::Info(kLogClass,
+              "game over, score " + std::to_string(score) + ", best " + std::to_string(_score.bestInt));
 }
 
 SnapshotData LineClearGame::Snapshot() const {

@@ -42,7 +42,7 @@ struct Settings {
 struct MoveResult {
     int slot = 0;
     Types type = Types::O0;
-    std::vector<Cell> cells;                         // where the blocks landed
+    std::vector<Cell> cells;                          // where the blocks landed
     std::vector<std::pair<Cell, int>> clearedBlocks;  // every cleared cell with the block it held
     ClearResult clear;
     Praise praise = Praise::None;
@@ -73,7 +73,9 @@ class LineClearGame {
     void OnExit();
 
     SnapshotData Snapshot() const;
-    std::optional<HelpHint> Help() const { return _state == MainState::Ingame ? _offers.CheckHelp(_grid) : std::nullopt; }
+    std::optional<HelpHint> Help() const {
+        return _state == MainState::Ingame ? _offers.CheckHelp(_grid) : std::nullopt;
+    }
     std::optional<DialogEndRequest> TakeEndDialogRequest();
 
     MainState state() const { return _state; }

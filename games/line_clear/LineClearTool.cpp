@@ -40,10 +40,14 @@ int Play(const std::vector<std::string>& args) {
     std::string tableFile;
     try {
         for (std::size_t i = 0; i < args.size(); ++i) {
-            if (args[i] == "--seed" && i + 1 < args.size()) seed = std::stoll(args[++i]);
-            else if (args[i] == "--moves" && i + 1 < args.size()) maxMoves = std::stoi(args[++i]);
-            else if (args[i] == "--table" && i + 1 < args.size()) tableFile = args[++i];
-            else return Usage();
+            if (args[i] == "--seed" && i + 1 < args.size())
+                seed = std::stoll(args[++i]);
+            else if (args[i] == "--moves" && i + 1 < args.size())
+                maxMoves = std::stoi(args[++i]);
+            else if (args[i] == "--table" && i + 1 < args.size())
+                tableFile = args[++i];
+            else
+                return Usage();
         }
     } catch (const std::exception&) {
         return Usage();
@@ -85,20 +89,22 @@ int Play(const std::vector<std::string>& args) {
         if (move->clear.lines > 0) {
             auto list = [](const char* what, const std::vector<int>& lines) {
                 std::string text;
-                for (int line : lines) text += (text.empty() ? std::string(what) + " " : ",") + std::to_string(line);
+                for (int line : lines)
+                    text += (text.empty() ? std::string(what) + " " : ",") + std::to_string(line);
                 return text;
             };
             std::string where = list("column", move->clear.columns);
             const std::string rows = list("row", move->clear.rows);
             where += where.empty() || rows.empty() ? rows : "; " + rows;
-            std::printf(", clears %d line%s (%s), bonus %d", move->clear.lines, move->clear.lines == 1 ? "" : "s",
-                        where.c_str(), move->clear.bonus);
+            std::printf(", clears %d line%s (%s), bonus %d", move->clear.lines,
+                        move->clear.lines == 1 ? "" : "s", where.c_str(), move->clear.bonus);
         }
         std::printf(", +%d, score %d\n", move->clear.points, game.score().scoreInt);
         if (move->newSet) printOffers();
     }
-    std::printf("%s after %d moves, score %d\n", game.state() == MainState::GameOver ? "game over" : "stopped",
-                game.moves(), game.score().scoreInt);
+    std::printf("%s after %d moves, score %d\n",
+                game.state() == MainState::GameOver ? "game over" : "stopped", game.moves(),
+                game.score().scoreInt);
     return 0;
 }
 
@@ -114,8 +120,10 @@ nlohmann::json ToJson(const SnapshotData& data, int rows, int cols) {
     out["score"] = data.score;
     nlohmann::json slots = nlohmann::json::array();
     for (const SnapshotSlot& slot : data.slots) {
-        if (slot.type) slots.push_back({{"type", TypeName(*slot.type)}, {"turns", slot.turns}});
-        else slots.push_back(nullptr);
+        if (slot.type)
+            slots.push_back({{"type", TypeName(*slot.type)}, {"turns", slot.turns}});
+        else
+            slots.push_back(nullptr);
     }
     out["slots"] = slots;
     return out;
@@ -170,7 +178,8 @@ int Encode(const std::vector<std::string>& args) {
             }
         data.score = doc.at("score").get<int>();
         const auto& slots = doc.at("slots");
-        if (!slots.is_array() || slots.size() != 3) throw std::invalid_argument("\"slots\" needs three entries");
+        if (!slots.is_array() || slots.size() != 3)
+            throw std::invalid_argument("\"slots\" needs three entries");
         for (std::size_t i = 0; i < 3; ++i) {
             if (slots[i].is_null()) continue;
             auto type = TypeFromName(slots[i].at("type").get<std::string>());

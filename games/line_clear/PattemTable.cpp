@@ -15,7 +15,8 @@ constexpr const char* kLogClass = "PattemTableObj";
 
 int LineAt(std::string_view text, std::size_t byte) {
     byte = std::min(byte, text.size());
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(byte), '\n'));
+    return 1 +
+           static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(byte), '\n'));
 }
 
 // The line of the n-th (0-based) occurrence of a member name, so a skipped entry can be found in the file.
@@ -38,15 +39,19 @@ std::optional<std::array<bool, 25>> ReadMask(const nlohmann::json& grid) {
     std::array<bool, 25> mask{};
     for (std::size_t k = 0; k < 25; ++k) {
         const auto& v = grid[k];
-        if (v.is_boolean()) mask[k] = v.get<bool>();
-        else if (v.is_number_integer() && (v.get<int>() == 0 || v.get<int>() == 1)) mask[k] = v.get<int>() == 1;
-        else return std::nullopt;
+        if (v.is_boolean())
+            mask[k] = v.get<bool>();
+        else if (v.is_number_integer() && (v.get<int>() == 0 || v.get<int>() == 1))
+            mask[k] = v.get<int>() == 1;
+        else
+            return std::nullopt;
     }
     if (std::none_of(mask.begin(), mask.end(), [](bool b) { return b; })) return std::nullopt;
     return mask;
 }
 
-std::optional<PattemTableObj> ParseJson(const nlohmann::json& doc, std::string_view text, std::string_view file) {
+std::optional<PattemTableObj> ParseJson(const nlohmann::json& doc, std::string_view text,
+                                        std::string_view file) {
     if (!doc.is_object() || !doc.contains("listPattemsInfor") || !doc["listPattemsInfor"].is_array() ||
         !doc.contains("levelData") || !doc["levelData"].is_array()) {
         Warn(file, 1, "needs the arrays \"listPattemsInfor\" and \"levelData\"");
@@ -59,7 +64,8 @@ std::optional<PattemTableObj> ParseJson(const nlohmann::json& doc, std::string_v
         if (v.is_number_integer() && v.get<int>() >= 5 && v.get<int>() <= 20) {
             (std::string_view(key) == "numberRow" ? table.numberRow : table.numberCol) = v.get<int>();
         } else {
-            Warn(file, LineOfMember(text, key, 0), std::string(key) + " must be a whole number from 5 to 20; using 10");
+            Warn(file, LineOfMember(text, key, 0),
+                 std::string(key) + " must be a whole number from 5 to 20; using 10");
         }
     }
 
@@ -76,7 +82,8 @@ std::optional<PattemTableObj> ParseJson(const nlohmann::json& doc, std::string_v
         if (!type || !mask || !seen.insert(*type).second) {
             Warn(file, line,
                  !type   ? "piece without a known \"type\"; skipped"
-                 : !mask ? "piece \"" + std::string(TypeName(*type)) + "\" needs a \"grid\" of 25 cells, one set; skipped"
+                 : !mask ? "piece \"" + std::string(TypeName(*type)) +
+                               "\" needs a \"grid\" of 25 cells, one set; skipped"
                          : "piece \"" + std::string(TypeName(*type)) + "\" is defined twice; skipped");
             kept.push_back(false);
             continue;
@@ -93,10 +100,12 @@ std::optional<PattemTableObj> ParseJson(const nlohmann::json& doc, std::string_v
         if (line == 0) line = 1;
         LevelData band;
         bool ok = item.is_object() && item.contains("Score") && item["Score"].is_number_integer() &&
-                  item.contains("weight") && item["weight"].is_array() && item["weight"].size() == kept.size();
+                  item.contains("weight") && item["weight"].is_array() &&
+                  item["weight"].size() == kept.size();
         if (ok) {
-            band.level = item.contains("level") && item["level"].is_string() ? item["level"].get<std::string>()
-                                                                               : "Level_" + std::to_string(index);
+            band.level = item.contains("level") && item["level"].is_string()
+                             ? item["level"].get<std::string>()
+                             : "Level_" + std::to_string(index);
             band.Score = item["Score"].get<int>();
             long long total = 0;
             for (std::size_t i = 0; i < kept.size() && ok; ++i) {
@@ -111,8 +120,8 @@ std::optional<PattemTableObj> ParseJson(const nlohmann::json& doc, std::string_v
         }
         if (!ok) {
             Warn(file, line,
-                 "band " + std::to_string(index) + " needs a whole \"Score\" and " + std::to_string(kept.size()) +
-                     " weights from 0 to 1000000, not all 0; skipped");
+                 "band " + std::to_string(index) + " needs a whole \"Score\" and " +
+                     std::to_string(kept.size()) + " weights from 0 to 1000000, not all 0; skipped");
             continue;
         }
         table.levelData.push_back(std::move(band));
@@ -195,7 +204,8 @@ int PattemTableObj::RandomWeight(const std::vector<int>& weights, const DrawInt&
     long long total = 0;
     for (int w : weights) total += std::max(0, w);
     if (total <= 0) return 0;
-    const long long r = draw(0, static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max())));
+    const long long r =
+        draw(0, static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max())));
     long long running = 0;
     for (std::size_t i = 0; i < weights.size(); ++i) {
         running += std::max(0, weights[i]);

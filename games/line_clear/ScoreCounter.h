@@ -19,10 +19,10 @@ class ScoreCounter {
     // Counts; true on the frame the shown number reaches the total.
     bool Update(float dt);
 
-    int scoreInt = 0;   // the score
-    int shown = 0;      // the number on screen
-    int bestInt = 0;    // the best on screen
-    int lastBest = 0;   // the best last stored by the count
+    int scoreInt = 0;  // the score
+    int shown = 0;     // the number on screen
+    int bestInt = 0;   // the best on screen
+    int lastBest = 0;  // the best last stored by the count
     bool isOverBest = false;
     bool scoreRuning = false;
 

@@ -10,7 +10,8 @@ std::vector<std::string_view> Split(std::string_view text, char sep) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t at = text.find(sep, start);
-        parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        parts.push_back(
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos) return parts;
         start = at + 1;
     }
@@ -45,8 +46,9 @@ std::string EncodeSnapshot(const SnapshotData& data) {
 
 std::optional<SnapshotData> DecodeSnapshot(std::string_view text, int rows, int cols, std::string* error) {
     const auto fields = Split(text, '+');
-    if (fields.size() != 5) return Fail(error, "needs a board, a score and three slots, found " +
-                                                   std::to_string(fields.size()) + " fields");
+    if (fields.size() != 5)
+        return Fail(error, "needs a board, a score and three slots, found " + std::to_string(fields.size()) +
+                               " fields");
     SnapshotData data;
     auto cells = Split(fields[0], '-');
     // Every cell is followed by "-", so the board field ends with an empty part.
@@ -56,7 +58,8 @@ std::optional<SnapshotData> DecodeSnapshot(std::string_view text, int rows, int 
         return Fail(error, "the board has " + std::to_string(cells.size()) + " cells, not " +
                                std::to_string(rows * cols));
     for (std::string_view cell : cells) {
-        if (cell != "0" && cell != "1") return Fail(error, "a cell is \"" + std::string(cell) + "\", not 0 or 1");
+        if (cell != "0" && cell != "1")
+            return Fail(error, "a cell is \"" + std::string(cell) + "\", not 0 or 1");
         data.cells.push_back(cell == "1");
     }
     const auto score = WholeNumber(fields[1]);

@@ -28,6 +28,7 @@ struct SnapshotData {
 std::string EncodeSnapshot(const SnapshotData& data);
 // Null, with the reason in `error`, unless the text holds exactly rows x cols cells of "0" or "1", a
 // score from 0 up, and three slot fields of known types turned 0 to 3 times, at least one not empty.
-std::optional<SnapshotData> DecodeSnapshot(std::string_view text, int rows, int cols, std::string* error = nullptr);
+std::optional<SnapshotData> DecodeSnapshot(std::string_view text, int rows, int cols,
+                                           std::string* error = nullptr);
 
 }  // namespace qb::line_clear

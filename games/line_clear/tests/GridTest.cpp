@@ -1,10 +1,9 @@
-#include "games/line_clear/Grid.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
+#include "games/line_clear/Grid.h"
 #include "games/line_clear/tests/TestSupport.h"
 
 namespace qb::line_clear {
@@ -27,12 +26,11 @@ TEST(GridTest, FitTestAnchorsOnTheFirstBlock) {
         bool invalid;
     };
     const Case cases[] = {
-        {1, 1, false},  // (1,1) (1,0) (0,0)
-        {0, 1, true},   // (-1,0) is off the board
-        {1, 0, true},   // (1,-1) is off the board
-        {2, 3, true},   // (1,2) is full
-        {3, 3, false},
-        {3, 4, true},   // (3,4) is off the board
+        {1, 1, false},                // (1,1) (1,0) (0,0)
+        {0, 1, true},                 // (-1,0) is off the board
+        {1, 0, true},                 // (1,-1) is off the board
+        {2, 3, true},                 // (1,2) is full
+        {3, 3, false}, {3, 4, true},  // (3,4) is off the board
     };
     for (const Case& c : cases)
         EXPECT_EQ(grid.InvalidPoint(piece, c.row, c.col), c.invalid) << c.row << "," << c.col;

@@ -1,7 +1,6 @@
-#include "games/line_clear/LineClearGame.h"
-
 #include <gtest/gtest.h>
 
+#include "games/line_clear/LineClearGame.h"
 #include "games/line_clear/PlacementPolicy.h"
 #include "games/line_clear/tests/TestSupport.h"
 #include "platform/core/Log.h"
@@ -138,7 +137,7 @@ TEST_F(LineClearGameTest, PlacesOnlyShownPiecesWhereTheyFitWhileInPlay) {
 }
 
 TEST_F(LineClearGameTest, PraiseNamesThreeFourAndFiveLines) {
-    const Praise expected[] = {Praise::None, Praise::None, Praise::None, Praise::Good,
+    const Praise expected[] = {Praise::None,     Praise::None,    Praise::None,   Praise::Good,
                                Praise::Exellent, Praise::Perfect, Praise::Perfect};
     for (int n = 0; n <= 6; ++n) EXPECT_EQ(PraiseFor(n), expected[n]) << n;
 }

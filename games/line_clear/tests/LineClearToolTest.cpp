@@ -1,10 +1,9 @@
-#include "games/line_clear/LineClearTool.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "games/line_clear/LineClearTool.h"
 #include "platform/core/Log.h"
 
 namespace qb {
@@ -48,7 +47,7 @@ TEST(LineClearToolTest, RefusesWhatItCannotRead) {
     };
     const Case cases[] = {
         {{}, 2},
-        {{"play"}, 2},                       // no seed
+        {{"play"}, 2},  // no seed
         {{"play", "--seed", "x"}, 2},
         {{"snapshot", "decode", "1-0-+3+"}, 1},
         {{"snapshot", "encode", "{\"board\": [\"012\"]}"}, 1},

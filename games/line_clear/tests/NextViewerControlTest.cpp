@@ -1,7 +1,6 @@
-#include "games/line_clear/NextViewerControl.h"
-
 #include <gtest/gtest.h>
 
+#include "games/line_clear/NextViewerControl.h"
 #include "games/line_clear/tests/TestSupport.h"
 
 namespace qb::line_clear {
@@ -94,7 +93,7 @@ TEST(OffersTest, DimmingFollowsTheBoardBothWays) {
 TEST(OffersTest, HelpWaitsWhileAnotherPieceCanStillBePlaced) {
     const Grid grid = GridFrom({"#.#", "###", "..."});
     NextViewerControl offers;
-    offers.listView[0].SetPattem({{0, 0}}, Types::O0, 0);  // fits in four places
+    offers.listView[0].SetPattem({{0, 0}}, Types::O0, 0);         // fits in four places
     offers.listView[1].SetPattem(testing::Bar(3), Types::I1, 0);  // fits once, on the bottom row
     EXPECT_FALSE(offers.CheckHelp(grid));
     offers.listView[0].Clear();

@@ -1,9 +1,8 @@
-#include "games/line_clear/PattemTable.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "games/line_clear/PattemTable.h"
 #include "games/line_clear/tests/TestSupport.h"
 #include "platform/core/Log.h"
 
@@ -35,7 +34,8 @@ TEST(RandomWeightTest, AskesForADrawBelowTheTotalAndNeverAllZero) {
 }
 
 PattemTableObj TwoBands() {
-    const std::string json = "{\"listPattemsInfor\": [" + PieceJson("O0", {0}) + "," + PieceJson("I0", {0, 5}) +
+    const std::string json = "{\"listPattemsInfor\": [" + PieceJson("O0", {0}) + "," +
+                             PieceJson("I0", {0, 5}) +
                              "], \"levelData\": ["
                              "{\"level\": \"Level_1\", \"Score\": 100, \"weight\": [1, 0]},"
                              "{\"level\": \"Level_2\", \"Score\": 300, \"weight\": [0, 1]}]}";

@@ -1,8 +1,8 @@
-#include "games/line_clear/ScoreCounter.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "games/line_clear/ScoreCounter.h"
 
 namespace qb::line_clear {
 namespace {

@@ -1,6 +1,6 @@
-#include "games/line_clear/Snapshot.h"
-
 #include <gtest/gtest.h>
+
+#include "games/line_clear/Snapshot.h"
 
 namespace qb::line_clear {
 namespace {

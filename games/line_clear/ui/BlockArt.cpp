@@ -24,7 +24,8 @@ constexpr std::array<int, kTypeCount> kTypeColor = {2, 0, 5, 1, 4, 7, 0, 3, 6, 1
 }  // namespace
 
 Color BlockArt::ColorOf(int type, int row, int col) {
-    const int index = type >= 0 && type < kTypeCount ? kTypeColor[static_cast<std::size_t>(type)] : row * 3 + col * 5;
+    const int index =
+        type >= 0 && type < kTypeCount ? kTypeColor[static_cast<std::size_t>(type)] : row * 3 + col * 5;
     return kPalette[static_cast<std::size_t>(((index % 8) + 8) % 8)];
 }
 
@@ -67,7 +68,8 @@ Vec2 BlockArt::BlockOffset(const Offset& block, const PieceBounds& bounds, float
             (static_cast<float>(block.indexRow) - bounds.midRow()) * pitch};
 }
 
-void BlockArt::DrawPiece(Renderer& r, const Offsets& blocks, Vec2 center, float pitch, Color color, float alpha) {
+void BlockArt::DrawPiece(Renderer& r, const Offsets& blocks, Vec2 center, float pitch, Color color,
+                         float alpha) {
     const PieceBounds bounds = BoundsOf(blocks);
     const float side = pitch * (1 - kGapShare);
     for (const Offset& o : blocks) {
@@ -89,8 +91,10 @@ void BlockArt::DrawHubIcon(Renderer& r, float extent) {
             const Rect rect{-extent + pad + col * pitch + (pitch - side) / 2,
                             -extent + pad + row * pitch + (pitch - side) / 2, side, side};
             const int type = cells[row][col];
-            if (type < 0) r.FillRoundedRect(rect, side * 0.16f, kEmptyCell);
-            else DrawBlock(r, rect, ColorOf(type));
+            if (type < 0)
+                r.FillRoundedRect(rect, side * 0.16f, kEmptyCell);
+            else
+                DrawBlock(r, rect, ColorOf(type));
         }
 }
 

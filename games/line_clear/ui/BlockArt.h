@@ -34,7 +34,8 @@ class BlockArt {
     static PieceBounds BoundsOf(const Offsets& blocks);
     // The centre of a block relative to the piece's centre, for a cell pitch.
     static Vec2 BlockOffset(const Offset& block, const PieceBounds& bounds, float pitch);
-    static void DrawPiece(Renderer& r, const Offsets& blocks, Vec2 center, float pitch, Color color, float alpha = 1);
+    static void DrawPiece(Renderer& r, const Offsets& blocks, Vec2 center, float pitch, Color color,
+                          float alpha = 1);
 
     // The hub tile's icon: a few blocks on a small board, centred on (0, 0) within half size `extent`.
     static void DrawHubIcon(Renderer& r, float extent);

@@ -76,7 +76,8 @@ float BoardView::Pitch() const {
 
 Rect BoardView::InnerRect() const {
     const float p = Pitch();
-    const float w = p * static_cast<float>(_game.grid().numberCol()), h = p * static_cast<float>(_game.grid().numberRow());
+    const float w = p * static_cast<float>(_game.grid().numberCol()),
+                h = p * static_cast<float>(_game.grid().numberRow());
     const Rect local = LocalRect();
     return {local.x + (local.w - w) / 2, local.y + (local.h - h) / 2, w, h};
 }
@@ -84,8 +85,8 @@ Rect BoardView::InnerRect() const {
 Rect BoardView::CellRect(int row, int col) const {
     const float p = Pitch(), side = p * (1 - BlockArt::kGapShare);
     const Rect inner = InnerRect();
-    return {inner.x + static_cast<float>(col) * p + (p - side) / 2, inner.y + static_cast<float>(row) * p + (p - side) / 2,
-            side, side};
+    return {inner.x + static_cast<float>(col) * p + (p - side) / 2,
+            inner.y + static_cast<float>(row) * p + (p - side) / 2, side, side};
 }
 
 std::optional<Cell> BoardView::CellAt(Vec2 local) const {
@@ -210,13 +211,12 @@ void BoardView::Update() {
 }
 
 void BoardView::Draw(Renderer& r) {
-    const Rect local = LocalRect();
     const Rect inner = InnerRect();
     const float p = Pitch();
     const Rect frame{inner.x - p * kPadShare, inner.y - p * kPadShare, inner.w + 2 * p * kPadShare,
                      inner.h + 2 * p * kPadShare};
-    (void)local;
-    r.DrawShadow({frame.x, frame.y + 14, frame.w, frame.h}, style::kRadius, style::kShadowBlur, style::kShadow);
+    r.DrawShadow({frame.x, frame.y + 14, frame.w, frame.h}, style::kRadius, style::kShadowBlur,
+                 style::kShadow);
     r.FillRoundedRect(frame, style::kRadius, BlockArt::kBoard);
     r.StrokeRoundedRect(frame, style::kRadius, 4, BlockArt::kBoardEdge);
 
@@ -251,7 +251,8 @@ void BoardView::Draw(Renderer& r) {
             const NextViewer& view = _game.offers().listView[static_cast<std::size_t>(help->slot)];
             const float alpha = 0.55f + 0.35f * std::sin(_helpPulse * 4.0f);
             for (const Cell& c : grid.Targets(view.listBlock, help->anchor.row, help->anchor.col))
-                BlockArt::DrawGhost(r, CellRect(c.row, c.col), BlockArt::ColorOf(static_cast<int>(view.myType)), alpha);
+                BlockArt::DrawGhost(r, CellRect(c.row, c.col),
+                                    BlockArt::ColorOf(static_cast<int>(view.myType)), alpha);
         }
     }
     DrawClearing(r);
@@ -283,11 +284,14 @@ void BoardView::DrawClearing(Renderer& r) const {
         const float s = 1 - Evaluate(Ease::InBack, k) * 0.9f;
         const Vec2 center = cell.Center();
         const float side = cell.w * std::max(0.0f, s);
-        if (k < 1) BlockArt::DrawBlock(r, {center.x - side / 2, center.y - side / 2, side, side}, c.color, 1 - k * 0.6f);
+        if (k < 1)
+            BlockArt::DrawBlock(r, {center.x - side / 2, center.y - side / 2, side, side}, c.color,
+                                1 - k * 0.6f);
         if (k > 0 && k < 1) {
             const float d = p * 0.7f * k;
             for (const Vec2 dir : {Vec2(1, -1), Vec2(-1, -1), Vec2(1, 0.6f), Vec2(-1, 0.6f)})
-                r.FillCircle(center + dir * d, p * 0.09f * (1 - k), Color::Lerp(c.color, Color::White(), 0.5f).WithAlpha(1 - k));
+                r.FillCircle(center + dir * d, p * 0.09f * (1 - k),
+                             Color::Lerp(c.color, Color::White(), 0.5f).WithAlpha(1 - k));
         }
     }
 }
@@ -344,7 +348,8 @@ void BoardView::DrawPraise(Renderer& r) const {
     TextStyle text;
     text.size = h * 0.62f;
     text.bold = true;
-    r.DrawText(_praiseText, text, {ribbon.x + 4, ribbon.y + 6, ribbon.w, ribbon.h}, Color(0, 0, 0, 0.3f * alpha));
+    r.DrawText(_praiseText, text, {ribbon.x + 4, ribbon.y + 6, ribbon.w, ribbon.h},
+               Color(0, 0, 0, 0.3f * alpha));
     r.DrawText(_praiseText, text, ribbon, Color(1, 1, 1, alpha));
 }
 

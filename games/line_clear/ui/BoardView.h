@@ -15,7 +15,7 @@ namespace qb::line_clear {
 
 class BoardView : public Node {
   public:
-    static constexpr float kDropSpeed = 9000;    // reference units a second
+    static constexpr float kDropSpeed = 9000;  // reference units a second
     static constexpr float kMaxDropSeconds = 0.09f;
     static constexpr float kClearSeconds = 0.38f;
     static constexpr float kFloatSeconds = 0.9f;
@@ -31,7 +31,7 @@ class BoardView : public Node {
     static Vec2 CellCenterIn(const Rect& board, int rows, int cols, int row, int col);
 
     float Pitch() const;
-    Rect InnerRect() const;          // the cells' area, local
+    Rect InnerRect() const;  // the cells' area, local
     Rect CellRect(int row, int col) const;
     Vec2 CellCenter(int row, int col) const { return CellRect(row, col).Center(); }
     // The cell under a local point (rounded to the nearest), or none off the board.

@@ -12,9 +12,9 @@
 #include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/KeyValueStore.h"
+#include "shell/boot/ShellServices.h"
 #include "shell/bus/GameEventsConfig.h"
 #include "shell/bus/Observer.h"
-#include "shell/boot/ShellServices.h"
 #include "shell/dialogs/DialogIndex.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/sound/SoundMgr.h"
@@ -42,7 +42,8 @@ class CrownIcon : public Node {
     void Draw(Renderer& r) override {
         const float s = std::min(size.x, size.y) / 2;
         const Color gold = Color::Hex(0xF5B700) * tint;
-        const Vec2 body[5] = {{-s, s * 0.55f}, {-s, -s * 0.35f}, {0, s * 0.1f}, {s, -s * 0.35f}, {s, s * 0.55f}};
+        const Vec2 body[5] = {
+            {-s, s * 0.55f}, {-s, -s * 0.35f}, {0, s * 0.1f}, {s, -s * 0.35f}, {s, s * 0.55f}};
         r.FillPolygon(body, gold);
         const Vec2 peak[3] = {{-s * 0.45f, s * 0.2f}, {0, -s * 0.75f}, {s * 0.45f, s * 0.2f}};
         r.FillPolygon(peak, gold);
@@ -107,8 +108,8 @@ void LineClearScene::Build() {
     _soundOff->size = {style::kIconButton * 0.5f, style::kIconButton * 0.5f};
     _btnPause = style::AddIconButton(*this, "BtnPause", style::Icon::Pause, {});
     _btnPause->AddListener([this] { OnClickPause(); });
-    _title = style::AddLabel(*this, "Title", LineClearGame::kHubTitle, style::kFontHeading, style::kTextPrimary, {}, {},
-                             true);
+    _title = style::AddLabel(*this, "Title", LineClearGame::kHubTitle, style::kFontHeading,
+                             style::kTextPrimary, {}, {}, true);
 
     _crown = Add<CrownIcon>();
     _best = style::AddLabel(*this, "BestValue", "0", style::kFontHeading, Color::Hex(0xB7791F), {}, {}, true);
@@ -154,7 +155,8 @@ bool LineClearScene::DialogInFront() const {
 
 void LineClearScene::Update() {
     auto* dialogs = DialogManager::Instance();
-    _game.SetPauseDialog(dialogs && dialogs->GetNameCurrentDialog() == DialogIndexName(DialogIndex::DialogPause));
+    _game.SetPauseDialog(dialogs &&
+                         dialogs->GetNameCurrentDialog() == DialogIndexName(DialogIndex::DialogPause));
     _game.Update(Time::deltaTime());
     _score->SetText(std::to_string(_game.score().shown));
     _best->SetText(std::to_string(_game.score().bestInt));
@@ -196,10 +198,12 @@ void LineClearScene::Layout() {
     }
 }
 
-Vec2 LineClearScene::PointerForDrop(const Rect& board, int rows, int cols, const Offsets& blocks, Cell anchor) {
+Vec2 LineClearScene::PointerForDrop(const Rect& board, int rows, int cols, const Offsets& blocks,
+                                    Cell anchor) {
     const float pitch = BoardView::PitchFor({board.w, board.h}, rows, cols);
     const Vec2 cell = BoardView::CellCenterIn(board, rows, cols, anchor.row, anchor.col);
-    const Vec2 offset = blocks.empty() ? Vec2() : BlockArt::BlockOffset(blocks.front(), BlockArt::BoundsOf(blocks), pitch);
+    const Vec2 offset =
+        blocks.empty() ? Vec2() : BlockArt::BlockOffset(blocks.front(), BlockArt::BoundsOf(blocks), pitch);
     return cell - offset + Vec2(0, kLiftCells * pitch);
 }
 
@@ -209,7 +213,8 @@ LineClearScene::DropTarget LineClearScene::TargetFor(int slot, Vec2 position) co
     DropTarget target;
     target.center = _board->WorldToLocal(position) - Vec2(0, kLiftCells * pitch);
     if (view.listBlock.empty()) return target;
-    const Vec2 anchor = target.center + BlockArt::BlockOffset(view.listBlock.front(), BlockArt::BoundsOf(view.listBlock), pitch);
+    const Vec2 anchor = target.center + BlockArt::BlockOffset(view.listBlock.front(),
+                                                              BlockArt::BoundsOf(view.listBlock), pitch);
     const auto cell = _board->CellAt(anchor);
     if (cell && _game.CanPlace(slot, cell->row, cell->col)) target.anchor = cell;
     return target;
@@ -250,7 +255,8 @@ void LineClearScene::OnReleaseSlot(int slot, Vec2 position) {
     const float pitch = _board->Pitch();
     std::vector<Vec2> held;
     const PieceBounds bounds = BlockArt::BoundsOf(view.listBlock);
-    for (const Offset& block : view.listBlock) held.push_back(target.center + BlockArt::BlockOffset(block, bounds, pitch));
+    for (const Offset& block : view.listBlock)
+        held.push_back(target.center + BlockArt::BlockOffset(block, bounds, pitch));
 
     std::optional<MoveResult> move;
     if (target.anchor) move = _game.Place(slot, target.anchor->row, target.anchor->col);

@@ -14,7 +14,8 @@ constexpr Color kHubColor = Color::Hex(0x4C6FFF);
 }  // namespace
 
 void RegisterLineClearScenes(Application& app) {
-    app.sceneRegistry().Register(LineClearScene::kSceneName, [] { return std::make_unique<LineClearScene>(); });
+    app.sceneRegistry().Register(LineClearScene::kSceneName,
+                                 [] { return std::make_unique<LineClearScene>(); });
     GameCatalog::Register({LineClearGame::kHubTitle, LineClearScene::kSceneName, kHubColor,
                            [](Renderer& r, float extent) { BlockArt::DrawHubIcon(r, extent); }});
 }

@@ -62,7 +62,8 @@ PlayLayout PlayLayout::For(Vec2 sceneSize, int rows, int cols, float safeTop, fl
     const float slotsTop = y0 + kScoreHeight + kGap;
     const float slotH = std::max(0.0f, (y0 + bh - slotsTop) / 3);
     for (int i = 0; i < 3; ++i)
-        layout.slots[static_cast<std::size_t>(i)] = {cx, slotsTop + static_cast<float>(i) * slotH, columnW, slotH};
+        layout.slots[static_cast<std::size_t>(i)] = {cx, slotsTop + static_cast<float>(i) * slotH, columnW,
+                                                     slotH};
     return layout;
 }
 

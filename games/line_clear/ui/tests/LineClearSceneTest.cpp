@@ -1,10 +1,9 @@
-#include "games/line_clear/ui/LineClearScene.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "games/line_clear/ui/BoardView.h"
+#include "games/line_clear/ui/LineClearScene.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
@@ -54,7 +53,9 @@ class LineClearSceneTest : public ::testing::Test {
         app->events().PointerUp(1, to);
         Frames(1);
     }
-    const NextViewer& Slot(int i) const { return scene->game().offers().listView[static_cast<std::size_t>(i)]; }
+    const NextViewer& Slot(int i) const {
+        return scene->game().offers().listView[static_cast<std::size_t>(i)];
+    }
 
     ScopedMemoryPrefs prefs;
     testing::RecordingAds ads;
@@ -72,7 +73,8 @@ TEST_F(LineClearSceneTest, APieceLetGoOverACellWhereItFitsDropsThere) {
     Drag(scene->layout().slots[1].Center(), to);
     EXPECT_EQ(Slot(1).state, ViewerState::Null);
     const auto cells = Grid(10, 10).Targets(blocks, at.row, at.col);
-    for (const Cell& c : cells) EXPECT_TRUE(scene->game().grid().Occupied(c.row, c.col)) << c.row << "," << c.col;
+    for (const Cell& c : cells)
+        EXPECT_TRUE(scene->game().grid().Occupied(c.row, c.col)) << c.row << "," << c.col;
     EXPECT_EQ(scene->game().score().scoreInt, static_cast<int>(blocks.size()));
 }
 

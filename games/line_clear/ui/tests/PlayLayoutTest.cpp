@@ -1,20 +1,20 @@
-#include "games/line_clear/ui/PlayLayout.h"
-
 #include <gtest/gtest.h>
 
 #include "games/line_clear/ui/BoardView.h"
+#include "games/line_clear/ui/PlayLayout.h"
 #include "platform/device/Application.h"
 
 namespace qb::line_clear {
 namespace {
 
 bool Inside(const Rect& inner, const Rect& outer) {
-    return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.x + inner.w <= outer.x + outer.w + 0.5f &&
-           inner.y + inner.h <= outer.y + outer.h + 0.5f;
+    return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f &&
+           inner.x + inner.w <= outer.x + outer.w + 0.5f && inner.y + inner.h <= outer.y + outer.h + 0.5f;
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.w - 0.5f && b.x < a.x + a.w - 0.5f && a.y < b.y + b.h - 0.5f && b.y < a.y + a.h - 0.5f;
+    return a.x < b.x + b.w - 0.5f && b.x < a.x + a.w - 0.5f && a.y < b.y + b.h - 0.5f &&
+           b.y < a.y + a.h - 0.5f;
 }
 
 struct Screen {
@@ -28,14 +28,17 @@ class PlayLayoutScreens : public ::testing::TestWithParam<Screen> {};
 TEST_P(PlayLayoutScreens, EverythingFitsAboveTheBannerWithoutOverlapping) {
     const Vec2 canvas = FitCanvas(GetParam().pixelWidth, GetParam().pixelHeight).canvas;
     const PlayLayout layout = PlayLayout::For(canvas, 10, 10);
-    const Rect usable{0, PlayLayout::kTopBarHeight, canvas.x, canvas.y - PlayLayout::kTopBarHeight - PlayLayout::kBannerHeight};
+    const Rect usable{0, PlayLayout::kTopBarHeight, canvas.x,
+                      canvas.y - PlayLayout::kTopBarHeight - PlayLayout::kBannerHeight};
     EXPECT_EQ(layout.wide, GetParam().wide);
     EXPECT_NEAR(layout.board.w, layout.board.h, 0.01f);
     EXPECT_GE(layout.board.w, 900.0f);  // a board to play on, not a stamp
-    const Rect parts[] = {layout.best, layout.score, layout.board, layout.slots[0], layout.slots[1], layout.slots[2]};
+    const Rect parts[] = {layout.best,     layout.score,    layout.board,
+                          layout.slots[0], layout.slots[1], layout.slots[2]};
     for (std::size_t i = 0; i < std::size(parts); ++i) {
         EXPECT_TRUE(Inside(parts[i], usable)) << i;
-        for (std::size_t j = i + 1; j < std::size(parts); ++j) EXPECT_FALSE(Overlap(parts[i], parts[j])) << i << " " << j;
+        for (std::size_t j = i + 1; j < std::size(parts); ++j)
+            EXPECT_FALSE(Overlap(parts[i], parts[j])) << i << " " << j;
     }
     // A slot is a fingertip and more, and holds a five-long bar at most of a board cell's size.
     const float pitch = BoardView::PitchFor({layout.board.w, layout.board.h}, 10, 10);
@@ -46,8 +49,10 @@ TEST_P(PlayLayoutScreens, EverythingFitsAboveTheBannerWithoutOverlapping) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PlayLayoutScreens,
-                         ::testing::Values(Screen{"Phone", 540, 960, false}, Screen{"TallPhone", 1080, 2400, false},
-                                           Screen{"Tablet", 1536, 2048, false}, Screen{"Landscape", 1920, 1080, true}),
+                         ::testing::Values(Screen{"Phone", 540, 960, false},
+                                           Screen{"TallPhone", 1080, 2400, false},
+                                           Screen{"Tablet", 1536, 2048, false},
+                                           Screen{"Landscape", 1920, 1080, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BoardGeometryTest, CellCentresSitOnePitchApartAroundTheMiddle) {
