@@ -3,6 +3,7 @@
 #include "games/checkers/ui/CheckersScenes.h"
 #include "games/connect_four/ui/ConnectFourScenes.h"
 #include "games/g2048/ui/G2048Scenes.h"
+#include "games/line_clear/ui/LineClearScenes.h"
 #include "games/sudoku/ui/SudokuScenes.h"
 #include "games/word_search/ui/WordSearchScenes.h"
 #ifdef HAVE_QB_TICTACTOE
@@ -96,6 +97,7 @@ Composition::Composition(Application& app, const AppFlags& flags) : _impl(std::m
 #endif
     checkers::RegisterCheckers(app);
     word_search::RegisterWordSearchScenes(app);
+    line_clear::RegisterLineClearScenes(app);
     app.AddFrameHook([] { MainThreadQueue::Drain(); });
     app.scenes().LoadScene(0);
 }

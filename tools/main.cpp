@@ -15,6 +15,9 @@
 #ifdef HAVE_QB_WORD_SEARCH
 #include "games/word_search/WordSearchTool.h"
 #endif
+#ifdef HAVE_QB_LINE_CLEAR
+#include "games/line_clear/LineClearTool.h"
+#endif
 
 namespace {
 struct Subcommand {
@@ -34,6 +37,9 @@ const Subcommand kSubcommands[] = {
 #endif
 #ifdef HAVE_QB_WORD_SEARCH
     {"wordsearch", "check the word lists, or generate a board (check | generate ...)", qb::RunWordSearchTool},
+#endif
+#ifdef HAVE_QB_LINE_CLEAR
+    {"lineclear", "play a seeded Block Puzzle game, decode or encode its snapshot", qb::RunLineClearTool},
 #endif
 };
 

@@ -131,14 +131,15 @@ class IconGlyph : public Node {
                 r.FillRoundedRect({s * 0.3f, -s * 0.65f, s * 0.3f, s * 1.25f}, s * 0.06f, c);
                 break;
             case Icon::Sound: {
+                // The arc first, its left half hidden, then the speaker over the hidden part.
+                r.StrokeCircle({s * 0.1f, 0}, s * 0.45f, w, c);
+                r.FillRect({-s * 0.6f, -s * 0.9f, s * 0.69f, s * 1.8f}, _hole);
                 r.FillRect({-s * 0.6f, -s * 0.2f, s * 0.3f, s * 0.4f}, c);
                 Vec2 cone[4] = {{-s * 0.32f, -s * 0.2f},
                                 {s * 0.1f, -s * 0.55f},
                                 {s * 0.1f, s * 0.55f},
                                 {-s * 0.32f, s * 0.2f}};
                 r.FillPolygon(cone, c);
-                r.StrokeCircle({s * 0.1f, 0}, s * 0.45f, w, c);
-                r.FillRect({-s * 0.6f, -s * 0.9f, s * 0.69f, s * 1.8f}, _hole);
                 break;
             }
         }
