@@ -75,7 +75,15 @@ TEST(G2048EndToEnd, SeededGameEndsInTheEndDialogThenReplaysAndGoesHome) {
                                "dump " +
                                (dir / "replay.json").string() +
                                "\n"
-                               "tap Mini-2048/BtnHome\n"
+                               // The back key pauses; Continue goes on with the same game.
+                               "back\n"
+                               "wait 0.5\n"
+                               "expect-node DialogPause\n"
+                               "tap DialogPause/Panel/BtnContinue\n"
+                               "wait 0.5\n"
+                               "expect-no-node DialogPause\n"
+                               "expect-node Mini-2048/Board\n"
+                               "tap Mini-2048/BtnBack\n"
                                "wait 3\n"
                                "expect-node StartView\n"
                                "expect-no-node Mini-2048/Board\n";
@@ -84,12 +92,16 @@ TEST(G2048EndToEnd, SeededGameEndsInTheEndDialogThenReplaysAndGoesHome) {
 
     std::smatch match;
     const std::string log = ReadText(dir / "end.log");
-    ASSERT_TRUE(std::regex_search(log, match, std::regex(R"(\[G2048Scene\] game over, score (\d+))"))) << log;
+    ASSERT_TRUE(std::regex_search(log, match, std::regex(R"(\[G2048Scene\] game over, Score (\d+))"))) << log;
     const std::string finalScore = match[1];
     EXPECT_GT(std::stoi(finalScore), 100);
 
     const auto end = ReadDump(dir / "end.json");
-    EXPECT_EQ(TextOf(end, "DialogEnd/Panel/Background/Title"), "YOU WIN!");
+    // A game over from the player's side, over the losing picture, with the final and the best score.
+    EXPECT_EQ(TextOf(end, "DialogEnd/Panel/Background/Title"), "GAME OVER");
+    EXPECT_EQ(TextOf(end, "DialogEnd/Panel/TxtMiddle"),
+              "Score " + finalScore + " \u00B7 Best " + finalScore + " \u00B7 New best!");
+    EXPECT_FALSE(FindNode(end, "DialogEnd/Panel/Background/BadgeLose").is_null());
     // The final score stays on the board behind the dialog, clear of its card.
     EXPECT_EQ(TextOf(end, "ScoreCard/ScoreValue"), finalScore);
     EXPECT_EQ(TextOf(end, "BestCard/BestValue"), finalScore);

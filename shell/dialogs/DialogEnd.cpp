@@ -112,10 +112,29 @@ std::string DialogEnd::MiddleText(const DialogEndParam& param) {
     return Upper(param.txtShow.front());
 }
 
-void DialogEnd::SetBackground(bool win, Color topColor, Color bottomColor) {
-    _winBackground = win;
-    _background->color = topColor;
-    _background->gradientBottom = bottomColor;
+void DialogEnd::SetLook(Look look) {
+    _look = look;
+    auto* badge = static_cast<EndBadge*>(_badge);
+    switch (look) {
+        case Look::Win:
+            _background->color = kWinTop;
+            _background->gradientBottom = kWinBottom;
+            badge->kind = EndBadge::Kind::Win;
+            badge->SetName("BadgeWin");
+            break;
+        case Look::Draw:
+            _background->color = style::kAccent;
+            _background->gradientBottom = style::kAccentDark;
+            badge->kind = EndBadge::Kind::Draw;
+            badge->SetName("BadgeDraw");
+            break;
+        case Look::Lose:
+            _background->color = kLoseTop;
+            _background->gradientBottom = kLoseBottom;
+            badge->kind = EndBadge::Kind::Lose;
+            badge->SetName("BadgeLose");
+            break;
+    }
 }
 
 void DialogEnd::OnSetup(const DialogParam* param) {
@@ -126,12 +145,10 @@ void DialogEnd::OnSetup(const DialogParam* param) {
     _btnNext->SetActive(false);
     _btnReplay->SetActive(true);
 
-    auto* badge = static_cast<EndBadge*>(_badge);
     switch (_param.endState) {
         case EnumDialogEndState::Draw:
             _txtTitle->SetText("DRAW");
-            SetBackground(true, style::kAccent, style::kAccentDark);
-            badge->kind = EndBadge::Kind::Draw;
+            SetLook(Look::Draw);
             break;
         case EnumDialogEndState::WinNext:
             _btnNext->SetActive(true);
@@ -139,14 +156,12 @@ void DialogEnd::OnSetup(const DialogParam* param) {
             [[fallthrough]];
         case EnumDialogEndState::WinReplay:
             _txtTitle->SetText("YOU WIN!");
-            SetBackground(true, kWinTop, kWinBottom);
-            badge->kind = EndBadge::Kind::Win;
+            SetLook(Look::Win);
             break;
         case EnumDialogEndState::Lose:
         case EnumDialogEndState::LoseNext:
             _txtTitle->SetText("GAME OVER");
-            SetBackground(false, kLoseTop, kLoseBottom);
-            badge->kind = EndBadge::Kind::Lose;
+            SetLook(Look::Lose);
             break;
     }
     if (_param.typeShow == EnumDialogEndTypeShow::Text && !_param.title.empty()) _txtTitle->SetText(_param.title);
