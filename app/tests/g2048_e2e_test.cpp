@@ -75,14 +75,6 @@ TEST(G2048EndToEnd, SeededGameEndsInTheEndDialogThenReplaysAndGoesHome) {
                                "dump " +
                                (dir / "replay.json").string() +
                                "\n"
-                               // The back key pauses; Continue goes on with the same game.
-                               "back\n"
-                               "wait 0.5\n"
-                               "expect-node DialogPause\n"
-                               "tap DialogPause/Panel/BtnContinue\n"
-                               "wait 0.5\n"
-                               "expect-no-node DialogPause\n"
-                               "expect-node Mini-2048/Board\n"
                                "tap Mini-2048/BtnBack\n"
                                "wait 3\n"
                                "expect-node StartView\n"
@@ -113,6 +105,23 @@ TEST(G2048EndToEnd, SeededGameEndsInTheEndDialogThenReplaysAndGoesHome) {
     EXPECT_EQ(TextOf(replay, "BestCard/BestValue"), finalScore);
     const int tiles = CountType(replay, "Tile");
     EXPECT_TRUE(tiles == 2 || tiles == 3) << tiles;  // a fresh game, and maybe the tile after one swipe
+}
+
+TEST(G2048EndToEnd, BackKeyPausesAndTheBackArrowLeavesForTheHub) {
+    const auto dir = FreshDir("g2048-back");
+    const auto run = RunHeadless(std::string(kOpenGame) + SwipeCycles(2) +
+                                     "back\n"
+                                     "wait 0.5\n"
+                                     "expect-node DialogPause\n"
+                                     "tap DialogPause/Panel/BtnContinue\n"
+                                     "wait 0.5\n"
+                                     "expect-no-node DialogPause\n"
+                                     "expect-node Mini-2048/Board\n"
+                                     "tap Mini-2048/BtnBack\n"
+                                     "wait 3\n"
+                                     "expect-node StartView\n",
+                                 dir, "--seed 7 --no-ads");
+    ASSERT_EQ(run.status, 0) << run.output;
 }
 
 TEST(G2048EndToEnd, BestScoreSurvivesARestart) {
