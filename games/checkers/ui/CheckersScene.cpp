@@ -214,6 +214,8 @@ void CheckersScene::HandleEvents() {
                           TurnHandler::WinText(event.color) + " after " + _game->GameTimer().PlainText());
                 _banner->ShowResult(turns.ResultTitle(event.color));
                 _btnForfeit->interactable = false;
+                _forfeitConfirm = 0;
+                _btnForfeit->label()->SetText("Forfeit");
                 _leaveConfirm->Close();
                 // The last capture stays in view for a moment before the panel covers the board.
                 _gameOverDelay = kEndCardDelaySeconds;
