@@ -84,15 +84,14 @@ TEST(G2048EndToEnd, SeededGameEndsInTheEndDialogThenReplaysAndGoesHome) {
 
     std::smatch match;
     const std::string log = ReadText(dir / "end.log");
-    ASSERT_TRUE(std::regex_search(log, match, std::regex(R"(\[G2048Scene\] game over, Score (\d+))"))) << log;
+    ASSERT_TRUE(std::regex_search(log, match, std::regex(R"(\[G2048Scene\] game over, score (\d+))"))) << log;
     const std::string finalScore = match[1];
     EXPECT_GT(std::stoi(finalScore), 100);
 
     const auto end = ReadDump(dir / "end.json");
     // A game over from the player's side, over the losing picture, with the final and the best score.
     EXPECT_EQ(TextOf(end, "DialogEnd/Panel/Background/Title"), "GAME OVER");
-    EXPECT_EQ(TextOf(end, "DialogEnd/Panel/TxtMiddle"),
-              "Score " + finalScore + " \u00B7 Best " + finalScore + " \u00B7 New best!");
+    EXPECT_EQ(TextOf(end, "DialogEnd/Panel/TxtMiddle"), "New best! Score " + finalScore);
     EXPECT_FALSE(FindNode(end, "DialogEnd/Panel/Background/BadgeLose").is_null());
     // The final score stays on the board behind the dialog, clear of its card.
     EXPECT_EQ(TextOf(end, "ScoreCard/ScoreValue"), finalScore);

@@ -40,8 +40,9 @@ void GameManager::GameOver() {
 }
 
 std::string GameManager::EndLine(int score, int best, int bestBefore) {
-    const std::string line = "Score " + std::to_string(score) + " \u00B7 Best " + std::to_string(best);
-    return score > bestBefore && score > 0 ? line + " \u00B7 New best!" : line;
+    // One line on the card: a new best says so with its score, which is then the best as well.
+    if (score > bestBefore && score > 0) return "New best! Score " + std::to_string(score);
+    return "Score " + std::to_string(score) + " \u00B7 Best " + std::to_string(best);
 }
 
 void GameManager::SetScore(int score) {

@@ -26,7 +26,7 @@ class GameManager {
     void OnLevelReplay() { NewGame(); }
     // Input off and the end dialog requested: "GAME OVER" over the final and the best score.
     void GameOver();
-    // "Score 120 · Best 480", and " · New best!" when this game beat the best it started with.
+    // "Score 120 · Best 480", or "New best! Score 600" when this game beat the best it started with.
     static std::string EndLine(int score, int best, int bestBefore);
     void IncreaseScore(int points) { SetScore(score() + points); }
     void SetScore(int score);

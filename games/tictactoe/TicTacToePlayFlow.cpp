@@ -10,6 +10,7 @@ namespace {
 constexpr const char* kPlayer1 = "Player 1";
 constexpr const char* kPlayer2 = "Player 2";
 constexpr const char* kComputerName = "Computer";
+constexpr const char* kYou = "You";
 }  // namespace
 
 TicTacToePlayFlow::TicTacToePlayFlow(TicTacToeServices services, TicTacToeFlowOptions options,
@@ -135,7 +136,8 @@ void TicTacToePlayFlow::OnPlayGame(TypePlay playType, const ConfigTicTacToeCampa
         _playPanelShown = true;
         Emit(flow::PanelsChanged{true, _options.timeAnimation});
     }
-    _names = {kPlayer1, playType == TypePlay::Player ? kPlayer2 : kComputerName};
+    _names = playType == TypePlay::Player ? std::make_pair(std::string(kPlayer1), std::string(kPlayer2))
+                                          : std::make_pair(std::string(kYou), std::string(kComputerName));
     _hintButtonShown = playType == TypePlay::AI;
     _endDialog.reset();
 

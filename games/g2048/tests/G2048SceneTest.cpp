@@ -225,7 +225,7 @@ TEST_F(G2048SceneTest, GameOverOpensTheEndDialogWithTheScoreAndReplayStartsAfres
     ASSERT_TRUE(RecordingDialogEnd::Last());
     EXPECT_EQ(RecordingDialogEnd::Last()->endState, EnumDialogEndState::Lose);
     EXPECT_EQ(RecordingDialogEnd::Last()->title, "GAME OVER");
-    EXPECT_EQ(RecordingDialogEnd::Last()->line, "Score 4 \u00B7 Best 4 \u00B7 New best!");
+    EXPECT_EQ(RecordingDialogEnd::Last()->line, "New best! Score 4");
     EXPECT_EQ(RecordingDialogEnd::Last()->typeShow, EnumDialogEndTypeShow::Text);
     EXPECT_EQ(RecordingDialogEnd::Last()->txtShow, std::vector<std::string>{"4"});
     EXPECT_EQ(ScoreText(), "4");

@@ -52,7 +52,7 @@ TEST(GameManagerTest, EndLineCarriesScoreBestAndANewBest) {
     const EndLineCase cases[] = {
         {120, 480, 480, "Score 120 \u00B7 Best 480"},
         {480, 480, 480, "Score 480 \u00B7 Best 480"},  // equal is not a new best
-        {600, 600, 480, "Score 600 \u00B7 Best 600 \u00B7 New best!"},
+        {600, 600, 480, "New best! Score 600"},
         {0, 0, 0, "Score 0 \u00B7 Best 0"},
     };
     for (const EndLineCase& c : cases) EXPECT_EQ(GameManager::EndLine(c.score, c.best, c.bestBefore), c.line);

@@ -78,7 +78,7 @@ void G2048Scene::Update() {
     _hint->SetText(ForPointer("Swipe to slide the tiles. Equal numbers merge.",
                               "Drag or use the arrow keys to slide the tiles. Equal numbers merge."));
     if (auto request = _game.TakeEndDialogRequest()) {
-        Log::Info("G2048Scene", "game over, " + request->line);
+        Log::Info("G2048Scene", "game over, score " + std::to_string(_game.score()));
         // The last merge stays on screen for a moment before the card covers it.
         _endCard.Arm(std::move(*request));
     }

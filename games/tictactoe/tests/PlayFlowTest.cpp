@@ -265,7 +265,7 @@ TEST_F(PlayFlowTest, TheComputerAnswersAQuarterToThreeQuartersOfASecondLater) {
     flow->SetSharedDifficulty(0);
     flow->OnClickComputer();
     Drain();
-    EXPECT_EQ(flow->NameLabels().second, "Computer");
+    EXPECT_EQ(flow->NameLabels(), std::make_pair(std::string("You"), std::string("Computer")));
     EXPECT_TRUE(flow->IsHintButtonShown());
     EXPECT_EQ(All<flow::TrackEvent>().back().paramValue,
               (std::vector<std::string>{"BoardType", "Line_3", "PlayType", "AI"}));

@@ -30,8 +30,10 @@ PlayPanel::PlayPanel() : Node("PlayPanel") {
 
 Button* PlayPanel::AddTool(const std::string& name, const std::string& caption, int icon) {
     Button* b = style::AddIconButton(*this, name, static_cast<style::Icon>(icon), {}, kToolDiameter);
-    style::AddLabel(*b, "Txt" + caption, caption, style::kFontSmall, style::kTextPrimary, {320, 50},
-                    {0, kToolDiameter / 2 + 36}, true);
+    // Two lines at most ("No ad" / "available"), so a tool beside the board keeps clear of it.
+    style::AddLabel(*b, "Txt" + caption, caption, style::kFontSmall, style::kTextPrimary, {220, 100},
+                    {0, kToolDiameter / 2 + 56}, true)
+        ->style.wrap = true;
     // The tag that says the tool is paid for by a rewarded ad.
     auto* tag = b->Add<Panel>("AdTag", style::kWarning, 18);
     tag->size = {74, 40};
