@@ -194,6 +194,8 @@ TEST(GameControllerTest, LastEmptyCellWithoutALineIsADraw) {
     ASSERT_TRUE(c.gameOver());
     EXPECT_EQ(c.endDialog()->endState, EnumDialogEndState::Draw);
     EXPECT_EQ(c.endDialog()->txtShow, std::vector<std::string>{"Draw"});
+    EXPECT_EQ(c.endDialog()->title, "");  // the dialog's own "DRAW", once
+    EXPECT_EQ(c.endDialog()->line, "The board is full, no four in a row");
     EXPECT_TRUE(c.winningLines().empty());
 }
 
@@ -288,10 +290,14 @@ TEST(GameControllerTest, GameAgainstTheComputerPlaysToItsEnd) {
         ASSERT_TRUE(dialog);
         ASSERT_EQ(dialog->txtShow.size(), 1u);
         const std::string& text = dialog->txtShow[0];
+        // Against the computer the dialog's own "YOU WIN!" or "GAME OVER" stands; the line says who.
+        EXPECT_EQ(dialog->title, "");
         if (text == "You Win") {
             EXPECT_EQ(dialog->endState, EnumDialogEndState::WinReplay);
+            EXPECT_EQ(dialog->line.rfind("You lined up four in ", 0), 0u) << dialog->line;
         } else if (text == "You Lose") {
             EXPECT_EQ(dialog->endState, EnumDialogEndState::Lose);
+            EXPECT_EQ(dialog->line.rfind("The Computer lined up four in ", 0), 0u) << dialog->line;
         } else {
             EXPECT_EQ(text, "Draw");
             EXPECT_EQ(dialog->endState, EnumDialogEndState::Draw);
