@@ -182,11 +182,15 @@ void TicTacToePlayFlow::OnPlayCampaignLevel(int level) {
 
 void TicTacToePlayFlow::OnNextLevel() {
     if (_completedProgress) Emit(flow::CampaignLevelCompleted{*_completedProgress});
+    if (_nextCampaignLevel) _numberCampaignPlay = *_nextCampaignLevel;
     _completedProgress.reset();
+    _nextCampaignLevel.reset();
     OnLevelReplay();
 }
 
 void TicTacToePlayFlow::OnLevelReplay() {
+    _nextCampaignLevel.reset();
+    _completedProgress.reset();
     ResetLine();
     _endDialog.reset();
     _endOpensAt.reset();
@@ -206,6 +210,8 @@ void TicTacToePlayFlow::OnClickBack() {
     _game.OnEnd(false);
     ResetLine();
     _endOpensAt.reset();
+    _nextCampaignLevel.reset();
+    _completedProgress.reset();
     if (_playPanelShown) {
         _playPanelShown = false;
         Emit(flow::PanelsChanged{false, _options.timeAnimation});
@@ -330,7 +336,7 @@ void TicTacToePlayFlow::OnEndLevel(const std::string& text, bool isDraw) {
         Emit(flow::PlaySound{flow::Sound::Draw});
     } else if (data.endState == EnumDialogEndState::WinNext) {
         CampaignWin win = CampaignProgress::OnWin(_numberCampaignPlay);
-        _numberCampaignPlay = win.levelToPlay;
+        _nextCampaignLevel = win.levelToPlay;
         _completedProgress = win.next;
     }
     _endDialog = data;

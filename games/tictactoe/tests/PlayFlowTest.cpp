@@ -479,8 +479,9 @@ TEST_F(PlayFlowTest, WinningCampaignLevelOneUnlocksLevelTwoAndNextLevelPlaysIt) 
     EXPECT_EQ(flow->EndDialog()->txtShow, std::vector<std::string>{"You Win"});
     EXPECT_EQ(flow->EndDialog()->line, "Level 1: you lined up 5 on the 9x9 board");
     EXPECT_EQ(Prefs::GetInt(CampaignProgress::kKey), 2);
-    // The level map moves on only once the player has pressed Next.
+    // The level on screen and the map move on only once the player has pressed Next.
     EXPECT_EQ(Count<flow::CampaignLevelCompleted>(), 0);
+    EXPECT_EQ(flow->NumberCampaignPlay(), 1);
     // Pre-placed marks never belong to the winning line.
     const WinningLine line = All<flow::LineStarted>().back().line;
     for (const BoardCell& c : line.cells) {
