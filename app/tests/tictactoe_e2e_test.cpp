@@ -201,6 +201,30 @@ TEST(TicTacToeEndToEnd, AGameAgainstTheSeededComputerOnNineByNineEndsAndReplaysT
     if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);
 }
 
+TEST(TicTacToeEndToEnd, ALossToTheHardComputerReadsAsOneOnTheLosingPicture) {
+    const auto dir = FreshDir("tictactoe-loss");
+    const auto endDump = dir / "end.json";
+    std::string script = kOpenGame;
+    script +=
+        "tap-text Play vs Computer\n"
+        "wait 1\n"
+        "drag 540 1020 805 1020 0.3\n"  // the strength slider to its right end
+        "wait 0.3\n"
+        "expect-text Hard\n"
+        "tap-text Select\n"
+        "wait 2\n";
+    // The human takes the first free cell row by row (a taken cell ignores the tap); --seed 7 loses.
+    script += TapCells({{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}, 1.2f);
+    script += "wait 3\nexpect-node DialogEnd\ndump " + endDump.string() + "\n";
+    const auto result = RunHeadless(script, dir, "--seed 7 --no-ads");
+    ASSERT_EQ(result.status, 0) << result.output;
+    const EndCard end = ReadEndCard(ReadDump(endDump));
+    EXPECT_EQ(end.title, "GAME OVER");
+    EXPECT_EQ(end.line, "The Computer lined up 3 on the 3x3 board");
+    EXPECT_EQ(end.badge, "BadgeLose");
+    if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);
+}
+
 TEST(TicTacToeEndToEnd, WinningCampaignLevelOneUnlocksLevelTwo) {
     const auto dir = FreshDir("tictactoe-campaign");
     std::string script = kOpenGame;
