@@ -1,5 +1,5 @@
-// Connect Four end to end in the real executable: from the hub tile to a two-player win, replay, a whole
-// game against the computer, and home to the hub again.
+// Connect Four end to end in the real executable: the end card's title, line and picture for a two-player
+// win, a loss and a win against the computer and a draw; Replay without the menu; the back key and arrow.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -141,6 +141,55 @@ TEST(ConnectFourEndToEnd, TwoPlayerWinReplayBackKeyAComputerGameLostReplayAndHom
     // Replay kept the computer and its strength.
     EXPECT_EQ(NodeText(replayed, "/PlayerTwo/", "Title"), "Computer");
     EXPECT_NE(NodeText(replayed, "/PlayerTwo/", "Subtitle").find("Medium"), std::string::npos);
+    if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);
+}
+
+TEST(ConnectFourEndToEnd, AgainstTheEasyComputerAColumnOfFourWins) {
+    const auto dir = FreshDir("connect-four-win");
+    const auto endDump = dir / "win-end.json";
+    std::string script =
+        "wait 8\n"
+        "tap-text Connect Four\n"
+        "wait 2\n"
+        "tap-text Play vs Computer\n"
+        "wait 1\n"
+        "drag 540 1020 270 1020 0.3\n"  // the strength slider to its left end
+        "wait 0.3\n"
+        "expect-text EASY\n"
+        "tap-text Select\n"
+        "wait 2\n";
+    // The middle column again and again; the easy computer does not block it (--seed 7).
+    for (int i = 0; i < 6; ++i) script += TapColumn(3) + "wait 2\n";
+    script += "wait 1\nexpect-node DialogEnd\ndump " + endDump.string() + "\n";
+    const auto result = RunHeadless(script, dir, "--seed 7 --no-ads");
+    ASSERT_EQ(result.status, 0) << result.output;
+    const EndCard won = ReadEndCard(endDump);
+    EXPECT_EQ(won.title, "YOU WIN!");
+    EXPECT_EQ(won.line, "You lined up four in 4 moves");
+    EXPECT_TRUE(won.win && !won.draw && !won.lose);
+    if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);
+}
+
+TEST(ConnectFourEndToEnd, TwoPlayersFillTheBoardWithoutALineForOneDrawCard) {
+    const auto dir = FreshDir("connect-four-draw");
+    const auto endDump = dir / "draw-end.json";
+    std::string script =
+        "wait 8\n"
+        "tap-text Connect Four\n"
+        "wait 2\n"
+        "tap-text Two Players\n"
+        "wait 1\n";
+    // A full board, turn by turn, on which neither side ever has four in a row.
+    const int moves[] = {2, 5, 2, 3, 5, 2, 3, 3, 0, 0, 2, 3, 2, 3, 6, 1, 2, 0, 3, 6, 1,
+                         6, 0, 4, 0, 4, 1, 0, 4, 4, 6, 6, 4, 6, 5, 5, 4, 1, 1, 1, 5, 5};
+    for (int column : moves) script += TapColumn(column) + "wait 1.2\n";
+    script += "wait 1.5\nexpect-node DialogEnd\ndump " + endDump.string() + "\n";
+    const auto result = RunHeadless(script, dir, "--seed 7 --no-ads");
+    ASSERT_EQ(result.status, 0) << result.output;
+    const EndCard draw = ReadEndCard(endDump);
+    EXPECT_EQ(draw.title, "DRAW");  // once: the line says what happened
+    EXPECT_EQ(draw.line, "The board is full, no four in a row");
+    EXPECT_TRUE(draw.draw && !draw.win && !draw.lose);
     if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);
 }
 

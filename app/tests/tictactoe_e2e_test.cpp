@@ -1,5 +1,6 @@
-// Tic-tac-toe end to end in the real executable: a two-player win with replay, a game against the seeded
-// computer on 9x9 to its end, and campaign level 1 won so that level 2 unlocks; each run ends on the hub.
+// Tic-tac-toe end to end in the real executable: the end card's title, line and picture for a two-player
+// win, a draw, a loss to the hard computer and a campaign win; Replay keeping board, mode and strength; the
+// back key pausing a game; and back from a campaign level to the level map.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
