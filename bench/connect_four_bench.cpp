@@ -104,7 +104,7 @@ void BM_GameScreenFrame(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         if (scene->controller().gameOver()) {
-            scene->OnClickHome();  // back to the menu, then a fresh game
+            scene->OnClickBack();  // back to the menu, then a fresh game
             scene->OnClickTwoPlayers();
         }
         if (++frame % 40 == 0) {

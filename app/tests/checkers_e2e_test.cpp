@@ -1,6 +1,6 @@
 // Checkers end to end: the real app, headless, from the hub through the menu and its options to a
-// two-player game won on a small board, back through the menu to the hub; and a game against the computer
-// that ends by forfeit.
+// two-player game won on a small board, Replay, leaving a game in progress (asked first) through the menu to
+// the hub; and a game against the computer lost by forfeit, with the clock stopped at the end.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +16,7 @@
 namespace qb {
 namespace {
 
+using testing::FindNode;
 using testing::FreshDir;
 using testing::ReadDump;
 using testing::RunHeadless;
@@ -38,7 +39,7 @@ struct Step {
 const Step kShortWin[] = {{"4_0", "3_1"}, {"5_5", "4_4"}, {"3_1", "4_2"},   {"3_5", "2_4"}, {"4_2", "5_3"},
                           {"2_4", "1_3"}, {"5_3", "3_5"}, {nullptr, "0_2"}, {"1_5", "2_4"}, {"0_2", "3_5"}};
 
-TEST(CheckersEndToEnd, TwoPlayersWinOnASmallBoardThenMenuThenHub) {
+TEST(CheckersEndToEnd, TwoPlayersWinOnASmallBoardReplayThenLeaveThroughTheMenu) {
     const auto dir = FreshDir("checkers-two");
     std::string script = std::string(kOpenMenu) +
                          "tap BtnOptions\n"
@@ -52,7 +53,7 @@ TEST(CheckersEndToEnd, TwoPlayersWinOnASmallBoardThenMenuThenHub) {
                          "\n"
                          "tap BtnDone\n"
                          "wait 0.3\n"
-                         "expect-text 6 x 6 board, 1 row, computer depth 3\n"
+                         "expect-text 6 x 6 board, 1 row, Computer: Medium\n"
                          "tap BtnTwoPlayers\n"
                          "wait 1.5\n"
                          "expect-node Mini-Checkers/Board/Tile_5_5\n"
@@ -66,14 +67,30 @@ TEST(CheckersEndToEnd, TwoPlayersWinOnASmallBoardThenMenuThenHub) {
     }
     script +=
         "expect-text WHITE WINS\n"
+        "wait 1.5\n"
         "dump " +
         (dir / "over.json").string() +
         "\n"
-        "tap GameOverPanel/Card/BtnMenu\n"
-        "wait 6\n"
-        "expect-node AdScreen\n"
-        "tap AdClose\n"
-        "wait 1\n"
+        // Replay: the same small two-player board again at once, without the menu.
+        "tap GameOverPanel/Card/BtnReplay\n"
+        "wait 2\n"
+        "expect-no-node GameOverPanel/Card\n"
+        "expect-no-node Mini-CheckersMenu\n"
+        "expect-node Mini-Checkers/Board/Tile_5_5\n"
+        "expect-no-node Mini-Checkers/Board/Tile_6_6\n"
+        "expect-text Player 2\n"
+        // Leaving a game in progress asks first; the back key takes the question away again.
+        "back\n"
+        "wait 0.3\n"
+        "expect-node LeaveConfirm/Card/BtnLeave\n"
+        "back\n"
+        "wait 0.3\n"
+        "expect-no-node LeaveConfirm/Card\n"
+        "expect-node Mini-Checkers/Board\n"
+        "tap Mini-Checkers/TopBar/BtnBack\n"
+        "wait 0.3\n"
+        "tap LeaveConfirm/Card/BtnLeave\n"
+        "wait 2\n"
         "expect-node Mini-CheckersMenu/Menu/BtnTwoPlayers\n"
         "expect-no-node Mini-Checkers\n"
         "tap Mini-CheckersMenu/TopBar/BtnBack\n"
@@ -86,7 +103,7 @@ TEST(CheckersEndToEnd, TwoPlayersWinOnASmallBoardThenMenuThenHub) {
     const auto options = ReadDump(dir / "options.json");
     EXPECT_EQ(TextOf(options, "TxtBoardSizeValue"), "6");
     EXPECT_EQ(TextOf(options, "TxtPawnRowsValue"), "1");
-    EXPECT_EQ(TextOf(options, "TxtDifficultyValue"), "3");
+    EXPECT_EQ(TextOf(options, "TxtDifficultyValue"), "Medium");
     EXPECT_EQ(TextOf(options, "TxtVolumeValue"), "100");
 
     // In the middle of the chain the turn has not passed and Black has lost one piece.
@@ -95,19 +112,21 @@ TEST(CheckersEndToEnd, TwoPlayersWinOnASmallBoardThenMenuThenHub) {
     EXPECT_EQ(TextOf(chain, "CountBlack"), "2 pieces");
 
     const auto over = ReadDump(dir / "over.json");
-    EXPECT_EQ(TextOf(over, "GameOverPanel/Card/TxtWinner"), "WHITE WINS");
+    // Two people: the winning colour, on the winning picture, and the time the clock stopped at.
+    EXPECT_EQ(TextOf(over, "GameOverPanel/Card/Band/TxtWinner"), "WHITE WINS");
+    EXPECT_FALSE(FindNode(over, "GameOverPanel/Card/Band/BadgeWin").is_null());
     EXPECT_EQ(TextOf(over, "CountBlack"), "0 pieces");
     EXPECT_EQ(TextOf(over, "CountWhite"), "3 pieces");
-    EXPECT_NE(TextOf(over, "GameOverPanel/Card/TxtDetail").find("Player 1 wins in 00:"), std::string::npos);
+    EXPECT_EQ(TextOf(over, "GameOverPanel/Card/TxtDetail"), "Player 1 won in " + TextOf(over, "TxtTimer"));
 }
 
-TEST(CheckersEndToEnd, AgainstTheComputerTheBotAnswersUntilTheGameIsForfeited) {
+TEST(CheckersEndToEnd, AgainstTheComputerAForfeitIsALossAndTheClockStops) {
     const auto dir = FreshDir("checkers-cpu");
     const std::string script = std::string(kOpenMenu) +
                                "tap BtnVsComputer\n"
                                "wait 1.5\n"
                                "expect-text You\n"
-                               "expect-text Bot\n"
+                               "expect-text Computer\n"
                                "tap Tile_2_2\n"
                                "tap Tile_3_3\n"
                                "wait 3\n"
@@ -118,8 +137,11 @@ TEST(CheckersEndToEnd, AgainstTheComputerTheBotAnswersUntilTheGameIsForfeited) {
                                "tap BtnForfeit\n"
                                "expect-text Sure?\n"
                                "tap BtnForfeit\n"
-                               "wait 1\n"
-                               "expect-text BLACK WINS\n"
+                               "wait 0.5\n"
+                               // The final position first, the panel a moment later.
+                               "expect-no-node GameOverPanel/Card\n"
+                               "wait 3\n"
+                               "expect-node GameOverPanel/Card\n"
                                "dump " +
                                (dir / "over.json").string() +
                                "\n"
@@ -134,8 +156,11 @@ TEST(CheckersEndToEnd, AgainstTheComputerTheBotAnswersUntilTheGameIsForfeited) {
     EXPECT_EQ(TextOf(answered, "CountWhite"), "12 pieces");
     EXPECT_EQ(TextOf(answered, "CountBlack"), "12 pieces");
     const auto over = ReadDump(dir / "over.json");
-    EXPECT_EQ(TextOf(over, "GameOverPanel/Card/TxtWinner"), "BLACK WINS");
-    EXPECT_NE(TextOf(over, "GameOverPanel/Card/TxtDetail").find("Bot wins in 00:"), std::string::npos);
+    // Against the computer a loss reads as one, on the losing picture; seconds after the end the clock
+    // still shows the time on the card.
+    EXPECT_EQ(TextOf(over, "GameOverPanel/Card/Band/TxtWinner"), "GAME OVER");
+    EXPECT_FALSE(FindNode(over, "GameOverPanel/Card/Band/BadgeLose").is_null());
+    EXPECT_EQ(TextOf(over, "GameOverPanel/Card/TxtDetail"), "The Computer won in " + TextOf(over, "TxtTimer"));
 }
 
 }  // namespace

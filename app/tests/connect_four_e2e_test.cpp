@@ -1,5 +1,5 @@
-// Connect Four end to end in the real executable: from the hub tile to a two-player win, replay, a whole
-// game against the computer, and home to the hub again.
+// Connect Four end to end in the real executable: the end card's title, line and picture for a two-player
+// win, a loss and a win against the computer and a draw; Replay without the menu; the back key and arrow.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,68 +43,153 @@ std::string NodeText(const std::filesystem::path& dump, const std::string& withi
     return text;
 }
 
-TEST(ConnectFourEndToEnd, HubToATwoPlayerWinReplayAComputerGameAndHome) {
+// The end card's title, line and picture, from a dump.
+struct EndCard {
+    std::string title, line;
+    bool win, draw, lose;
+};
+
+EndCard ReadEndCard(const std::filesystem::path& dump) {
+    const auto tree = testing::ReadDump(dump);
+    return {testing::TextOf(tree, "DialogEnd/Panel/Background/Title"), testing::TextOf(tree, "DialogEnd/Panel/TxtMiddle"),
+            !testing::FindNode(tree, "Background/BadgeWin").is_null(),
+            !testing::FindNode(tree, "Background/BadgeDraw").is_null(),
+            !testing::FindNode(tree, "Background/BadgeLose").is_null()};
+}
+
+TEST(ConnectFourEndToEnd, TwoPlayerWinReplayBackKeyAComputerGameLostReplayAndHome) {
     const auto dir = FreshDir("connect-four");
     const auto turnDump = dir / "second-turn.json";
-    const auto dump = dir / "computer-end.json";
+    const auto twoPlayers = dir / "two-players-end.json";
+    const auto computerEnd = dir / "computer-end.json";
+    const auto replayed = dir / "computer-replay.json";
     std::string script =
         "wait 8\n"
         "expect-node StartView\n"
         "tap-text Connect Four\n"
         "wait 2\n"
         "expect-node Mini-ConnectFour/Menu\n"
+        "expect-no-node TopBar/BtnPause\n"
         "tap-text Two Players\n"
         "wait 1\n"
         "expect-no-node Mini-ConnectFour/Menu\n";
     // Player 1 lines up the bottom row while player 2 stacks on top of it.
-    const int twoPlayers[] = {0, 0, 1, 1, 2, 2, 3};
+    const int moves[] = {0, 0, 1, 1, 2, 2, 3};
     for (int i = 0; i < 7; ++i) {
-        script += TapColumn(twoPlayers[i]) + "wait 1.5\n";
+        script += TapColumn(moves[i]) + "wait 1.5\n";
         if (i == 0) script += "dump " + turnDump.string() + "\n";
     }
     script +=
-        "wait 2\n"
-        "expect-node DialogEnd\n"
-        "expect-text YOU WIN!\n"
-        "expect-text Player 1 Win\n"
+        "wait 1\n"
+        "dump " + twoPlayers.string() + "\n"
+        // Replay: the same two-player game again at once, not the menu.
         "tap-text Replay\n"
-        "wait 2\n"
+        "wait 1\n"
         "expect-no-node DialogEnd\n"
+        "expect-no-node Mini-ConnectFour/Menu\n"
+        "expect-text Player 1\n"
+        // The back key pauses a game; Continue goes on.
+        "back\n"
+        "wait 0.5\n"
+        "expect-node DialogPause\n"
+        "tap DialogPause/Panel/BtnContinue\n"
+        "wait 0.5\n"
+        "expect-no-node DialogPause\n"
+        // The back arrow goes one level up, to the menu.
+        "tap TopBar/BtnBack\n"
+        "wait 0.5\n"
         "expect-node Mini-ConnectFour/Menu\n"
         "tap-text Play vs Computer\n"
         "wait 1\n"
         "expect-node DialogDifficulty\n"
         "expect-text Medium\n"
         "tap-text Select\n"
-        "wait 2\n"
-        "expect-text Your Turn\n";
-    // Every column in turn until the game is over: a full column refuses the drop, the next tap moves on,
-    // and once the dialog is up the taps land on its card and do nothing.
-    for (int round = 0; round < 8; ++round)
-        for (int column = 0; column < 7; ++column) script += TapColumn(column) + "wait 2\n";
+        "wait 2\n";
+    // The player keeps to the edge columns; the computer lines up four long before the board is full.
+    for (int round = 0; round < 6; ++round)
+        for (int column : {6, 6, 5}) script += TapColumn(column) + "wait 2\n";
     script +=
-        "wait 2\n"
+        "wait 1\n"
         "expect-node DialogEnd\n"
-        "dump " +
-        dump.string() +
-        "\n"
-        "tap-text Home\n"
+        "dump " + computerEnd.string() + "\n"
+        "tap-text Replay\n"
+        "wait 2\n"
+        "expect-no-node DialogEnd\n"
+        "expect-no-node Mini-ConnectFour/Menu\n"
+        "dump " + replayed.string() + "\n"
+        "back\n"
+        "wait 0.5\n"
+        "tap DialogPause/Panel/BtnHome\n"
         "wait 3\n"
         "expect-node StartView\n"
         "expect-no-node Mini-ConnectFour/Menu\n";
 
-    const auto result = RunHeadless(script, dir, "--seed 7");
+    const auto result = RunHeadless(script, dir, "--seed 7 --no-ads");
     ASSERT_EQ(result.status, 0) << result.output;
 
     EXPECT_EQ(NodeText(turnDump, "/TurnPanel/", "TxtTurn"), "Player 2");
-    // Whoever won, the title and the line under it tell the same story.
-    const std::string title = NodeText(dump, "/DialogEnd/", "Title");
-    const std::string middle = NodeText(dump, "/DialogEnd/", "TxtMiddle");
-    const std::pair<std::string, std::string> endings[] = {
-        {"YOU WIN!", "You Win"}, {"GAME OVER", "You Lose"}, {"DRAW", "Draw"}};
-    bool known = false;
-    for (const auto& ending : endings) known = known || (title == ending.first && middle == ending.second);
-    EXPECT_TRUE(known) << "title \"" << title << "\", text \"" << middle << "\"";
+    // Two people: the seat that won, never "you", over the winning picture.
+    const EndCard two = ReadEndCard(twoPlayers);
+    EXPECT_EQ(two.title, "PLAYER 1 WINS");
+    EXPECT_EQ(two.line, "Player 1 lined up four in 4 moves");
+    EXPECT_TRUE(two.win && !two.draw && !two.lose);
+    // Against the computer a loss reads as one, over the losing picture.
+    const EndCard lost = ReadEndCard(computerEnd);
+    EXPECT_EQ(lost.title, "GAME OVER");
+    EXPECT_EQ(lost.line.rfind("The Computer lined up four in ", 0), 0u) << lost.line;
+    EXPECT_TRUE(lost.lose && !lost.win && !lost.draw);
+    // Replay kept the computer and its strength.
+    EXPECT_EQ(NodeText(replayed, "/PlayerTwo/", "Title"), "Computer");
+    EXPECT_NE(NodeText(replayed, "/PlayerTwo/", "Subtitle").find("Medium"), std::string::npos);
+    if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);
+}
+
+TEST(ConnectFourEndToEnd, AgainstTheEasyComputerAColumnOfFourWins) {
+    const auto dir = FreshDir("connect-four-win");
+    const auto endDump = dir / "win-end.json";
+    std::string script =
+        "wait 8\n"
+        "tap-text Connect Four\n"
+        "wait 2\n"
+        "tap-text Play vs Computer\n"
+        "wait 1\n"
+        "drag 540 1020 270 1020 0.3\n"  // the strength slider to its left end
+        "wait 0.3\n"
+        "expect-text EASY\n"
+        "tap-text Select\n"
+        "wait 2\n";
+    // The middle column again and again; the easy computer does not block it (--seed 7).
+    for (int i = 0; i < 6; ++i) script += TapColumn(3) + "wait 2\n";
+    script += "wait 1\nexpect-node DialogEnd\ndump " + endDump.string() + "\n";
+    const auto result = RunHeadless(script, dir, "--seed 7 --no-ads");
+    ASSERT_EQ(result.status, 0) << result.output;
+    const EndCard won = ReadEndCard(endDump);
+    EXPECT_EQ(won.title, "YOU WIN!");
+    EXPECT_EQ(won.line, "You lined up four in 4 moves");
+    EXPECT_TRUE(won.win && !won.draw && !won.lose);
+    if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);
+}
+
+TEST(ConnectFourEndToEnd, TwoPlayersFillTheBoardWithoutALineForOneDrawCard) {
+    const auto dir = FreshDir("connect-four-draw");
+    const auto endDump = dir / "draw-end.json";
+    std::string script =
+        "wait 8\n"
+        "tap-text Connect Four\n"
+        "wait 2\n"
+        "tap-text Two Players\n"
+        "wait 1\n";
+    // A full board, turn by turn, on which neither side ever has four in a row.
+    const int moves[] = {2, 5, 2, 3, 5, 2, 3, 3, 0, 0, 2, 3, 2, 3, 6, 1, 2, 0, 3, 6, 1,
+                         6, 0, 4, 0, 4, 1, 0, 4, 4, 6, 6, 4, 6, 5, 5, 4, 1, 1, 1, 5, 5};
+    for (int column : moves) script += TapColumn(column) + "wait 1.2\n";
+    script += "wait 1.5\nexpect-node DialogEnd\ndump " + endDump.string() + "\n";
+    const auto result = RunHeadless(script, dir, "--seed 7 --no-ads");
+    ASSERT_EQ(result.status, 0) << result.output;
+    const EndCard draw = ReadEndCard(endDump);
+    EXPECT_EQ(draw.title, "DRAW");  // once: the line says what happened
+    EXPECT_EQ(draw.line, "The board is full, no four in a row");
+    EXPECT_TRUE(draw.draw && !draw.win && !draw.lose);
     if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);
 }
 

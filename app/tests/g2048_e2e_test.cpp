@@ -75,7 +75,7 @@ TEST(G2048EndToEnd, SeededGameEndsInTheEndDialogThenReplaysAndGoesHome) {
                                "dump " +
                                (dir / "replay.json").string() +
                                "\n"
-                               "tap Mini-2048/BtnHome\n"
+                               "tap Mini-2048/BtnBack\n"
                                "wait 3\n"
                                "expect-node StartView\n"
                                "expect-no-node Mini-2048/Board\n";
@@ -89,7 +89,10 @@ TEST(G2048EndToEnd, SeededGameEndsInTheEndDialogThenReplaysAndGoesHome) {
     EXPECT_GT(std::stoi(finalScore), 100);
 
     const auto end = ReadDump(dir / "end.json");
-    EXPECT_EQ(TextOf(end, "DialogEnd/Panel/Background/Title"), "YOU WIN!");
+    // A game over from the player's side, over the losing picture, with the final and the best score.
+    EXPECT_EQ(TextOf(end, "DialogEnd/Panel/Background/Title"), "GAME OVER");
+    EXPECT_EQ(TextOf(end, "DialogEnd/Panel/TxtMiddle"), "New best! Score " + finalScore);
+    EXPECT_FALSE(FindNode(end, "DialogEnd/Panel/Background/BadgeLose").is_null());
     // The final score stays on the board behind the dialog, clear of its card.
     EXPECT_EQ(TextOf(end, "ScoreCard/ScoreValue"), finalScore);
     EXPECT_EQ(TextOf(end, "BestCard/BestValue"), finalScore);
@@ -101,6 +104,23 @@ TEST(G2048EndToEnd, SeededGameEndsInTheEndDialogThenReplaysAndGoesHome) {
     EXPECT_EQ(TextOf(replay, "BestCard/BestValue"), finalScore);
     const int tiles = CountType(replay, "Tile");
     EXPECT_TRUE(tiles == 2 || tiles == 3) << tiles;  // a fresh game, and maybe the tile after one swipe
+}
+
+TEST(G2048EndToEnd, BackKeyPausesAndTheBackArrowLeavesForTheHub) {
+    const auto dir = FreshDir("g2048-back");
+    const auto run = RunHeadless(std::string(kOpenGame) + SwipeCycles(2) +
+                                     "back\n"
+                                     "wait 0.5\n"
+                                     "expect-node DialogPause\n"
+                                     "tap DialogPause/Panel/BtnContinue\n"
+                                     "wait 0.5\n"
+                                     "expect-no-node DialogPause\n"
+                                     "expect-node Mini-2048/Board\n"
+                                     "tap Mini-2048/BtnBack\n"
+                                     "wait 3\n"
+                                     "expect-node StartView\n",
+                                 dir, "--seed 7 --no-ads");
+    ASSERT_EQ(run.status, 0) << run.output;
 }
 
 TEST(G2048EndToEnd, BestScoreSurvivesARestart) {

@@ -154,17 +154,23 @@ TEST(SudokuEndToEnd, APuzzleQuitMidwayContinuesAndIsSolvedWithNotesUndoAndHints)
                          "dump " +
                          file("hint.json") +
                          "\n"
-                         // No ad to show: the floating message, and no hint.
+                         // No ad to show: the hint says so instead of offering a press, and gives nothing.
                          "ads off\n"
                          "tap " +
                          CellName(noAdCell, n) +
                          "\n"
+                         "wait 0.1\n"
+                         "expect-text No ad available\n"
                          "tap ActionBar/BtnHintTool/BtnHint\n"
-                         "expect-text Reward Video Not Ready! Please try again later.\n";
+                         "wait 0.5\n"
+                         "expect-no-node AdScreen\n";
     for (int cell : blanks)
         if (cell != noteCell && cell != hintCell) second += Place(cell, n, puzzle.At(cell));
     second +=
-        "wait 1\n"
+        // The solved board first, the popup a moment later.
+        "wait 0.5\n"
+        "expect-no-node puzzle_complete\n"
+        "wait 1.5\n"
         "expect-node puzzle_complete\n"
         "dump " +
         file("complete.json") +
@@ -183,7 +189,7 @@ TEST(SudokuEndToEnd, APuzzleQuitMidwayContinuesAndIsSolvedWithNotesUndoAndHints)
         file("stats.png") +
         "\n"
         "tap StatsScreen/BtnBack\n"
-        "tap MainScreen/BtnHome\n"
+        "tap MainScreen/BtnBack\n"
         "wait 3\n"
         "expect-node StartView\n"
         "expect-no-node Mini-Sudoku\n";
@@ -214,7 +220,11 @@ TEST(SudokuEndToEnd, APuzzleQuitMidwayContinuesAndIsSolvedWithNotesUndoAndHints)
 
     const auto complete = ReadDump(file("complete.json"));
     const std::string solvedTime = TextOf(complete, "puzzle_complete/Card/TxtTime");
+    EXPECT_EQ(TextOf(complete, "puzzle_complete/Card/Title"), "YOU WIN!");
     EXPECT_EQ(TextOf(complete, "puzzle_complete/Card/TxtGroup"), "Easy");
+    EXPECT_FALSE(FindNode(complete, "puzzle_complete/Card/BadgeWin").is_null());
+    // The clock stopped with the solve: the card and the screen show the same time.
+    EXPECT_EQ(TextOf(complete, "GameScreen/Timer"), solvedTime);
     EXPECT_FALSE(FindNode(complete, "puzzle_complete/Card/NewBest").is_null());
     EXPECT_GT(solvedTime, time);  // the clock went on from where it stopped
 
@@ -234,7 +244,7 @@ TEST(SudokuEndToEnd, APuzzleQuitMidwayContinuesAndIsSolvedWithNotesUndoAndHints)
     EXPECT_TRUE(counted) << save.dump();
 }
 
-TEST(SudokuEndToEnd, TabletHidesTheBannerAndSixBySixPlaysWithTheBackKey) {
+TEST(SudokuEndToEnd, TabletHidesTheBannerSixBySixAsksBeforeANewGameAndTheBackKeyPauses) {
     const auto dir = FreshDir("sudoku-tablet");
     const std::string script = std::string(kFirstStart) + "expect-node AdBanner\n" + kOpenSudoku +
                                "expect-no-node AdBanner\n"
@@ -250,11 +260,25 @@ TEST(SudokuEndToEnd, TabletHidesTheBannerAndSixBySixPlaysWithTheBackKey) {
                                "screenshot " +
                                (dir / "six.png").string() +
                                "\n"
-                               "back\n"
+                               // The back arrow goes up to the menu, where the game waits.
+                               "tap GameScreen/BtnBack\n"
                                "wait 0.5\n"
                                "expect-node MainScreen/BtnContinue\n"
                                "expect-text 6 x 6  \xC2\xB7  00:01\n"
+                               // A new game would lose it: asked first, and kept.
+                               "tap-text 6 x 6\n"
+                               "wait 0.5\n"
+                               "expect-node NewGamePopup/Card/BtnKeepPlaying\n"
+                               "tap NewGamePopup/Card/BtnKeepPlaying\n"
+                               "wait 0.5\n"
+                               "expect-no-node NewGamePopup/Card\n"
+                               "tap MainScreen/BtnContinue\n"
+                               "wait 0.5\n"
+                               // In a game the back key pauses.
                                "back\n"
+                               "wait 0.5\n"
+                               "expect-node DialogPause\n"
+                               "tap DialogPause/Panel/BtnHome\n"
                                "wait 3\n"
                                "expect-node StartView\n";
     const auto run = RunHeadless(script, dir, "--seed 7 --size 768x1024");

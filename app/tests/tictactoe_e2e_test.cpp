@@ -1,5 +1,6 @@
-// Tic-tac-toe end to end in the real executable: a two-player win with replay, a game against the seeded
-// computer on 9x9 to its end, and campaign level 1 won so that level 2 unlocks; each run ends on the hub.
+// Tic-tac-toe end to end in the real executable: the end card's title, line and picture for a two-player
+// win, a draw, a loss to the hard computer and a campaign win; Replay keeping board, mode and strength; the
+// back key pausing a game; and back from a campaign level to the level map.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,6 +46,17 @@ std::string NodeText(const nlohmann::json& tree, const std::string& within, cons
     return text;
 }
 
+struct EndCard {
+    std::string title, line, badge;
+};
+
+EndCard ReadEndCard(const nlohmann::json& tree) {
+    EndCard card{NodeText(tree, "/DialogEnd/", "Title"), NodeText(tree, "/DialogEnd/", "TxtMiddle"), ""};
+    for (const char* badge : {"BadgeWin", "BadgeDraw", "BadgeLose"})
+        if (!testing::FindNode(tree, std::string("DialogEnd/Panel/Background/") + badge).is_null()) card.badge = badge;
+    return card;
+}
+
 int MarksOnBoard(const nlohmann::json& tree) {
     int marks = 0;
     for (const auto& node : tree) {
@@ -54,9 +66,10 @@ int MarksOnBoard(const nlohmann::json& tree) {
     return marks;
 }
 
-TEST(TicTacToeEndToEnd, TwoPlayerWinThenReplayThenBackToTheHub) {
+TEST(TicTacToeEndToEnd, TwoPlayerWinThenReplayBackKeyAndBackToTheHub) {
     const auto dir = FreshDir("tictactoe-two");
     const auto turnDump = dir / "second-turn.json";
+    const auto endDump = dir / "end.json";
     const auto replayDump = dir / "replay.json";
     std::string script = kOpenGame;
     script +=
@@ -70,10 +83,13 @@ TEST(TicTacToeEndToEnd, TwoPlayerWinThenReplayThenBackToTheHub) {
     script += TapCells({{0, 1}, {1, 0}, {1, 1}, {2, 0}}, 0.3f);
     script +=
         "expect-node PlayPanel/Board/WinningLine\n"
+        // Without an ad to pay for it, Undo says so instead of offering a press.
+        "expect-text No ad available\n"
+        "wait 0.6\n"
+        "expect-no-node DialogEnd\n"  // the full line has its moment first
         "wait 2\n"
         "expect-node DialogEnd\n"
-        "expect-text YOU WIN!\n"
-        "expect-text PLAYER 1 WIN\n"
+        "dump " + endDump.string() + "\n"
         "tap-text Replay\n"
         "wait 2\n"
         "expect-no-node DialogEnd\n"
@@ -82,16 +98,28 @@ TEST(TicTacToeEndToEnd, TwoPlayerWinThenReplayThenBackToTheHub) {
         "dump " +
         replayDump.string() +
         "\n"
+        // The back key pauses a game; Continue goes on.
+        "back\n"
+        "wait 0.5\n"
+        "expect-node DialogPause\n"
+        "tap DialogPause/Panel/BtnContinue\n"
+        "wait 0.5\n"
+        "expect-no-node DialogPause\n"
         "tap PlayPanel/BtnBack\n"
         "wait 1\n"
         "expect-node StartPanel/BtnTwoPlayers\n"
-        "tap StartPanel/BtnHome\n"
+        "back\n"
         "wait 3\n"
         "expect-node StartView\n"
         "expect-no-node Mini-TicTacToe/StartPanel\n";
 
-    const auto result = RunHeadless(script, dir);
+    const auto result = RunHeadless(script, dir, "--seed 7 --no-ads");
     ASSERT_EQ(result.status, 0) << result.output;
+    // Two people: the seat that won, never "you".
+    const EndCard end = ReadEndCard(ReadDump(endDump));
+    EXPECT_EQ(end.title, "PLAYER 1 WINS");
+    EXPECT_EQ(end.line, "Player 1 lined up 3 on the 3x3 board");
+    EXPECT_EQ(end.badge, "BadgeWin");
     const auto turn = ReadDump(turnDump);
     EXPECT_EQ(NodeText(turn, "/TurnIndicator/", "TxtTurn"), "Player 2's turn");
     EXPECT_EQ(NodeText(turn, "/Cells/", "Cell_0_0").size(), 1u);
@@ -99,9 +127,26 @@ TEST(TicTacToeEndToEnd, TwoPlayerWinThenReplayThenBackToTheHub) {
     if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);
 }
 
-TEST(TicTacToeEndToEnd, AGameAgainstTheSeededComputerOnNineByNineEnds) {
+TEST(TicTacToeEndToEnd, ATwoPlayerDrawSaysDrawOnceOnItsOwnPicture) {
+    const auto dir = FreshDir("tictactoe-draw");
+    const auto endDump = dir / "end.json";
+    std::string script = kOpenGame;
+    script += "tap-text Two Players\nwait 1\n";
+    script += TapCells({{1, 1}, {0, 0}, {2, 2}, {0, 2}, {0, 1}, {2, 1}, {1, 0}, {1, 2}, {2, 0}}, 0.3f);
+    script += "wait 1.5\nexpect-node DialogEnd\ndump " + endDump.string() + "\n";
+    const auto result = RunHeadless(script, dir, "--seed 7 --no-ads");
+    ASSERT_EQ(result.status, 0) << result.output;
+    const EndCard end = ReadEndCard(ReadDump(endDump));
+    EXPECT_EQ(end.title, "DRAW");
+    EXPECT_EQ(end.line, "The 3x3 board is full, no line of 3");
+    EXPECT_EQ(end.badge, "BadgeDraw");
+    if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);
+}
+
+TEST(TicTacToeEndToEnd, AGameAgainstTheSeededComputerOnNineByNineEndsAndReplaysTheSame) {
     const auto dir = FreshDir("tictactoe-ai");
     const auto endDump = dir / "end.json";
+    const auto replayDump = dir / "replay.json";
     std::string script = kOpenGame;
     script +=
         "tap StartPanel/ScrollType/BtnRight\n"
@@ -110,6 +155,9 @@ TEST(TicTacToeEndToEnd, AGameAgainstTheSeededComputerOnNineByNineEnds) {
         "wait 0.5\n"
         "expect-text 9x9\n"
         "tap-text Play vs Computer\n"
+        "wait 1\n"
+        "expect-node DialogDifficulty\n"
+        "tap-text Select\n"
         "wait 2\n"
         "expect-node PlayPanel/BtnHint\n"
         "expect-text 5 in a row\n"
@@ -122,21 +170,59 @@ TEST(TicTacToeEndToEnd, AGameAgainstTheSeededComputerOnNineByNineEnds) {
         "dump " +
         endDump.string() +
         "\n"
-        "tap-text Home\n"
+        // Replay: the same board against the same computer, without the start panel or the strength.
+        "tap-text Replay\n"
+        "wait 2\n"
+        "expect-no-node DialogEnd\n"
+        "expect-no-node DialogDifficulty\n"
+        "expect-no-node Mini-TicTacToe/StartPanel\n"
+        "expect-text 9x9\n"
+        "dump " +
+        replayDump.string() +
+        "\n"
+        "back\n"
+        "wait 0.5\n"
+        "tap DialogPause/Panel/BtnHome\n"
         "wait 3\n"
         "expect-node StartView\n";
 
-    const auto result = RunHeadless(script, dir, "--seed 7");
+    const auto result = RunHeadless(script, dir, "--seed 7 --no-ads");
     ASSERT_EQ(result.status, 0) << result.output;
     const auto end = ReadDump(endDump);
-    const std::string title = NodeText(end, "/DialogEnd/", "Title");
-    const std::string middle = NodeText(end, "/DialogEnd/", "TxtMiddle");
-    const std::pair<std::string, std::string> endings[] = {
-        {"YOU WIN!", "YOU WIN"}, {"GAME OVER", "YOU LOSE"}, {"DRAW", "DRAW"}};
+    const EndCard card = ReadEndCard(end);
+    const EndCard endings[] = {{"YOU WIN!", "You lined up 5 on the 9x9 board", "BadgeWin"},
+                               {"GAME OVER", "The Computer lined up 5 on the 9x9 board", "BadgeLose"},
+                               {"DRAW", "The 9x9 board is full, no line of 5", "BadgeDraw"}};
     bool known = false;
-    for (const auto& ending : endings) known = known || (title == ending.first && middle == ending.second);
-    EXPECT_TRUE(known) << "title \"" << title << "\", text \"" << middle << "\"";
+    for (const EndCard& e : endings)
+        known = known || (card.title == e.title && card.line == e.line && card.badge == e.badge);
+    EXPECT_TRUE(known) << "title \"" << card.title << "\", text \"" << card.line << "\", " << card.badge;
     EXPECT_GE(MarksOnBoard(end), 9);
+    EXPECT_LE(MarksOnBoard(ReadDump(replayDump)), 1);  // a fresh board, perhaps with the computer's first mark
+    if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);
+}
+
+TEST(TicTacToeEndToEnd, ALossToTheHardComputerReadsAsOneOnTheLosingPicture) {
+    const auto dir = FreshDir("tictactoe-loss");
+    const auto endDump = dir / "end.json";
+    std::string script = kOpenGame;
+    script +=
+        "tap-text Play vs Computer\n"
+        "wait 1\n"
+        "drag 540 1020 805 1020 0.3\n"  // the strength slider to its right end
+        "wait 0.3\n"
+        "expect-text Hard\n"
+        "tap-text Select\n"
+        "wait 2\n";
+    // The human takes the first free cell row by row (a taken cell ignores the tap); --seed 7 loses.
+    script += TapCells({{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}, 1.2f);
+    script += "wait 3\nexpect-node DialogEnd\ndump " + endDump.string() + "\n";
+    const auto result = RunHeadless(script, dir, "--seed 7 --no-ads");
+    ASSERT_EQ(result.status, 0) << result.output;
+    const EndCard end = ReadEndCard(ReadDump(endDump));
+    EXPECT_EQ(end.title, "GAME OVER");
+    EXPECT_EQ(end.line, "The Computer lined up 3 on the 3x3 board");
+    EXPECT_EQ(end.badge, "BadgeLose");
     if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);
 }
 
@@ -168,15 +254,17 @@ TEST(TicTacToeEndToEnd, WinningCampaignLevelOneUnlocksLevelTwo) {
         "wait 3\n"
         "expect-node DialogEnd\n"
         "expect-text YOU WIN!\n"
+        "expect-text Level 1: you lined up 3 on the 3x3 board\n"
+        "expect-node DialogEnd/Panel/Background/BadgeWin\n"
         "expect-node DialogEnd/Panel/BtnNext\n"
         "tap-text Next\n"
         "wait 2\n"
         "expect-no-node DialogEnd\n"
         "expect-text Level 2\n"
+        // Back from a campaign level is the level map.
         "tap PlayPanel/BtnBack\n"
         "wait 1\n"
-        "tap-text Campaign\n"
-        "wait 1\n"
+        "expect-node LevelMode\n"
         "expect-text Level 2 of 50\n"
         "expect-node Level_1/BgNormal\n"
         "expect-node Level_2/BgCurrent\n"
@@ -185,7 +273,7 @@ TEST(TicTacToeEndToEnd, WinningCampaignLevelOneUnlocksLevelTwo) {
         "expect-node Level_3/Lock\n"
         "tap LevelMode/BtnBack\n"
         "wait 1\n"
-        "tap StartPanel/BtnHome\n"
+        "tap StartPanel/BtnBack\n"
         "wait 3\n"
         "expect-node StartView\n";
 

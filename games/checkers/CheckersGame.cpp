@@ -69,7 +69,8 @@ CheckersGame::CheckersGame(GameSetup setup)
 }
 
 void CheckersGame::Update(float deltaTime) {
-    _timer.Update(deltaTime);
+    // The clock stops with the game, so the end card and the top bar show the same time.
+    if (!_turnHandler.IsGameOver()) _timer.Update(deltaTime);
     _pawnMover.Update(deltaTime);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/storage/KeyValueStore.h"
 
@@ -42,6 +43,13 @@ void Options::Save() const {
 void Options::SetVolume(float value) {
     _volume = Clamp(value, VolumeRange());
 }
+std::string Options::DifficultyName(int depth) {
+    static constexpr const char* kNames[] = {"Beginner", "Easy", "Medium", "Hard", "Expert"};
+    const IntRange range = CheckersPrefs::kDifficultyRange;
+    const int at = std::clamp(depth, range.min, range.max) - range.min;
+    return kNames[std::min(at, static_cast<int>(std::size(kNames)) - 1)];
+}
+
 void Options::SetDifficulty(float value) {
     _difficulty = Clamp(value, DifficultyRange());
 }

@@ -49,6 +49,8 @@ class Options {
     OptionValues Values() const;
     // The slider label: the rounded value as a plain integer.
     static std::string SliderValueText(float value) { return std::to_string(RoundHalfToEven(value)); }
+    // The computer's search depth by name: 1 "Beginner", 2 "Easy", 3 "Medium", 4 "Hard", 5 "Expert".
+    static std::string DifficultyName(int depth);
     // 2.5 -> 2, 3.5 -> 4, -0.5 -> 0.
     static int RoundHalfToEven(float value);
 

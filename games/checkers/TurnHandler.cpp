@@ -45,8 +45,18 @@ void TurnHandler::Forfeit() {
 }
 
 std::string TurnHandler::PlayerName(PawnColor color) const {
-    if (_isGameVsCPU) return color == PawnColor::White ? "You" : "Bot";
+    if (_isGameVsCPU) return color == PawnColor::White ? "You" : "Computer";
     return color == PawnColor::White ? "Player 1" : "Player 2";
+}
+
+std::string TurnHandler::ResultTitle(PawnColor winner) const {
+    if (!_isGameVsCPU) return WinText(winner);
+    return winner == PawnColor::White ? "YOU WIN!" : "GAME OVER";
+}
+
+std::string TurnHandler::ResultLine(PawnColor winner, const std::string& time) const {
+    if (_isGameVsCPU && winner == PawnColor::Black) return "The Computer won in " + time;
+    return PlayerName(winner) + " won in " + time;
 }
 
 }  // namespace qb::checkers

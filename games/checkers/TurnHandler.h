@@ -32,8 +32,14 @@ class TurnHandler {
     int WhitePawnCount() const { return _whitePawnCount; }
     int BlackPawnCount() const { return _blackPawnCount; }
 
-    // "You" / "Bot" against the computer, else "Player 1" / "Player 2" (White is the first label).
+    // "You" / "Computer" against the computer, else "Player 1" / "Player 2" (White is the first label).
     std::string PlayerName(PawnColor color) const;
+    // The end card from the player's side: "YOU WIN!" or "GAME OVER" against the computer, the winning
+    // colour between two people; the line names the winner and the time on the clock.
+    std::string ResultTitle(PawnColor winner) const;
+    std::string ResultLine(PawnColor winner, const std::string& time) const;
+    // A loss only when the computer beat the player; two people always see a win.
+    bool IsLossForPlayer(PawnColor winner) const { return _isGameVsCPU && winner == PawnColor::Black; }
     // "WHITE'S TURN"
     static std::string TurnText(PawnColor color) { return ColorName(color) + "'S TURN"; }
     // "WHITE WINS"

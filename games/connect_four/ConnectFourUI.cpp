@@ -13,6 +13,9 @@ void ConnectFourUI::OnClickTwoPlayers() {
 }
 
 void ConnectFourUI::StartGame(bool isAI, int difficulty) {
+    _started = true;
+    _lastIsAI = isAI;
+    _lastDifficulty = difficulty;
     _controller.OnStartGame(isAI, difficulty);
     _menuShown = false;
     FadeTo(0.0f);
@@ -24,6 +27,12 @@ MenuCommand ConnectFourUI::OnClickHome() {
     _menuShown = true;
     _panelActive = true;
     FadeTo(1.0f);
+    return MenuCommand::None;
+}
+
+MenuCommand ConnectFourUI::OnLevelReplay() {
+    if (!_started) return MenuCommand::ReloadScene;
+    StartGame(_lastIsAI, _lastDifficulty);
     return MenuCommand::None;
 }
 

@@ -29,7 +29,8 @@ class ConnectFourUI {
     MenuCommand OnClickSettings() { return MenuCommand::OpenPauseDialog; }
     // With the menu up: back to the hub. During a game: freeze play and bring the menu back.
     MenuCommand OnClickHome();
-    MenuCommand OnLevelReplay() { return MenuCommand::ReloadScene; }
+    // The same kind of game again at once (mode and strength kept); before any game, a fresh screen.
+    MenuCommand OnLevelReplay();
     void Update(float deltaTime);
 
     bool menuShown() const { return _menuShown; }
@@ -41,6 +42,9 @@ class ConnectFourUI {
     void FadeTo(float target);
 
     GameController& _controller;
+    bool _started = false;
+    bool _lastIsAI = false;
+    int _lastDifficulty = -1;
     bool _menuShown = true;
     bool _panelActive = true;
     float _alpha = 1.0f;

@@ -146,17 +146,24 @@ void GameController::FinishWinCheck() {
         DialogEndRequest request;
         request.typeShow = EnumDialogEndTypeShow::Text;
         const bool moverIsFirst = mover == Piece::Blue;
+        const std::string moves = std::to_string(_field.CountOf(mover)) + " moves";
         if (_typePlay == PlayType::Dual) {
+            // Two people on one device: the seat that won, never "you".
             request.endState = EnumDialogEndState::WinReplay;
             request.txtShow = {moverIsFirst ? kTextPlayer1Win : kTextPlayer2Win};
+            request.title = moverIsFirst ? "PLAYER 1 WINS" : "PLAYER 2 WINS";
+            request.line = std::string(moverIsFirst ? "Player 1" : "Player 2") + " lined up four in " + moves;
         } else {
             request.endState = moverIsFirst ? EnumDialogEndState::WinReplay : EnumDialogEndState::Lose;
             request.txtShow = {moverIsFirst ? kTextYouWin : kTextYouLose};
+            request.line = moverIsFirst ? "You lined up four in " + moves
+                                        : "The Computer lined up four in " + moves;
         }
         _endDialog = request;
     } else if (!_field.ContainsEmptyCell()) {
         _gameOver = true;
-        _endDialog = DialogEndRequest{EnumDialogEndTypeShow::Text, EnumDialogEndState::Draw, {kTextDraw}, {}, {}};
+        _endDialog = DialogEndRequest{EnumDialogEndTypeShow::Text, EnumDialogEndState::Draw, {kTextDraw}, {},
+                                      "The board is full, no four in a row"};
     }
     if (_gameOver) Emit(GameEvent::Kind::GameOver, mover);
     _isCheckingForWinner = false;

@@ -33,11 +33,11 @@ struct HeldPiece {
 class GameController {
   public:
     static constexpr const char* kTextYourTurn = "Your Turn";
-    static constexpr const char* kTextAI = "AI";
+    static constexpr const char* kTextAI = "Computer's Turn";
     static constexpr const char* kTextPlayer1 = "Player 1";
     static constexpr const char* kTextPlayer2 = "Player 2";
-    static constexpr const char* kTextPlayer1Win = "Player 1 Win";
-    static constexpr const char* kTextPlayer2Win = "Player 2 Win";
+    static constexpr const char* kTextPlayer1Win = "Player 1 Wins";
+    static constexpr const char* kTextPlayer2Win = "Player 2 Wins";
     static constexpr const char* kTextYouWin = "You Win";
     static constexpr const char* kTextYouLose = "You Lose";
     static constexpr const char* kTextDraw = "Draw";

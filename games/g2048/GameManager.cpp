@@ -18,6 +18,7 @@ void GameManager::NewGame() {
     _endDialogTaken = false;
     SetScore(0);
     _hiscore = LoadHiscore();
+    _startHiscore = _hiscore;
     _board.ClearBoard();
     _board.CreateTile();
     _board.CreateTile();
@@ -27,9 +28,21 @@ void GameManager::NewGame() {
 void GameManager::GameOver() {
     _board.enabled = false;
     _gameOver = true;
-    _endDialog =
-        DialogEndRequest{EnumDialogEndTypeShow::Text, EnumDialogEndState::WinReplay, {std::to_string(_score)}, {}, {}};
+    // No move is left: a game over, with the final score and the best one.
+    DialogEndRequest request;
+    request.typeShow = EnumDialogEndTypeShow::Text;
+    request.endState = EnumDialogEndState::Lose;
+    request.txtShow = {std::to_string(_score)};
+    request.title = "GAME OVER";
+    request.line = EndLine(_score, _hiscore, _startHiscore);
+    _endDialog = request;
     _endDialogTaken = false;
+}
+
+std::string GameManager::EndLine(int score, int best, int bestBefore) {
+    // One line on the card: a new best says so with its score, which is then the best as well.
+    if (score > bestBefore && score > 0) return "New best! Score " + std::to_string(score);
+    return "Score " + std::to_string(score) + " \u00B7 Best " + std::to_string(best);
 }
 
 void GameManager::SetScore(int score) {

@@ -2,6 +2,7 @@
 // 2048's game: the board, the running score and the best score kept under "hiscore". The best score is
 // stored the moment the running score passes it, so it survives a game that is never finished.
 #include <optional>
+#include <string>
 
 #include "games/g2048/BoardSetup.h"
 #include "shell/dialogs/DialogEndTypes.h"
@@ -23,8 +24,10 @@ class GameManager {
     // When the screen opens and on "levelreplay": score 0, best score read, two new tiles, input on.
     void NewGame();
     void OnLevelReplay() { NewGame(); }
-    // Input off and the end dialog requested with the final score.
+    // Input off and the end dialog requested: "GAME OVER" over the final and the best score.
     void GameOver();
+    // "Score 120 · Best 480", or "New best! Score 600" when this game beat the best it started with.
+    static std::string EndLine(int score, int best, int bestBefore);
     void IncreaseScore(int points) { SetScore(score() + points); }
     void SetScore(int score);
     void SaveHiscore();
@@ -44,6 +47,7 @@ class GameManager {
     TileBoard _board;
     int _score = 0;
     int _hiscore = 0;
+    int _startHiscore = 0;  // the best score when this game began
     bool _gameOver = false;
     std::optional<DialogEndRequest> _endDialog;
     bool _endDialogTaken = false;

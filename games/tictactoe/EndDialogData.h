@@ -10,9 +10,11 @@ namespace qb::tictactoe {
 struct EndDialogData {
     static constexpr const char* kDrawText = "DRAW";
 
-    EnumDialogEndTypeShow typeShow = EnumDialogEndTypeShow::None;
+    EnumDialogEndTypeShow typeShow = EnumDialogEndTypeShow::Text;
     EnumDialogEndState endState = EnumDialogEndState::Draw;
-    std::vector<std::string> txtShow;  // one line: the text, or "DRAW" when it is empty
+    std::vector<std::string> txtShow;  // the result as the turn label shows it, or "DRAW"
+    std::string title;                 // from the player's side; empty keeps the state's own
+    std::string line;                  // what happened, with the board and the line length
 };
 
 }  // namespace qb::tictactoe

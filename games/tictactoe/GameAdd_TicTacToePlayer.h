@@ -10,8 +10,8 @@ namespace qb::tictactoe {
 
 class GameAdd_TicTacToePlayer : public GameAdd_TicTacToe_Input {
   public:
-    static constexpr const char* kPlayer1Win = "Player 1 Win";
-    static constexpr const char* kPlayer2Win = "Player 2 Win";
+    static constexpr const char* kPlayer1Win = "Player 1 Wins";
+    static constexpr const char* kPlayer2Win = "Player 2 Wins";
 
     using GameAdd_TicTacToe_Input::GameAdd_TicTacToe_Input;
 

@@ -2,13 +2,15 @@
 
 #include "games/tictactoe/CampaignProgress.h"
 #include "games/tictactoe/GameAdd_TicTacToeAI.h"
+#include "games/tictactoe/GameAdd_TicTacToePlayer.h"
 #include "platform/core/Log.h"
 
 namespace qb::tictactoe {
 namespace {
 constexpr const char* kPlayer1 = "Player 1";
 constexpr const char* kPlayer2 = "Player 2";
-constexpr const char* kComputerName = "AI";
+constexpr const char* kComputerName = "Computer";
+constexpr const char* kYou = "You";
 }  // namespace
 
 TicTacToePlayFlow::TicTacToePlayFlow(TicTacToeServices services, TicTacToeFlowOptions options,
@@ -41,6 +43,10 @@ void TicTacToePlayFlow::Advance(float deltaTime) {
             _lineEnded = true;
             OnEndLevel(_line->text, false);
         }
+    }
+    if (_endOpensAt && _endDialog && _now >= *_endOpensAt) {
+        _endOpensAt.reset();
+        Emit(flow::OpenEndDialog{*_endDialog});
     }
     _game.OnUpdate(_now);
 }
@@ -130,7 +136,8 @@ void TicTacToePlayFlow::OnPlayGame(TypePlay playType, const ConfigTicTacToeCampa
         _playPanelShown = true;
         Emit(flow::PanelsChanged{true, _options.timeAnimation});
     }
-    _names = {kPlayer1, playType == TypePlay::Player ? kPlayer2 : kComputerName};
+    _names = playType == TypePlay::Player ? std::make_pair(std::string(kPlayer1), std::string(kPlayer2))
+                                          : std::make_pair(std::string(kYou), std::string(kComputerName));
     _hintButtonShown = playType == TypePlay::AI;
     _endDialog.reset();
 
@@ -173,9 +180,20 @@ void TicTacToePlayFlow::OnPlayCampaignLevel(int level) {
     });
 }
 
+void TicTacToePlayFlow::OnNextLevel() {
+    if (_completedProgress) Emit(flow::CampaignLevelCompleted{*_completedProgress});
+    if (_nextCampaignLevel) _numberCampaignPlay = *_nextCampaignLevel;
+    _completedProgress.reset();
+    _nextCampaignLevel.reset();
+    OnLevelReplay();
+}
+
 void TicTacToePlayFlow::OnLevelReplay() {
+    _nextCampaignLevel.reset();
+    _completedProgress.reset();
     ResetLine();
     _endDialog.reset();
+    _endOpensAt.reset();
     _interactive = true;
     if (_numberCampaignPlay <= 0) {
         HideAllMarks();
@@ -191,6 +209,9 @@ void TicTacToePlayFlow::OnClickBack() {
     // A game left running behind the start panel would keep moving and finish unseen.
     _game.OnEnd(false);
     ResetLine();
+    _endOpensAt.reset();
+    _nextCampaignLevel.reset();
+    _completedProgress.reset();
     if (_playPanelShown) {
         _playPanelShown = false;
         Emit(flow::PanelsChanged{false, _options.timeAnimation});
@@ -312,24 +333,51 @@ void TicTacToePlayFlow::OnLineComplete(const std::string& text, const std::vecto
 void TicTacToePlayFlow::OnEndLevel(const std::string& text, bool isDraw) {
     _game.OnEnd(isDraw);
     _interactive = false;
-    EndDialogData data;
-    data.typeShow = EnumDialogEndTypeShow::None;
-    data.txtShow = {text.empty() ? EndDialogData::kDrawText : text};
+    EndDialogData data = EndCard(text, isDraw);
     if (isDraw) {
         Emit(flow::PlaySound{flow::Sound::Draw});
-        data.endState = EnumDialogEndState::Draw;
-    } else if (text == GameAdd_TicTacToeAI::kYouLose) {
-        data.endState = EnumDialogEndState::Lose;
-    } else if (_numberCampaignPlay <= 0) {
-        data.endState = EnumDialogEndState::WinReplay;
-    } else {
-        data.endState = EnumDialogEndState::WinNext;
+    } else if (data.endState == EnumDialogEndState::WinNext) {
         CampaignWin win = CampaignProgress::OnWin(_numberCampaignPlay);
-        _numberCampaignPlay = win.levelToPlay;
-        Emit(flow::CampaignLevelCompleted{win.next});
+        _nextCampaignLevel = win.levelToPlay;
+        _completedProgress = win.next;
     }
     _endDialog = data;
+    // A winning line has had its moment already; a full board gets its own before the card.
+    if (isDraw) {
+        _endOpensAt = _now + WinningLine::kEndDelay;
+        return;
+    }
     Emit(flow::OpenEndDialog{std::move(data)});
+}
+
+EndDialogData TicTacToePlayFlow::EndCard(const std::string& text, bool isDraw) const {
+    const TypeBoard type = _picker.Type();
+    const std::string board = BoardLabel(type) + " board";
+    const std::string run = std::to_string(WinLength(type));
+    const std::string level =
+        _numberCampaignPlay > 0 ? "Level " + std::to_string(_numberCampaignPlay) + ": " : std::string();
+    EndDialogData data;
+    data.typeShow = EnumDialogEndTypeShow::Text;
+    data.txtShow = {text.empty() || isDraw ? EndDialogData::kDrawText : text};
+    if (isDraw) {
+        data.endState = EnumDialogEndState::Draw;
+        data.line = level + "the " + board + " is full, no line of " + run;
+    } else if (text == GameAdd_TicTacToeAI::kYouLose) {
+        data.endState = EnumDialogEndState::Lose;
+        data.line = level + "the Computer lined up " + run + " on the " + board;
+    } else if (text == GameAdd_TicTacToePlayer::kPlayer1Win || text == GameAdd_TicTacToePlayer::kPlayer2Win) {
+        // Two people on one device: the seat that won, never "you".
+        const bool first = text == GameAdd_TicTacToePlayer::kPlayer1Win;
+        data.endState = EnumDialogEndState::WinReplay;
+        data.title = first ? "PLAYER 1 WINS" : "PLAYER 2 WINS";
+        data.line = std::string(first ? "Player 1" : "Player 2") + " lined up " + run + " on the " + board;
+    } else {
+        data.endState = _numberCampaignPlay > 0 ? EnumDialogEndState::WinNext : EnumDialogEndState::WinReplay;
+        data.line = level + "you lined up " + run + " on the " + board;
+    }
+    if (!data.line.empty() && data.line.front() >= 'a' && data.line.front() <= 'z')
+        data.line.front() = static_cast<char>(data.line.front() - 'a' + 'A');
+    return data;
 }
 
 }  // namespace qb::tictactoe

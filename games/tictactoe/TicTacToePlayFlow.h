@@ -89,7 +89,7 @@ class TicTacToePlayFlow : private TicTacToeBoardSink {
     void OnClickHint();
     // Bus topics. When the end dialog is the current dialog the screen hides it first, then calls these.
     void OnLevelReplay();
-    void OnNextLevel() { OnLevelReplay(); }
+    void OnNextLevel();
     // A level button that may be played was pressed on the level-select screen.
     void OnPlayCampaignLevel(int level);
 
@@ -129,6 +129,8 @@ class TicTacToePlayFlow : private TicTacToeBoardSink {
     void OnLineComplete(const std::string& text, const std::vector<BoardCell>& cells,
                         TurnPlay mover) override;
     void OnEndLevel(const std::string& text, bool isDraw) override;
+    // The card from the player's side: the title and a line naming who lined up how many on which board.
+    EndDialogData EndCard(const std::string& text, bool isDraw) const;
 
     void OnPlayGame(TypePlay playType, const ConfigTicTacToeCampaign* config);
     bool StartCampaign(int level);
@@ -175,6 +177,10 @@ class TicTacToePlayFlow : private TicTacToeBoardSink {
     bool _lineSoundPlayed = false;
     bool _lineEnded = false;
     std::optional<EndDialogData> _endDialog;
+    std::optional<float> _endOpensAt;          // a draw's card waits while the full board shows
+    // A won level stays the level on screen (its title, the map) until Next moves on to these.
+    std::optional<int> _completedProgress;
+    std::optional<int> _nextCampaignLevel;
 
     std::vector<flow::Event> _events;
 };

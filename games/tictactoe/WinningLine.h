@@ -20,9 +20,9 @@ inline constexpr Color kColorX{0, 0, 1, 1};
 
 struct WinningLine {
     static constexpr float kPulseScale = 1.2f;
-    static constexpr float kEndDelay = 0.5f;  // after the fill, before the end dialog
+    static constexpr float kEndDelay = 1.0f;  // the final position alone on screen before the end dialog
 
-    std::string text;              // "You Win", "You Lose", "Player 1 Win", "Player 2 Win"
+    std::string text;              // "You Win", "You Lose", "Player 1 Wins", "Player 2 Wins"
     std::vector<BoardCell> cells;  // sorted by x then y
     TurnPlay mover = TurnPlay::O;
     Color color;  // particle colour: the mover's

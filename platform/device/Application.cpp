@@ -1,4 +1,5 @@
 #include "platform/device/Application.h"
+#include "platform/device/PointerKind.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -192,8 +193,10 @@ void Application::PumpEvents() {
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (ev.button.which != SDL_TOUCH_MOUSEID)
+                if (ev.button.which != SDL_TOUCH_MOUSEID) {
+                    NotePointerKind(PointerKind::Mouse);
                     _events->PointerDown(0, WindowToCanvas(ev.button.x * hx, ev.button.y * hy), MapButton(ev.button.button));
+                }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (ev.button.which != SDL_TOUCH_MOUSEID)
@@ -213,6 +216,7 @@ void Application::PumpEvents() {
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
                 int id = 1 + int(ev.tfinger.fingerId % 1000);
+                NotePointerKind(PointerKind::Touch);
                 Vec2 p = WindowToCanvas(ev.tfinger.x * outW, ev.tfinger.y * outH);
                 if (ev.type == SDL_FINGERDOWN) _events->PointerDown(id, p);
                 else if (ev.type == SDL_FINGERMOTION) _events->PointerMove(id, p);

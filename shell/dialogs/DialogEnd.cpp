@@ -5,6 +5,7 @@
 
 #include "platform/render/Renderer.h"
 #include "shell/dialogs/DialogAnimationFade.h"
+#include "shell/dialogs/EndBadge.h"
 #include "shell/bus/GameEventsConfig.h"
 #include "shell/data/GameSettingMgr.h"
 #include "shell/bus/Observer.h"
@@ -17,48 +18,6 @@ namespace {
 
 constexpr Vec2 kCardSize{880, 860};
 constexpr Vec2 kButtonSize{360, style::kControlHeight};
-constexpr Color kWinTop = Color::Hex(0x16A34A), kWinBottom = Color::Hex(0x166534);
-constexpr Color kLoseTop = Color::Hex(0x475569), kLoseBottom = Color::Hex(0x1E293B);
-constexpr Color kStar = Color::Hex(0xFACC15);
-
-// The badge on the end background: a star for a win, two bars for a draw, a cross for a loss.
-class EndBadge : public Node {
-  public:
-    enum class Kind { Win, Draw, Lose };
-    EndBadge() : Node("Badge") {}
-    const char* TypeName() const override { return "Icon"; }
-    void Draw(Renderer& r) override {
-        const float s = std::min(size.x, size.y) / 2;
-        r.FillCircle({0, 0}, s, Color(1, 1, 1, 0.22f) * tint);
-        const Color c = (kind == Kind::Win ? kStar : Color::White()) * tint;
-        switch (kind) {
-            case Kind::Win: {
-                constexpr float kPi = 3.14159265f;
-                Vec2 outer[5], inner[5];
-                for (int i = 0; i < 5; ++i) {
-                    float a = -kPi / 2 + i * 2 * kPi / 5;
-                    outer[i] = Vec2(std::cos(a), std::sin(a)) * (s * 0.72f);
-                    inner[i] = Vec2(std::cos(a + kPi / 5), std::sin(a + kPi / 5)) * (s * 0.3f);
-                }
-                r.FillPolygon(inner, c);
-                for (int i = 0; i < 5; ++i) {
-                    Vec2 tip[3] = {inner[(i + 4) % 5], outer[i], inner[i]};
-                    r.FillPolygon(tip, c);
-                }
-                break;
-            }
-            case Kind::Draw:
-                r.FillRoundedRect({-s * 0.45f, -s * 0.28f, s * 0.9f, s * 0.18f}, s * 0.09f, c);
-                r.FillRoundedRect({-s * 0.45f, s * 0.1f, s * 0.9f, s * 0.18f}, s * 0.09f, c);
-                break;
-            case Kind::Lose:
-                r.DrawLine({-s * 0.32f, -s * 0.32f}, {s * 0.32f, s * 0.32f}, s * 0.18f, c);
-                r.DrawLine({-s * 0.32f, s * 0.32f}, {s * 0.32f, -s * 0.32f}, s * 0.18f, c);
-                break;
-        }
-    }
-    Kind kind = Kind::Win;
-};
 
 std::string Upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -78,7 +37,7 @@ DialogEnd::DialogEnd() : BaseDialog(DialogIndex::DialogEnd) {
     baseDialogAnimation = std::make_unique<BaseDialogAnimFade>(this);
 
     const float top = -kCardSize.y / 2;
-    _background = panel->Add<Panel>("Background", kWinTop, 40);
+    _background = panel->Add<Panel>("Background", EndBadge::Top(EndBadge::Kind::Win), 40);
     _background->size = {kCardSize.x - 48, 360};
     _background->position = {0, top + 24 + 180};
     _badge = _background->Add<EndBadge>();
@@ -112,10 +71,14 @@ std::string DialogEnd::MiddleText(const DialogEndParam& param) {
     return Upper(param.txtShow.front());
 }
 
-void DialogEnd::SetBackground(bool win, Color topColor, Color bottomColor) {
-    _winBackground = win;
-    _background->color = topColor;
-    _background->gradientBottom = bottomColor;
+void DialogEnd::SetLook(Look look) {
+    _look = look;
+    const EndBadge::Kind kind = look == Look::Win    ? EndBadge::Kind::Win
+                                : look == Look::Draw ? EndBadge::Kind::Draw
+                                                     : EndBadge::Kind::Lose;
+    static_cast<EndBadge*>(_badge)->SetKind(kind);
+    _background->color = EndBadge::Top(kind);
+    _background->gradientBottom = EndBadge::Bottom(kind);
 }
 
 void DialogEnd::OnSetup(const DialogParam* param) {
@@ -126,12 +89,10 @@ void DialogEnd::OnSetup(const DialogParam* param) {
     _btnNext->SetActive(false);
     _btnReplay->SetActive(true);
 
-    auto* badge = static_cast<EndBadge*>(_badge);
     switch (_param.endState) {
         case EnumDialogEndState::Draw:
             _txtTitle->SetText("DRAW");
-            SetBackground(true, style::kAccent, style::kAccentDark);
-            badge->kind = EndBadge::Kind::Draw;
+            SetLook(Look::Draw);
             break;
         case EnumDialogEndState::WinNext:
             _btnNext->SetActive(true);
@@ -139,14 +100,12 @@ void DialogEnd::OnSetup(const DialogParam* param) {
             [[fallthrough]];
         case EnumDialogEndState::WinReplay:
             _txtTitle->SetText("YOU WIN!");
-            SetBackground(true, kWinTop, kWinBottom);
-            badge->kind = EndBadge::Kind::Win;
+            SetLook(Look::Win);
             break;
         case EnumDialogEndState::Lose:
         case EnumDialogEndState::LoseNext:
             _txtTitle->SetText("GAME OVER");
-            SetBackground(false, kLoseTop, kLoseBottom);
-            badge->kind = EndBadge::Kind::Lose;
+            SetLook(Look::Lose);
             break;
     }
     if (_param.typeShow == EnumDialogEndTypeShow::Text && !_param.title.empty()) _txtTitle->SetText(_param.title);

@@ -1,5 +1,5 @@
 #pragma once
-// End of a game: a title by the end state, an optional middle text, and Home, Replay and Next. The answer
+// End of a game: a title by the end state (or the game's own), the game's line, and Home, Replay and Next. The answer
 // goes out on the bus once the dialog has hidden: "OnBackHomeMenu", "levelreplay" or "nextlevel".
 #include "platform/ui/Button.h"
 #include "shell/dialogs/BaseDialog.h"
@@ -20,13 +20,16 @@ class DialogEnd : public BaseDialog {
     Button* HomeButton() const { return _btnHome; }
     Button* ReplayButton() const { return _btnReplay; }
     Button* NextButton() const { return _btnNext; }
-    bool IsWinBackground() const { return _winBackground; }
+    // The picture behind the title: a star on green, two bars on the neutral draw colour, a cross on slate.
+    enum class Look { Win, Draw, Lose };
+    Look look() const { return _look; }
+    bool IsWinBackground() const { return _look == Look::Win; }
 
   private:
     void OnClickHome();
     void OnClickReplay();
     void OnClickNext();
-    void SetBackground(bool win, Color top, Color bottom);
+    void SetLook(Look look);
 
     DialogEndParam _param;
     EnumDialogEndTypeShow _typeShow = EnumDialogEndTypeShow::None;
@@ -37,7 +40,7 @@ class DialogEnd : public BaseDialog {
     Button* _btnHome = nullptr;
     Button* _btnReplay = nullptr;
     Button* _btnNext = nullptr;
-    bool _winBackground = false;
+    Look _look = Look::Draw;
 };
 
 }  // namespace qb

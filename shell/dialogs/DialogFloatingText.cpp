@@ -4,6 +4,7 @@
 
 #include "platform/device/Application.h"
 #include "platform/routines/Tween.h"
+#include "platform/scene/EventSystem.h"
 #include "shell/style/Style.h"
 
 namespace qb {
@@ -42,16 +43,29 @@ void DialogFloatingText::OnSetup(const std::string& message, float timeShow, boo
     Run(message, timeShow, isFly);
 }
 
+std::pair<Vec2, Vec2> DialogFloatingText::Path() const {
+    // A message floats where the player's finger is not: after a press in its own band low on the screen
+    // (undo, hint, the number pad) it floats up from the same height in the upper half instead.
+    const EventSystem* events = EventSystem::Current();
+    if (!events) return {_defaultAnchor, _finishAnchor};
+    const Vec2 pressed = WorldToLocal(events->LastPointerPosition());
+    const float band = _rectTxt->size.y;
+    const float low = std::min(_defaultAnchor.y, _finishAnchor.y) - band;
+    const float high = std::max(_defaultAnchor.y, _finishAnchor.y) + band;
+    if (pressed.y < low || pressed.y > high) return {_defaultAnchor, _finishAnchor};
+    return {{_defaultAnchor.x, -_finishAnchor.y}, {_finishAnchor.x, -_defaultAnchor.y}};
+}
+
 void DialogFloatingText::Run(const std::string& message, float moveTime, bool move) {
     Tweens::Kill(_rectTxt);
     Tweens::Kill(_canvasGroup);
-    _rectTxt->position = _defaultAnchor;
+    const auto [from, to] = Path();
+    _rectTxt->position = from;
     _txt_MessageShow->SetText(message);
     SetActive(true);
     _canvasGroup->opacity = 1;
     // Unscaled: a message shown while a game is paused still goes away.
     if (move) {
-        const Vec2 from = _defaultAnchor, to = _finishAnchor;
         Tweens::Float(0, 1, moveTime,
                       [this, from, to](float t) { _rectTxt->position = Vec2::Lerp(from, to, t); })
             .SetUnscaled()

@@ -3,6 +3,7 @@
 //   DialogManager::Instance()->_txtFloating->OnSetup("Saved");
 //   DialogManager::Instance()->_txtFloating->OnSetup("No hint left", 1.0f, false);
 #include <string>
+#include <utility>
 
 #include "platform/ui/Panel.h"
 #include "shell/dialogs/BaseDialog.h"
@@ -32,6 +33,8 @@ class DialogFloatingText : public BaseDialog {
 
   private:
     void Run(const std::string& message, float moveTime, bool move);
+    // Where the message starts and ends: the anchors, or their mirror when the last press was there.
+    std::pair<Vec2, Vec2> Path() const;
 };
 
 }  // namespace qb

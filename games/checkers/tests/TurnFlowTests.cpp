@@ -164,7 +164,41 @@ TEST(CheckersTurnFlow, StartsFromTheStoredOptions) {
     EXPECT_TRUE(vsCpu.IsVsCpu());
     EXPECT_TRUE(vsCpu.Turns().IsGameVsCPU());
     EXPECT_EQ(vsCpu.Turns().PlayerName(PawnColor::White), "You");
-    EXPECT_EQ(vsCpu.Turns().PlayerName(PawnColor::Black), "Bot");
+    EXPECT_EQ(vsCpu.Turns().PlayerName(PawnColor::Black), "Computer");
+}
+
+struct ResultCase {
+    bool vsCpu;
+    PawnColor winner;
+    const char* title;
+    const char* line;
+    bool lost;
+};
+
+TEST(CheckersTurnFlow, TheResultReadsFromThePlayersSide) {
+    const ResultCase cases[] = {
+        {true, PawnColor::White, "YOU WIN!", "You won in 00:31", false},
+        {true, PawnColor::Black, "GAME OVER", "The Computer won in 00:31", true},
+        {false, PawnColor::White, "WHITE WINS", "Player 1 won in 00:31", false},
+        {false, PawnColor::Black, "BLACK WINS", "Player 2 won in 00:31", false},
+    };
+    for (const ResultCase& c : cases) {
+        BoardEventQueue events;
+        TurnHandler turns(events, PawnColor::White, 1, 1, c.vsCpu);
+        EXPECT_EQ(turns.ResultTitle(c.winner), c.title);
+        EXPECT_EQ(turns.ResultLine(c.winner, "00:31"), c.line);
+        EXPECT_EQ(turns.IsLossForPlayer(c.winner), c.lost);
+    }
+}
+
+TEST(CheckersTurnFlow, TheClockStopsWhenTheGameEnds) {
+    CheckersGame game(Custom(8, {W(2, 2), B(7, 7)}));
+    game.Update(2.0f);
+    game.Forfeit();
+    const std::string atTheEnd = game.GameTimer().PlainText();
+    game.Update(5.0f);
+    EXPECT_EQ(game.GameTimer().PlainText(), atTheEnd);
+    EXPECT_EQ(atTheEnd, "00:02");
 }
 
 TEST(CheckersAnimation, AJumpRisesCrossesLandsThenEndsAFrameAfterTheRemoval) {

@@ -11,7 +11,7 @@ namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 constexpr float kSqrt2 = 1.4142135f;
 // tan of half the horizontal view angle: the frame's near corners stay inside at the widest distance.
-constexpr float kHalfWidthTan = 0.64f;
+constexpr float kHalfWidthTan = 0.58f;
 // and vertically the near edge stays in at any pitch (its worst case is about 0.54, on 6 x 6).
 constexpr float kMinHalfHeightTan = 0.56f;
 }  // namespace

@@ -67,12 +67,10 @@ CheckersMenuScene::CheckersMenuScene() : Scene(kMenuSceneName), _audio(CheckersP
     _topBar->anchor = {0, 0};
     _topBar->pivot = {0, 0};
     _topBar->order = 5;
-    _btnBack = style::AddIconButton(*_topBar, "BtnBack", style::Icon::Home, {});
+    // One level up from the menu is the hub; the menu has nothing to pause, so no pause control.
+    _btnBack = style::AddIconButton(*_topBar, "BtnBack", style::Icon::Back, {});
     _btnBack->anchor = {0, 0.5f};
     _btnBack->AddListener([this] { OnClickBack(); });
-    _btnSettings = style::AddIconButton(*_topBar, "BtnSetting", style::Icon::Settings, {});
-    _btnSettings->anchor = {1, 0.5f};
-    _btnSettings->AddListener([this] { OnClickSettings(); });
 
     _options = Add<OptionsPanel>();
     _options->order = 20;
@@ -114,7 +112,6 @@ void CheckersMenuScene::Layout() {
     _topBar->size = {size.x, 150};
     const float inset = style::kSpacing + style::kIconButton / 2;
     _btnBack->position = {inset, 0};
-    _btnSettings->position = {-inset, 0};
     // Between the top bar and the shell's banner advertisement at the bottom.
     constexpr float kBannerReserve = 170;
     const float room = size.y - safe.top - safe.bottom - 150 - kBannerReserve;
@@ -127,8 +124,8 @@ void CheckersMenuScene::RefreshSummary() {
     const int board = CheckersPrefs::BoardSize();
     const int rows = CheckersPrefs::PawnRows(board);
     _txtSummary->SetText(std::to_string(board) + " x " + std::to_string(board) + " board, " +
-                         std::to_string(rows) + (rows == 1 ? " row" : " rows") + ", computer depth " +
-                         std::to_string(CheckersPrefs::Difficulty()));
+                         std::to_string(rows) + (rows == 1 ? " row" : " rows") + ", Computer: " +
+                         Options::DifficultyName(CheckersPrefs::Difficulty()));
 }
 
 void CheckersMenuScene::Play(bool vsCPU) {
@@ -168,12 +165,6 @@ void CheckersMenuScene::OnClickBack() {
     if (_playAge >= 0) return;
     _audio.PlayButtonClickSound();
     Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
-}
-
-void CheckersMenuScene::OnClickSettings() {
-    if (_playAge >= 0) return;
-    _audio.PlayButtonClickSound();
-    if (auto* dialogs = DialogManager::Instance()) dialogs->ShowDialog(DialogIndex::DialogPause);
 }
 
 void CheckersMenuScene::OnLevelReplay(const ObserverParam*) {

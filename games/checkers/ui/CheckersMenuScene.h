@@ -35,7 +35,6 @@ class CheckersMenuScene : public Scene, public ObserverReceiver {
     void FadeMenuMusic() { _audio.FadeMenuMusic(); }
     void OnClickOptions();
     void OnClickBack();
-    void OnClickSettings();
     void OnLevelReplay(const ObserverParam* param);
 
     MenuAudio& Audio() { return _audio; }
@@ -47,7 +46,6 @@ class CheckersMenuScene : public Scene, public ObserverReceiver {
     MenuAudio _audio;
     Node* _topBar = nullptr;
     Button* _btnBack = nullptr;
-    Button* _btnSettings = nullptr;
     Node* _title = nullptr;  // the block the "PlayGame" animation moves
     Label* _txtSummary = nullptr;
     OptionsPanel* _options = nullptr;

@@ -6,12 +6,15 @@
 #include "games/checkers/ui/BoardView.h"
 #include "games/checkers/ui/CheckersSceneNames.h"
 #include "games/checkers/ui/GameOverPanel.h"
+#include "games/checkers/ui/LeaveConfirmPanel.h"
 #include "games/checkers/ui/PlayerCard.h"
 #include "games/checkers/ui/TurnTextChanger.h"
 #include "platform/device/DeviceSettings.h"
+#include "platform/device/PointerKind.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "shell/boot/LoadingSceneMgr.h"
+#include "shell/dialogs/EndCard.h"
 #include "shell/style/Style.h"
 
 namespace qb::checkers {
@@ -41,7 +44,7 @@ CheckersScene::CheckersScene(GameSetup setup, int volumePercent)
     _topBar->order = 5;
     _btnBack = style::AddIconButton(*_topBar, "BtnBack", style::Icon::Back, {});
     _btnBack->anchor = {0, 0.5f};
-    _btnBack->AddListener([this] { OnBackMenu(); });
+    _btnBack->AddListener([this] { OnClickBack(); });
     _txtTimer = style::AddLabel(*_topBar, "TxtTimer", "00:00", style::kFontHeading, style::kTextPrimary,
                                 {360, 90}, {}, true);
     _btnForfeit =
@@ -65,9 +68,8 @@ CheckersScene::CheckersScene(GameSetup setup, int volumePercent)
     _banner = _bannerArea->Add<TurnTextChanger>();
     _banner->ChangeTurnText(turns.GetTurn(), turns.IsGameVsCPU());
 
-    _txtHint = style::AddLabel(*this, "TxtHint",
-                               "Right-drag or two fingers to turn the board, scroll or pinch to zoom",
-                               style::kFontSmall, style::kTextSecondary, {1000, kHintHeight});
+    _txtHint =
+        style::AddLabel(*this, "TxtHint", "", style::kFontSmall, style::kTextSecondary, {1000, kHintHeight});
     _txtHint->anchor = {0.5f, 1};
     _txtHint->order = 5;
 
@@ -78,6 +80,9 @@ CheckersScene::CheckersScene(GameSetup setup, int volumePercent)
     };
     _gameOver->onDisableBoard = [this] { _board->SetActive(false); };
     _gameOver->onLeave = [this] { _audio.FadeGameMusic(); };
+    _leaveConfirm = Add<LeaveConfirmPanel>();
+    _leaveConfirm->order = 60;
+    _leaveConfirm->onLeave = [this] { OnBackMenu(); };
     RefreshHud();
 }
 
@@ -88,7 +93,11 @@ void CheckersScene::Start() {
     if (auto* events = EventSystem::Current())
         _backKey = events->OnKey([this](Key key) {
             if (key != Key::Back || _leaving) return false;
-            OnBackMenu();
+            if (_leaveConfirm->IsOpen()) {
+                _leaveConfirm->Close();  // the question in front takes the key first
+                return true;
+            }
+            OnClickBack();
             return true;
         });
 }
@@ -139,6 +148,16 @@ void CheckersScene::OnClickForfeit() {
     _game->Forfeit();
 }
 
+void CheckersScene::OnClickBack() {
+    if (_leaving) return;
+    if (!_game->Turns().IsGameOver()) {
+        _audio.PlayButtonClickSound();
+        _leaveConfirm->Open();
+        return;
+    }
+    OnBackMenu();
+}
+
 void CheckersScene::OnBackMenu() {
     if (_leaving) return;
     _leaving = true;
@@ -155,6 +174,12 @@ void CheckersScene::Update() {
         _forfeitConfirm -= dt;
         if (_forfeitConfirm <= 0) _btnForfeit->label()->SetText("Forfeit");
     }
+    if (_gameOverDelay >= 0) {
+        _gameOverDelay -= dt;
+        if (_gameOverDelay < 0) ShowGameOver();
+    }
+    _txtHint->SetText(ForPointer("Drag with two fingers to turn the board, pinch to zoom",
+                                 "Right-drag to turn the board, scroll to zoom"));
     RefreshHud();
 }
 
@@ -185,17 +210,27 @@ void CheckersScene::HandleEvents() {
                 }
                 break;
             case BoardEventType::GameOver: {
-                const std::string winner = turns.PlayerName(event.color);
                 Log::Info("CheckersScene",
                           TurnHandler::WinText(event.color) + " after " + _game->GameTimer().PlainText());
-                _banner->ShowResult(TurnHandler::WinText(event.color));
-                _gameOver->Show(event.color, winner + (winner == "You" ? " win" : " wins") + " in " +
-                                                 _game->GameTimer().PlainText());
+                _banner->ShowResult(turns.ResultTitle(event.color));
                 _btnForfeit->interactable = false;
+                _forfeitConfirm = 0;
+                _btnForfeit->label()->SetText("Forfeit");
+                _leaveConfirm->Close();
+                // The last capture stays in view for a moment before the panel covers the board.
+                _gameOverDelay = kEndCardDelaySeconds;
                 break;
             }
         }
     }
+}
+
+void CheckersScene::ShowGameOver() {
+    const TurnHandler& turns = _game->Turns();
+    if (!turns.Winner()) return;
+    const PawnColor winner = *turns.Winner();
+    _gameOver->Show(turns.ResultTitle(winner), turns.ResultLine(winner, _game->GameTimer().PlainText()),
+                    turns.IsLossForPlayer(winner));
 }
 
 void CheckersScene::RefreshHud() {

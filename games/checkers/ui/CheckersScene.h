@@ -1,7 +1,8 @@
 #pragma once
 // The game screen "Mini-Checkers": the 3D board in the middle, the two sides' cards with their counts, the
-// turn banner and the timer above it, a back control (to the menu, without an advertisement) and a forfeit
-// control (tap twice: it gives the game to the other side), and the game-over panel. The game model does
+// turn banner and the timer above it, a back control (to the menu, without an advertisement; a game in
+// progress asks first) and a forfeit control (tap twice: it gives the game to the other side), and the
+// game-over panel, which opens once the final position has been on screen for a moment. The game model does
 // the play; this screen forwards taps and the frame time to it and shows what it reports.
 #include <memory>
 
@@ -16,6 +17,7 @@ namespace qb::checkers {
 
 class BoardView;
 class GameOverPanel;
+class LeaveConfirmPanel;
 class PlayerCard;
 class TurnTextChanger;
 
@@ -34,7 +36,9 @@ class CheckersScene : public Scene {
 
     void OnTileTapped(TileIndex tile);
     void OnClickForfeit();
-    // TurnHandler's OnBackMenu: straight to the menu.
+    // The back arrow and the back key: a game in progress asks first, a finished one goes to the menu.
+    void OnClickBack();
+    // Straight to the menu.
     void OnBackMenu();
 
     CheckersGame& Game() { return *_game; }
@@ -43,6 +47,7 @@ class CheckersScene : public Scene {
 
   private:
     void HandleEvents();
+    void ShowGameOver();
     void RefreshHud();
 
     std::unique_ptr<CheckersGame> _game;
@@ -58,6 +63,8 @@ class CheckersScene : public Scene {
     TurnTextChanger* _banner = nullptr;  // slides within its area
     Label* _txtHint = nullptr;
     GameOverPanel* _gameOver = nullptr;
+    LeaveConfirmPanel* _leaveConfirm = nullptr;
+    float _gameOverDelay = -1;  // counts down to the game-over panel
     float _forfeitConfirm = 0;
     bool _leaving = false;
     KeySubscription _backKey;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "games/checkers/TurnHandler.h"
 #include "games/checkers/ui/CheckersSceneNames.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/core/Time.h"
 #include "shell/bus/GameEventsConfig.h"
 #include "shell/bus/Observer.h"
 #include "shell/boot/ShellServices.h"
+#include "shell/dialogs/EndBadge.h"
 #include "shell/style/Style.h"
 
 namespace qb::checkers {
@@ -25,16 +25,24 @@ GameOverPanel::GameOverPanel() : Node("GameOverPanel") {
     _scrim->interactive = true;  // the board below takes no more taps
     _card = style::AddCard(*this, "Card", kCardSize);
     const float top = -kCardSize.y / 2;
-    _txtWinner = style::AddLabel(*_card, "TxtWinner", "", style::kFontTitle, style::kTextPrimary, {780, 110},
-                                 {0, top + 110}, true);
-    _txtDetail = style::AddLabel(*_card, "TxtDetail", "", style::kFontBody, style::kTextSecondary, {780, 70},
-                                 {0, top + 205});
-    _btnReplay = style::AddButton(*_card, "BtnReplay", "Play Again", style::ButtonKind::Primary, kButtonSize,
-                                  {0, top + 380});
+    // The band behind the result, in the end dialog's colours, with its badge.
+    _band = _card->Add<Panel>("Band", EndBadge::Top(EndBadge::Kind::Win), 40);
+    _band->size = {kCardSize.x - 48, 300};
+    _band->position = {0, top + 24 + 150};
+    _badge = _band->Add<EndBadge>();
+    _badge->size = {120, 120};
+    _badge->position = {0, -62};
+    _txtWinner = style::AddLabel(*_band, "TxtWinner", "", style::kFontTitle, style::kTextOnAccent, {780, 110},
+                                 {0, 75}, true);
+    _txtWinner->shadow = Color(0, 0, 0, 0.25f);
+    _txtDetail = style::AddLabel(*_card, "TxtDetail", "", style::kFontBody, style::kTextPrimary, {780, 70},
+                                 {0, top + 375});
+    _btnReplay = style::AddButton(*_card, "BtnReplay", "Replay", style::ButtonKind::Primary, kButtonSize,
+                                  {0, top + 500});
     _btnMenu = style::AddButton(*_card, "BtnMenu", "Menu", style::ButtonKind::Secondary, kButtonSize,
-                                {0, top + 560});
+                                {0, top + 650});
     _btnHome = style::AddButton(*_card, "BtnHome", "Home", style::ButtonKind::Secondary, kButtonSize,
-                                {0, top + 740});
+                                {0, top + 800});
     _btnReplay->AddListener([this] {
         if (_returnAge == -1 && onReplay) onReplay();
     });
@@ -43,9 +51,13 @@ GameOverPanel::GameOverPanel() : Node("GameOverPanel") {
     SetActive(false);
 }
 
-void GameOverPanel::Show(PawnColor winner, const std::string& detail) {
-    _txtWinner->SetText(TurnHandler::WinText(winner));
-    _txtDetail->SetText(detail);
+void GameOverPanel::Show(const std::string& title, const std::string& line, bool lost) {
+    const EndBadge::Kind kind = lost ? EndBadge::Kind::Lose : EndBadge::Kind::Win;
+    static_cast<EndBadge*>(_badge)->SetKind(kind);
+    _band->color = EndBadge::Top(kind);
+    _band->gradientBottom = EndBadge::Bottom(kind);
+    _txtWinner->SetText(title);
+    _txtDetail->SetText(line);
     SetActive(true);
     _showAge = 0;
     opacity = 0;

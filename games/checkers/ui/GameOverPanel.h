@@ -1,10 +1,10 @@
 #pragma once
-// Over the board when the game has ended: the winner's line, then Play Again, Menu and Home. Menu plays the
+// Over the board when the game has ended: the result from the player's side on its picture (a win, or a
+// loss against the computer) with the line under it, then Replay, Menu and Home. Menu plays the
 // "ReturnToMenu" animation, which ends by hiding the board and loading the menu after an interstitial.
 #include <functional>
 #include <string>
 
-#include "games/checkers/PawnColor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -18,7 +18,7 @@ class GameOverPanel : public Node {
 
     GameOverPanel();
 
-    void Show(PawnColor winner, const std::string& detail);
+    void Show(const std::string& title, const std::string& line, bool lost);
     void ReturnToMenu();
     void LoadMenuScene();
     void DisableBoard();
@@ -36,6 +36,8 @@ class GameOverPanel : public Node {
   private:
     Panel* _scrim;
     Panel* _card;
+    Panel* _band;
+    Node* _badge;
     Label* _txtWinner;
     Label* _txtDetail;
     Button* _btnReplay;

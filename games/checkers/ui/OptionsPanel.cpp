@@ -28,8 +28,11 @@ OptionsPanel::OptionsPanel() : Node("OptionsPanel") {
         AddRow("BoardSize", "Board size", y += kRowHeight, [this](float v) { _options.SetBoardSize(v); });
     _pawnRows =
         AddRow("PawnRows", "Rows of pieces", y += kRowHeight, [this](float v) { _options.SetPawnRows(v); });
-    _difficulty = AddRow("Difficulty", "Computer depth", y += kRowHeight,
+    _difficulty = AddRow("Difficulty", "Computer", y += kRowHeight,
                          [this](float v) { _options.SetDifficulty(v); });
+    // A strength's name needs more room than a number; still right-aligned with the others.
+    _difficulty.value->size = {320, 70};
+    _difficulty.value->position.x = 330 + (200 - 320) / 2.0f;
     auto* done = style::AddButton(*_card, "BtnDone", "Done", style::ButtonKind::Primary,
                                   {600, style::kControlHeight}, {0, kCardSize.y / 2 - 120});
     done->AddListener([this] { Close(); });
@@ -105,6 +108,8 @@ void OptionsPanel::Refresh() {
         row->slider->SetValue(value, false);
         row->value->SetText(Options::SliderValueText(value));
     }
+    // The search depth reads as a named strength.
+    _difficulty.value->SetText(Options::DifficultyName(Options::RoundHalfToEven(_options.Difficulty())));
     _refreshing = false;
 }
 

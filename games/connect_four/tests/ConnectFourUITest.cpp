@@ -48,5 +48,32 @@ TEST(ConnectFourUITest, HomeDuringAGameFreezesPlayAndFadesTheMenuIn) {
     EXPECT_EQ(ui.OnClickHome(), MenuCommand::PostBackHomeMenu);
 }
 
+struct ReplayCase {
+    bool computer;
+    int difficulty;
+    PlayType play;
+};
+
+TEST(ConnectFourUITest, ReplayStartsTheSameKindOfGameWithoutTheMenu) {
+    const ReplayCase cases[] = {{false, -1, PlayType::Dual}, {true, 0, PlayType::AI}, {true, 2, PlayType::AI}};
+    for (const ReplayCase& c : cases) {
+        GameController controller;
+        ConnectFourUI ui(controller);
+        if (c.computer) {
+            ui.OnClickComputer(c.difficulty);
+        } else {
+            ui.OnClickTwoPlayers();
+        }
+        controller.SetLoading(true);  // as if the game had ended and frozen
+        EXPECT_EQ(ui.OnLevelReplay(), MenuCommand::None);
+        EXPECT_FALSE(ui.menuShown());
+        EXPECT_FALSE(controller.isLoading());
+        EXPECT_EQ(controller.typePlay(), c.play);
+        if (c.computer) {
+            EXPECT_EQ(static_cast<int>(controller.aiType()), c.difficulty);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qb::connect_four

@@ -160,7 +160,9 @@ TEST(GameControllerTest, FourInAColumnWinsForPlayerOne) {
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->typeShow, EnumDialogEndTypeShow::Text);
     EXPECT_EQ(dialog->endState, EnumDialogEndState::WinReplay);
-    EXPECT_EQ(dialog->txtShow, std::vector<std::string>{"Player 1 Win"});
+    EXPECT_EQ(dialog->txtShow, std::vector<std::string>{"Player 1 Wins"});
+    EXPECT_EQ(dialog->title, "PLAYER 1 WINS");
+    EXPECT_EQ(dialog->line, "Player 1 lined up four in 4 moves");
     EXPECT_FALSE(c.TakeEndDialogRequest());  // once
     // Nothing moves after the end.
     c.Update(kFrame, {3, true});
@@ -173,7 +175,8 @@ TEST(GameControllerTest, PlayerTwoWinText) {
     for (int column : {0, 1, 0, 1, 0, 1, 6}) Drop(c, column);
     Drop(c, 1);
     ASSERT_TRUE(c.gameOver());
-    EXPECT_EQ(c.endDialog()->txtShow, std::vector<std::string>{"Player 2 Win"});
+    EXPECT_EQ(c.endDialog()->txtShow, std::vector<std::string>{"Player 2 Wins"});
+    EXPECT_EQ(c.endDialog()->title, "PLAYER 2 WINS");
     EXPECT_EQ(c.endDialog()->endState, EnumDialogEndState::WinReplay);
 }
 
@@ -191,6 +194,8 @@ TEST(GameControllerTest, LastEmptyCellWithoutALineIsADraw) {
     ASSERT_TRUE(c.gameOver());
     EXPECT_EQ(c.endDialog()->endState, EnumDialogEndState::Draw);
     EXPECT_EQ(c.endDialog()->txtShow, std::vector<std::string>{"Draw"});
+    EXPECT_EQ(c.endDialog()->title, "");  // the dialog's own "DRAW", once
+    EXPECT_EQ(c.endDialog()->line, "The board is full, no four in a row");
     EXPECT_TRUE(c.winningLines().empty());
 }
 
@@ -238,7 +243,7 @@ TEST(GameControllerTest, ComputerGameStartsOnAFairCoinAndUsesTheDifficulty) {
         GameController c;
         c.OnStartGame(true, 2);
         EXPECT_EQ(c.aiType(), AIType::hard);
-        EXPECT_EQ(c.turnLabel(), c.isPlayersTurn() ? "Your Turn" : "AI");
+        EXPECT_EQ(c.turnLabel(), c.isPlayersTurn() ? "Your Turn" : "Computer's Turn");
         humanFirst += c.isPlayersTurn() ? 1 : 0;
     }
     EXPECT_NEAR(humanFirst / 400.0, 0.5, 0.08);
@@ -285,10 +290,14 @@ TEST(GameControllerTest, GameAgainstTheComputerPlaysToItsEnd) {
         ASSERT_TRUE(dialog);
         ASSERT_EQ(dialog->txtShow.size(), 1u);
         const std::string& text = dialog->txtShow[0];
+        // Against the computer the dialog's own "YOU WIN!" or "GAME OVER" stands; the line says who.
+        EXPECT_EQ(dialog->title, "");
         if (text == "You Win") {
             EXPECT_EQ(dialog->endState, EnumDialogEndState::WinReplay);
+            EXPECT_EQ(dialog->line.rfind("You lined up four in ", 0), 0u) << dialog->line;
         } else if (text == "You Lose") {
             EXPECT_EQ(dialog->endState, EnumDialogEndState::Lose);
+            EXPECT_EQ(dialog->line.rfind("The Computer lined up four in ", 0), 0u) << dialog->line;
         } else {
             EXPECT_EQ(text, "Draw");
             EXPECT_EQ(dialog->endState, EnumDialogEndState::Draw);

@@ -142,7 +142,8 @@ void BoardView::DrawWinningLines(Renderer& r) const {
 
 void BoardView::DrawHeldPiece(Renderer& r) const {
     const auto& held = _controller.heldPiece();
-    if (!held || !held->visible) return;
+    // Back at the menu the game is frozen: no piece waits above the board.
+    if (!held || !held->visible || _controller.isLoading()) return;
     PieceArt::DrawPiece(r, _layout.ToScreen(held->position), _layout.cell() * BoardLayout::kPieceRadius,
                         held->piece);
 }

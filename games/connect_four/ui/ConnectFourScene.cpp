@@ -7,7 +7,6 @@
 #include "platform/device/DeviceSettings.h"
 #include "platform/scene/EventSystem.h"
 #include "platform/core/Time.h"
-#include "shell/dialogs/DialogEnd.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/bus/GameEventsConfig.h"
 #include "shell/data/GameSettingMgr.h"
@@ -56,12 +55,12 @@ ConnectFourScene::ConnectFourScene(ConnectFourSettings settings)
     _topBar->anchor = {0, 0};
     _topBar->pivot = {0, 0};
     _topBar->order = 20;
-    _btnHome = style::AddIconButton(*_topBar, "BtnHome", style::Icon::Home, {});
-    _btnHome->anchor = {0, 0.5f};
-    _btnHome->AddListener([this] { OnClickHome(); });
-    _btnSettings = style::AddIconButton(*_topBar, "BtnSetting", style::Icon::Settings, {});
-    _btnSettings->anchor = {1, 0.5f};
-    _btnSettings->AddListener([this] { OnClickSettings(); });
+    _btnBack = style::AddIconButton(*_topBar, "BtnBack", style::Icon::Back, {});
+    _btnBack->anchor = {0, 0.5f};
+    _btnBack->AddListener([this] { OnClickBack(); });
+    _btnPause = style::AddIconButton(*_topBar, "BtnPause", style::Icon::Pause, {});
+    _btnPause->anchor = {1, 0.5f};
+    _btnPause->AddListener([this] { OnClickPause(); });
     style::AddLabel(*_topBar, "Title", ConnectFourUI::kHubTitle, style::kFontHeading, style::kTextPrimary,
                     {600, 100}, {}, true);
 
@@ -79,6 +78,7 @@ void ConnectFourScene::Start() {
     Observer::Main().AddObserver(GameEventsConfig::OnReplayMiniGame,
                                  CallBackObsever(this, &ConnectFourScene::OnLevelReplay));
     _subscribed = true;
+    if (auto* events = EventSystem::Current()) _keys = events->OnKey([this](Key key) { return OnKey(key); });
     ShellServices::Ads().SetBannerView(true);
     GameSettingMgr::_IsOnMenu = true;
 }
@@ -102,8 +102,8 @@ void ConnectFourScene::Layout() {
     _topBar->position = {0, safe.top};
     _topBar->size = {size.x, BoardLayout::kTopBarHeight};
     const float inset = BoardLayout::kMargin + style::kIconButton / 2;
-    _btnHome->position = {inset, 0};
-    _btnSettings->position = {-inset, 0};
+    _btnBack->position = {inset, 0};
+    _btnPause->position = {-inset, 0};
 }
 
 float ConnectFourScene::PointerBoardX() const {
@@ -118,6 +118,8 @@ void ConnectFourScene::Update() {
     _menu->SetActive(_ui.panelActive());
     _menu->SetDifficulty(static_cast<int>(GameSettingMgr::_Difficulty));
     GameSettingMgr::_IsOnMenu = _ui.menuShown();
+    // The menu has nothing to pause.
+    _btnPause->SetActive(!_ui.menuShown());
 
     const bool pressed = _pressPending;
     _pressPending = false;
@@ -128,10 +130,8 @@ void ConnectFourScene::Update() {
         HandleEvents();
     }
 
-    if (_pendingEnd) {
-        _endDelay -= Time::deltaTime();
-        if (_endDelay <= 0) ShowEndDialog();
-    }
+    // The final position stays on screen for a moment; a pause in between holds the card back.
+    if (!dialogInFront) _pendingEnd.Update(Time::deltaTime());
     // Once the end dialog is up it says the result itself.
     _turn->Refresh(_controller, dialogInFront ? std::string() : _result);
 }
@@ -144,33 +144,8 @@ void ConnectFourScene::HandleEvents() {
     }
     if (auto request = _controller.TakeEndDialogRequest()) {
         _result = request->txtShow.empty() ? std::string() : request->txtShow.front();
-        _endDelay = _controller.winningLines().empty() ? kShowDrawSeconds : kShowLineSeconds;
-        _pendingEnd = std::move(request);
+        _pendingEnd.Arm(std::move(*request), kShowLineSeconds);
     }
-}
-
-void ConnectFourScene::ShowEndDialog() {
-    const DialogEndRequest request = *_pendingEnd;
-    _pendingEnd.reset();
-    auto* dialogs = DialogManager::Instance();
-    if (!dialogs) return;
-    DialogEndParam param;
-    param.typeShow = request.typeShow;
-    param.endState = request.endState;
-    param.txtShow = request.txtShow;
-    // With the text show type the dialog keeps its middle text as it is, so the game puts the winner's
-    // line there; again once shown, in case the dialog was re-shown and set itself up after a hide.
-    auto fillMiddle = [dialogs, text = _result, life = ReceiverLife()] {
-        if (life.expired()) return;
-        if (auto* end = dynamic_cast<DialogEnd*>(dialogs->OnGetDialog(DialogIndex::DialogEnd)))
-            end->MiddleLabel()->SetText(text);
-    };
-    if (param.typeShow == EnumDialogEndTypeShow::None) {
-        dialogs->ShowDialog(DialogIndex::DialogEnd, param);
-        return;
-    }
-    dialogs->ShowDialog(DialogIndex::DialogEnd, param, fillMiddle);
-    fillMiddle();
 }
 
 void ConnectFourScene::OnClickComputer() {
@@ -203,23 +178,35 @@ void ConnectFourScene::OnClickTwoPlayers() {
     _result.clear();
 }
 
-void ConnectFourScene::OnClickSettings() {
+void ConnectFourScene::OnClickPause() {
     PlayClick();
-    if (_ui.OnClickSettings() != MenuCommand::OpenPauseDialog) return;
+    if (_ui.menuShown() || _ui.OnClickSettings() != MenuCommand::OpenPauseDialog) return;
     if (auto* dialogs = DialogManager::Instance()) dialogs->ShowDialog(DialogIndex::DialogPause);
 }
 
-void ConnectFourScene::OnClickHome() {
+void ConnectFourScene::OnClickBack() {
     PlayClick();
     if (_ui.OnClickHome() == MenuCommand::PostBackHomeMenu) {
         Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
         return;
     }
     // Back at the menu, a finished game's dialog no longer waits to open.
-    _pendingEnd.reset();
+    _pendingEnd.Cancel();
+}
+
+bool ConnectFourScene::OnKey(Key key) {
+    if (key != Key::Back || !ActiveInHierarchy() || DialogInFront()) return false;
+    // In a game the back key pauses; on the menu it goes back to the hub.
+    if (_ui.menuShown())
+        OnClickBack();
+    else
+        OnClickPause();
+    return true;
 }
 
 void ConnectFourScene::OnLevelReplay(const ObserverParam*) {
+    _pendingEnd.Cancel();
+    _result.clear();
     if (_ui.OnLevelReplay() != MenuCommand::ReloadScene) return;
     if (auto* loader = LoadingSceneMgr::Instance()) loader->LoadSceneByName(ConnectFourUI::kSceneName, {});
 }

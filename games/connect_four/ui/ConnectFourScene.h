@@ -1,8 +1,8 @@
 #pragma once
-// The Connect Four screen: the board, the two sides' chips with the turn label, the top bar with home and
-// settings, and the menu over it all when the screen opens. It feeds the pointer to GameController once a
-// frame, carries out ConnectFourUI's answers through the shell (pause dialog, back to the hub, reloading
-// on "levelreplay"), and opens the end dialog once the winning line has been shown for a moment.
+// The Connect Four screen: the board, the two sides' chips with the turn label, the top bar with back and
+// pause, and the menu over it all when the screen opens. It feeds the pointer to GameController once a
+// frame, carries out ConnectFourUI's answers through the shell (pause dialog, back to the hub, the same
+// game again on "levelreplay"), and opens the end dialog once the final position has been shown a moment.
 #include <optional>
 #include <string>
 
@@ -11,8 +11,10 @@
 #include "games/connect_four/ui/BoardLayout.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/ui/Button.h"
+#include "platform/scene/EventSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "shell/bus/ObserverReceiver.h"
+#include "shell/dialogs/EndCard.h"
 
 namespace qb {
 class ObserverParam;
@@ -27,8 +29,7 @@ class TurnPanel;
 class ConnectFourScene : public Scene, public ObserverReceiver {
   public:
     static constexpr float kBannerReserve = 170;     // the banner strip at the bottom, and a little air
-    static constexpr float kShowLineSeconds = 1.2f;  // the winning line alone on screen before the dialog
-    static constexpr float kShowDrawSeconds = 0.6f;
+    static constexpr float kShowLineSeconds = kEndCardDelaySeconds;  // the final position before the card
 
     explicit ConnectFourScene(ConnectFourSettings settings = {});
     ~ConnectFourScene() override;
@@ -41,8 +42,9 @@ class ConnectFourScene : public Scene, public ObserverReceiver {
     // The menu's buttons.
     void OnClickComputer();
     void OnClickTwoPlayers();
-    void OnClickSettings();
-    void OnClickHome();
+    void OnClickPause();
+    // The top bar's back arrow: from a game to the menu, from the menu to the hub.
+    void OnClickBack();
     void OnLevelReplay(const ObserverParam* param);
 
     const GameController& controller() const { return _controller; }
@@ -52,7 +54,7 @@ class ConnectFourScene : public Scene, public ObserverReceiver {
   private:
     void StartComputerGame();
     void HandleEvents();
-    void ShowEndDialog();
+    bool OnKey(Key key);
     float PointerBoardX() const;
 
     GameController _controller;
@@ -63,11 +65,11 @@ class ConnectFourScene : public Scene, public ObserverReceiver {
     TurnPanel* _turn = nullptr;
     MenuPanel* _menu = nullptr;
     Node* _topBar = nullptr;
-    Button* _btnHome = nullptr;
-    Button* _btnSettings = nullptr;
+    Button* _btnBack = nullptr;
+    Button* _btnPause = nullptr;
     bool _pressPending = false;
-    std::optional<DialogEndRequest> _pendingEnd;
-    float _endDelay = 0;
+    PendingEndCard _pendingEnd;
+    KeySubscription _keys;
     std::string _result;
     AudioClipPtr _landClip;
     bool _subscribed = false;

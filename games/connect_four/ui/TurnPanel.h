@@ -1,6 +1,6 @@
 #pragma once
-// The band above the board: one chip per side and the turn label under them ("Your Turn", "AI",
-// "Player 1", "Player 2"), which gives way to the result ("Player 1 Win", "You Lose", "Draw") when the
+// The band above the board: one chip per side and the turn label under them ("Your Turn", "Computer's Turn",
+// "Player 1", "Player 2"), which gives way to the result ("Player 1 Wins", "You Lose", "Draw") when the
 // game ends. Refreshed every frame from the controller.
 #include <string>
 

@@ -216,10 +216,16 @@ TEST_F(G2048SceneTest, GameOverOpensTheEndDialogWithTheScoreAndReplayStartsAfres
     Place({0, 0}, 0);
     Place({1, 0}, 0);
     app->events().KeyDown(Key::Left);  // 4, then a 2 arrives: no swipe is left
+    ASSERT_TRUE(RunUntil([&] { return scene->game().isGameOver(); }));
+    // The last merge stays in view before the card covers it.
+    Frames(50);
+    EXPECT_EQ(dialogs->GetNameCurrentDialog(), "");
     ASSERT_TRUE(RunUntil([&] { return dialogs->GetNameCurrentDialog() == "DialogEnd"; }));
 
     ASSERT_TRUE(RecordingDialogEnd::Last());
-    EXPECT_EQ(RecordingDialogEnd::Last()->endState, EnumDialogEndState::WinReplay);
+    EXPECT_EQ(RecordingDialogEnd::Last()->endState, EnumDialogEndState::Lose);
+    EXPECT_EQ(RecordingDialogEnd::Last()->title, "GAME OVER");
+    EXPECT_EQ(RecordingDialogEnd::Last()->line, "New best! Score 4");
     EXPECT_EQ(RecordingDialogEnd::Last()->typeShow, EnumDialogEndTypeShow::Text);
     EXPECT_EQ(RecordingDialogEnd::Last()->txtShow, std::vector<std::string>{"4"});
     EXPECT_EQ(ScoreText(), "4");
@@ -229,6 +235,8 @@ TEST_F(G2048SceneTest, GameOverOpensTheEndDialogWithTheScoreAndReplayStartsAfres
     Frames(30);  // the dialog has faded in
     auto* end = dynamic_cast<DialogEnd*>(dialogs->CurrentDialog());
     ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->Title()->text, "GAME OVER");
+    EXPECT_EQ(end->look(), DialogEnd::Look::Lose);
     Tap(*end->ReplayButton());
     ASSERT_TRUE(RunUntil([&] { return scene->game().score() == 0 && !scene->game().isGameOver(); }));
     Frames(1);
@@ -238,12 +246,12 @@ TEST_F(G2048SceneTest, GameOverOpensTheEndDialogWithTheScoreAndReplayStartsAfres
     EXPECT_EQ(dialogs->GetNameCurrentDialog(), "");
 }
 
-TEST_F(G2048SceneTest, HomeControlAsksForTheHubAndPauseOpensThePauseDialog) {
+TEST_F(G2048SceneTest, BackControlAsksForTheHubAndPauseOpensThePauseDialog) {
     Open();
     HomeRecorder recorder;
     Observer::Main().AddObserver(GameEventsConfig::OnBackHomeMenu,
                                  CallBackObsever(&recorder, &HomeRecorder::OnBackHomeMenu));
-    Tap(*scene->Child("BtnHome"));
+    Tap(*scene->Child("BtnBack"));
     EXPECT_EQ(recorder.calls, 1);
     Observer::Main().RemoveObserver(GameEventsConfig::OnBackHomeMenu,
                                     CallBackObsever(&recorder, &HomeRecorder::OnBackHomeMenu));

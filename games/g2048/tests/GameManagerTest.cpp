@@ -43,6 +43,21 @@ TEST(GameManagerTest, BestScoreIsStoredTheMomentTheScorePassesIt) {
     EXPECT_EQ(game.hiscore(), 12);
 }
 
+struct EndLineCase {
+    int score, best, bestBefore;
+    const char* line;
+};
+
+TEST(GameManagerTest, EndLineCarriesScoreBestAndANewBest) {
+    const EndLineCase cases[] = {
+        {120, 480, 480, "Score 120 \u00B7 Best 480"},
+        {480, 480, 480, "Score 480 \u00B7 Best 480"},  // equal is not a new best
+        {600, 600, 480, "New best! Score 600"},
+        {0, 0, 0, "Score 0 \u00B7 Best 0"},
+    };
+    for (const EndLineCase& c : cases) EXPECT_EQ(GameManager::EndLine(c.score, c.best, c.bestBefore), c.line);
+}
+
 TEST(GameManagerTest, FullBoardWithoutMergesEndsWithTheScoreInTheEndDialog) {
     ScopedMemoryPrefs prefs;
     GameManager game(BoardSetup{2, 1, BoardSetup::ClassicTileStates()});
@@ -55,7 +70,8 @@ TEST(GameManagerTest, FullBoardWithoutMergesEndsWithTheScoreInTheEndDialog) {
     EXPECT_FALSE(game.board().Swipe(SwipeDirection::Right));
     const auto dialog = game.TakeEndDialogRequest();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->endState, EnumDialogEndState::WinReplay);
+    EXPECT_EQ(dialog->endState, EnumDialogEndState::Lose);
+    EXPECT_EQ(dialog->title, "GAME OVER");
     EXPECT_EQ(dialog->typeShow, EnumDialogEndTypeShow::Text);
     EXPECT_EQ(dialog->txtShow, std::vector<std::string>{"4"});
     EXPECT_FALSE(game.TakeEndDialogRequest());

@@ -7,6 +7,7 @@
 #include "games/g2048/ui/ScoreCard.h"
 #include "games/g2048/ui/SwipeInput.h"
 #include "platform/device/DeviceSettings.h"
+#include "platform/device/PointerKind.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "shell/dialogs/DialogManager.h"
@@ -48,8 +49,8 @@ void G2048Scene::Build() {
     _input = Add<SwipeInput>(_game.board());
     _input->order = -100;
 
-    _btnHome = style::AddIconButton(*this, "BtnHome", style::Icon::Home, {});
-    _btnHome->AddListener([this] { OnClickHome(); });
+    _btnBack = style::AddIconButton(*this, "BtnBack", style::Icon::Back, {});
+    _btnBack->AddListener([this] { OnClickBack(); });
     _btnPause = style::AddIconButton(*this, "BtnPause", style::Icon::Pause, {});
     _btnPause->AddListener([this] { OnClickPause(); });
     _title = style::AddLabel(*this, "Title", GameManager::kHubTitle, style::kFontTitle, style::kTextPrimary,
@@ -58,8 +59,7 @@ void G2048Scene::Build() {
     _scoreCard = Add<ScoreCard>("ScoreCard", "SCORE", "ScoreValue");
     _bestCard = Add<ScoreCard>("BestCard", "BEST", "BestValue");
     _boardView = Add<BoardView>(_game.board());
-    _hint = style::AddLabel(*this, "Hint", "Swipe to slide the tiles. Equal numbers merge.",
-                            style::kFontSmall, style::kTextSecondary, {});
+    _hint = style::AddLabel(*this, "Hint", "", style::kFontSmall, style::kTextSecondary, {});
 }
 
 void G2048Scene::Start() {
@@ -75,15 +75,23 @@ void G2048Scene::Update() {
     _game.board().Update(Time::deltaTime());
     _scoreCard->SetValue(_game.score());
     _bestCard->SetValue(_game.hiscore());
-    if (auto request = _game.TakeEndDialogRequest()) ShowEndDialog(*request);
+    _hint->SetText(ForPointer("Swipe to slide the tiles. Equal numbers merge.",
+                              "Drag or use the arrow keys to slide the tiles. Equal numbers merge."));
+    if (auto request = _game.TakeEndDialogRequest()) {
+        Log::Info("G2048Scene", "game over, score " + std::to_string(_game.score()));
+        // The last merge stays on screen for a moment before the card covers it.
+        _endCard.Arm(std::move(*request));
+    }
+    auto* dialogs = DialogManager::Instance();
+    if (!dialogs || !dialogs->CurrentDialog()) _endCard.Update(Time::deltaTime());
 }
 
 void G2048Scene::Layout() {
     const TileGrid& grid = _game.board().grid();
     const BoardLayout layout =
         BoardLayout::For(size, grid.width(), grid.height(), DeviceSettings::Current().SafeArea().top);
-    _btnHome->anchor = _btnPause->anchor = {0, 0};
-    _btnHome->position = layout.homeCenter;
+    _btnBack->anchor = _btnPause->anchor = {0, 0};
+    _btnBack->position = layout.homeCenter;
     _btnPause->position = layout.pauseCenter;
     Place(*_title, layout.title);
     Place(*_scoreCard, layout.scoreCard);
@@ -93,10 +101,11 @@ void G2048Scene::Layout() {
 }
 
 void G2048Scene::OnLevelReplay(const ObserverParam*) {
+    _endCard.Cancel();
     _game.OnLevelReplay();
 }
 
-void G2048Scene::OnClickHome() {
+void G2048Scene::OnClickBack() {
     PlayClick();
     Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
 }
@@ -128,16 +137,6 @@ bool G2048Scene::OnKey(Key key) {
         default:
             return false;
     }
-}
-
-void G2048Scene::ShowEndDialog(const DialogEndRequest& request) {
-    DialogEndParam param;
-    param.typeShow = request.typeShow;
-    param.endState = request.endState;
-    param.txtShow = request.txtShow;
-    Log::Info("G2048Scene",
-              "game over, score " + (param.txtShow.empty() ? std::string() : param.txtShow.front()));
-    if (auto* dialogs = DialogManager::Instance()) dialogs->ShowDialog(DialogIndex::DialogEnd, param);
 }
 
 }  // namespace qb::g2048

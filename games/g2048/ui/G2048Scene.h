@@ -1,7 +1,7 @@
 #pragma once
-// The 2048 screen: the board, score and best score, the home and pause controls, and the end dialog. A new
-// game starts when the screen opens and on "levelreplay" (listened to while the screen is open); the home
-// control sends "OnBackHomeMenu". Swipes come from touch or mouse drags, and the arrow keys on a desktop.
+// The 2048 screen: the board, score and best score, the back and pause controls, and the end dialog. A new
+// game starts when the screen opens and on "levelreplay" (listened to while the screen is open); the back
+// arrow sends "OnBackHomeMenu", the hub being one level up. Swipes come from touch or mouse drags, and the arrow keys on a desktop.
 #include "games/g2048/BoardSetup.h"
 #include "games/g2048/GameManager.h"
 #include "platform/ui/Button.h"
@@ -10,6 +10,7 @@
 #include "platform/scene/SceneManager.h"
 #include "shell/bus/ObserverParam.h"
 #include "shell/bus/ObserverReceiver.h"
+#include "shell/dialogs/EndCard.h"
 
 namespace qb::g2048 {
 
@@ -29,7 +30,7 @@ class G2048Scene : public Scene, public ObserverReceiver {
     void Layout() override;
 
     void OnLevelReplay(const ObserverParam* param);
-    void OnClickHome();
+    void OnClickBack();
     void OnClickPause();
     // Arrow keys swipe and the back key pauses, unless a dialog is in front.
     bool OnKey(Key key);
@@ -41,7 +42,6 @@ class G2048Scene : public Scene, public ObserverReceiver {
 
   private:
     void Build();
-    void ShowEndDialog(const DialogEndRequest& request);
 
     GameManager _game;
     BoardView* _boardView = nullptr;
@@ -50,8 +50,9 @@ class G2048Scene : public Scene, public ObserverReceiver {
     ScoreCard* _bestCard = nullptr;
     Label* _title = nullptr;
     Label* _hint = nullptr;
-    Button* _btnHome = nullptr;
+    Button* _btnBack = nullptr;
     Button* _btnPause = nullptr;
+    PendingEndCard _endCard;
     KeySubscription _keys;
     bool _listening = false;
 };

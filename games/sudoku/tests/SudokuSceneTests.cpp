@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "games/sudoku/ui/NewGamePopup.h"
 #include "games/sudoku/ui/SettingsPopup.h"
 #include "games/sudoku/ui/SudokuScene.h"
 #include "platform/storage/DataFolder.h"
@@ -52,6 +53,12 @@ class SudokuSceneTest : public ::testing::Test {
     }
     GameManager& game() { return scene->game(); }
     PuzzleData& puzzle() { return *game().ActivePuzzleData(); }
+    // The game screen's back arrow: one screen up, to the menu.
+    void TapBackArrow() {
+        auto* back = dynamic_cast<Button*>(scene->Find("GameScreen/BtnBack"));
+        ASSERT_NE(back, nullptr);
+        back->Click(PointerEvent{});
+    }
     void Place(int row, int col, int number) {
         game().Board().SelectCell(row, col);
         game().Board().SetNumber(number);
@@ -83,7 +90,7 @@ TEST_F(SudokuSceneTest, ReplayFromThePauseDialogRestartsThePuzzleFromItsGivens) 
     EXPECT_FALSE(game().Board().isNotesOn());
 
     // From the menu there is nothing to replay.
-    EXPECT_TRUE(scene->OnKey(Key::Back));
+    TapBackArrow();
     Place(0, 0, 5);
     const std::vector<CellData> before = puzzle().cellDatas;
     Observer::Main().Notify(GameEventsConfig::OnReplayMiniGame);
@@ -106,7 +113,7 @@ TEST_F(SudokuSceneTest, TheClockRunsOnlyOnTheGameScreenWithNothingInFront) {
     Frame(1);
     EXPECT_NEAR(puzzle().elapsedTime, 2, 1e-3);
 
-    scene->OnKey(Key::Back);
+    TapBackArrow();
     Frame(4);
     EXPECT_NEAR(puzzle().elapsedTime, 2, 1e-3);
 }
@@ -117,7 +124,7 @@ TEST_F(SudokuSceneTest, BackGoesOneScreenAtATimeAndSavesOnTheWay) {
     ASSERT_TRUE(game().PlayNewGame(0));
     Place(0, 0, 3);
 
-    EXPECT_TRUE(scene->OnKey(Key::Back));
+    TapBackArrow();
     EXPECT_EQ(scene->screen(), SudokuScene::ScreenId::Main);
     const auto save = nlohmann::json::parse(DataFolder::Current().Read(GameManager::SavePath()).value_or(""),
                                             nullptr, false);
@@ -129,6 +136,31 @@ TEST_F(SudokuSceneTest, BackGoesOneScreenAtATimeAndSavesOnTheWay) {
     EXPECT_EQ(home.count, 1);
     Observer::Main().RemoveObserver(GameEventsConfig::OnBackHomeMenu,
                                     CallBackObsever(&home, &TopicCounter::On));
+}
+
+TEST_F(SudokuSceneTest, ANewGameOverOneInProgressAsksFirst) {
+    ASSERT_TRUE(game().PlayNewGame(0));
+    Place(0, 0, 3);
+    TapBackArrow();
+    auto* ask = dynamic_cast<NewGamePopup*>(scene->Find("NewGamePopup"));
+    ASSERT_NE(ask, nullptr);
+    auto tap = [&](const char* path) {
+        auto* button = dynamic_cast<Button*>(scene->Find(path));
+        ASSERT_NE(button, nullptr);
+        button->Click(PointerEvent{});
+    };
+
+    tap("MainScreen/Group_easy");
+    EXPECT_TRUE(ask->IsShown());
+    EXPECT_EQ(scene->screen(), SudokuScene::ScreenId::Main);
+    tap("NewGamePopup/Card/BtnKeepPlaying");
+    EXPECT_FALSE(ask->IsShown());
+    EXPECT_EQ(puzzle().cellDatas[0].placedNumber, 3);  // kept
+
+    tap("MainScreen/Group_easy");
+    tap("NewGamePopup/Card/BtnNewGame");
+    EXPECT_EQ(scene->screen(), SudokuScene::ScreenId::Game);
+    EXPECT_EQ(puzzle().cellDatas[0].placedNumber, -1);  // a fresh puzzle
 }
 
 TEST_F(SudokuSceneTest, PausingTheApplicationSavesThePuzzleWithItsTime) {

@@ -1,6 +1,7 @@
 #include "games/sudoku/ui/ActionBar.h"
 
 #include "games/sudoku/GameManager.h"
+#include "shell/boot/ShellServices.h"
 #include "shell/sound/SoundMgr.h"
 #include "shell/style/Style.h"
 
@@ -66,6 +67,12 @@ void ActionBar::Update() {
     if (auto* pill = dynamic_cast<Panel*>(_notesState->parent()))
         pill->color = on ? style::kAccent : style::kTextSecondary;
     _notes->color = on ? Color::Hex(0xDBE6FC) : style::kSurface;
+    // A hint is paid for by a rewarded ad: without one the tool says so and takes no press.
+    const bool adReady = ShellServices::Ads().IsRewardedReady();
+    _hint->interactable = adReady;
+    if (Node* badge = _hint->Child("AdBadgeBadge")) badge->SetActive(adReady);
+    if (auto* caption = dynamic_cast<Label*>(_hint->parent()->Child("Caption")))
+        caption->SetText(adReady ? "Hint" : "No ad available");
 }
 
 void ActionBar::Layout() {
@@ -73,6 +80,7 @@ void ActionBar::Layout() {
     for (std::size_t i = 0; i < _tools.size(); ++i) {
         _tools[i]->size = {step, size.y};
         _tools[i]->position = {-size.x / 2 + step * (static_cast<float>(i) + 0.5f), 0};
+        if (Node* caption = _tools[i]->Child("Caption")) caption->size = {step, 50};
     }
 }
 

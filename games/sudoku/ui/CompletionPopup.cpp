@@ -16,7 +16,7 @@ constexpr Vec2 kButtonSize{620, style::kControlHeight};
 // A green disc with a tick: done, at a glance.
 class DoneBadge : public Node {
   public:
-    DoneBadge() : Node("DoneBadge") {}
+    DoneBadge() : Node("BadgeWin") {}
     const char* TypeName() const override { return "Icon"; }
     void Draw(Renderer& r) override {
         const float s = std::min(size.x, size.y) / 2;
@@ -33,7 +33,8 @@ CompletionPopup::CompletionPopup() : Popup(GameManager::kCompletionPopupId, kCar
     auto* badge = card()->Add<DoneBadge>();
     badge->size = {150, 150};
     badge->position = {0, top + 130};
-    style::AddLabel(*card(), "Title", "Puzzle Complete!", style::kFontTitle, style::kTextPrimary,
+    // Solved alone: a win, as every game says it.
+    style::AddLabel(*card(), "Title", "YOU WIN!", style::kFontTitle, style::kTextPrimary,
                     {kCardSize.x - 100, 110}, {0, top + 280}, true);
     _group = style::AddLabel(*card(), "TxtGroup", "", style::kFontBody, style::kTextSecondary,
                              {kCardSize.x - 100, 70}, {0, top + 365}, true);

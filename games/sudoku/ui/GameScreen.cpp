@@ -12,6 +12,9 @@
 namespace qb::sudoku {
 
 namespace {
+constexpr float kPauseDiameter = 96;  // a fingertip
+constexpr float kPauseInset = 12;
+
 void PlayClick() {
     if (auto* sound = SoundMgr::Instance()) sound->OnPlayClickSound();
 }
@@ -21,7 +24,7 @@ GameScreen::GameScreen(GameManager& game) : Node("GameScreen"), _game(game) {
     SetStretch();
     _btnBack = style::AddIconButton(*this, "BtnBack", style::Icon::Back, {});
     _btnSettings = style::AddIconButton(*this, "BtnSettings", style::Icon::Settings, {});
-    _btnPause = style::AddIconButton(*this, "BtnPause", style::Icon::Pause, {}, 104);
+    _btnPause = style::AddIconButton(*this, "BtnPause", style::Icon::Pause, {}, kPauseDiameter);
     _difficulty =
         style::AddLabel(*this, "Difficulty", "", style::kFontHeading, style::kTextPrimary, {}, {}, true);
     _timerCaption =
@@ -80,7 +83,8 @@ void GameScreen::Layout() {
     _timerCaption->position = {-110, infoY + 4};
     _timer->size = {220, 90};
     _timer->position = {110, infoY};
-    _btnPause->position = {side / 2 - 52, infoY};
+    // Inside the board's right edge and above it, with air on every side.
+    _btnPause->position = {side / 2 - kPauseDiameter / 2 - kPauseInset, infoY - kPauseInset / 2};
     y += kInfoRowHeight;
 
     _board->size = {side, side};

@@ -18,7 +18,7 @@ class NumberPad;
 class GameScreen : public Node {
   public:
     static constexpr float kTopBarHeight = 150;
-    static constexpr float kInfoRowHeight = 110;
+    static constexpr float kInfoRowHeight = 130;  // room around the pause control, clear of the board
     static constexpr float kPadHeight = 150;
     static constexpr float kMargin = 28;
 

@@ -22,7 +22,8 @@ void Call(const std::function<void()>& fn) {
 
 MainScreen::MainScreen(GameManager& game) : Node("MainScreen"), _game(game) {
     SetStretch();
-    _btnHome = style::AddIconButton(*this, "BtnHome", style::Icon::Home, {});
+    // The hub is one level up: a back arrow, as everywhere.
+    _btnHome = style::AddIconButton(*this, "BtnBack", style::Icon::Back, {});
     _btnStats = style::AddIconButton(*this, "BtnStats", style::Icon::Stats, {});
     _btnSettings = style::AddIconButton(*this, "BtnSettings", style::Icon::Settings, {});
     _title = style::AddLabel(*this, "Title", "Sudoku", style::kFontTitle, style::kTextPrimary, {}, {}, true);

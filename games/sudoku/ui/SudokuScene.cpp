@@ -7,12 +7,14 @@
 #include "games/sudoku/ui/CompletionPopup.h"
 #include "games/sudoku/ui/GameScreen.h"
 #include "games/sudoku/ui/MainScreen.h"
+#include "games/sudoku/ui/NewGamePopup.h"
 #include "games/sudoku/ui/SettingsPopup.h"
 #include "games/sudoku/ui/StatsScreen.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Time.h"
 #include "shell/dialogs/DialogFloatingText.h"
 #include "shell/dialogs/DialogManager.h"
+#include "shell/dialogs/EndCard.h"
 #include "shell/bus/GameEventsConfig.h"
 #include "shell/bus/Observer.h"
 #include "shell/boot/ShellServices.h"
@@ -67,12 +69,13 @@ void SudokuScene::Build() {
     _stats = Add<StatsScreen>(_game);
     _settings = Add<SettingsPopup>(_game);
     _completion = Add<CompletionPopup>();
+    _newGame = Add<NewGamePopup>();
 
     _main->onHome = [this] { OnClickHome(); };
     _main->onStats = [this] { ShowScreen(ScreenId::Stats); };
     _main->onSettings = [this] { _settings->Open(); };
     _main->onContinue = [this] { _game.ContinueActiveGame(); };
-    _main->onGroup = [this](int index) { _game.PlayNewGame(index); };
+    _main->onGroup = [this](int index) { OnNewGame(index); };
     _gameScreen->onBack = [this] { OnBackFromGame(); };
     _gameScreen->onPause = [this] { OnClickPause(); };
     _gameScreen->onSettings = [this] { _settings->Open(); };
@@ -81,10 +84,10 @@ void SudokuScene::Build() {
 
     _game.OnShowGameScreen = [this] { ShowScreen(ScreenId::Game); };
     _game.OnBackScreen = [this] { ShowScreen(ScreenId::Main); };
+    // The solved board stays in view for a moment before the popup covers it.
     _game.OnShowCompletionPopup = [this](const PuzzleCompletion& completion) {
-        std::optional<float> best;
-        if (completion.groupIndex >= 0) best = _game.puzzleGroups()[completion.groupIndex].BestTime();
-        _completion->Open(completion, best);
+        _pendingCompletion = completion;
+        _completionDelay = kEndCardDelaySeconds;
     };
     ShowScreen(ScreenId::Main);
 }
@@ -125,10 +128,29 @@ void SudokuScene::Start() {
 
 void SudokuScene::Update() {
     // The clock stops behind every dialog and popup; the pause dialog also hides the digits.
-    const bool covered = DialogInFront() || _settings->IsShown() || _completion->IsShown();
+    const bool covered =
+        DialogInFront() || _settings->IsShown() || _completion->IsShown() || _newGame->IsShown();
     _game.SetPaused(covered);
     _gameScreen->board()->concealed = PauseDialogInFront();
     _game.Update(Time::deltaTime());
+    if (_pendingCompletion && !DialogInFront()) {
+        _completionDelay -= Time::deltaTime();
+        if (_completionDelay <= 0) {
+            const PuzzleCompletion completion = *_pendingCompletion;
+            _pendingCompletion.reset();
+            std::optional<float> best;
+            if (completion.groupIndex >= 0) best = _game.puzzleGroups()[completion.groupIndex].BestTime();
+            _completion->Open(completion, best);
+        }
+    }
+}
+
+void SudokuScene::OnNewGame(int groupIndex) {
+    if (!_game.ActivePuzzleData()) {
+        _game.PlayNewGame(groupIndex);
+        return;
+    }
+    _newGame->Ask([this, groupIndex] { _game.PlayNewGame(groupIndex); });
 }
 
 void SudokuScene::Layout() {
@@ -145,6 +167,7 @@ void SudokuScene::ShowScreen(ScreenId screen) {
     _stats->SetActive(screen == ScreenId::Stats);
     _game.SetGameScreenShowing(screen == ScreenId::Game);
     if (screen == ScreenId::Game) _completion->Hide();
+    if (screen != ScreenId::Game) _pendingCompletion.reset();
 }
 
 void SudokuScene::OnBackFromGame() {
@@ -197,9 +220,17 @@ bool SudokuScene::OnKey(Key key) {
         _completion->Dismiss();
         return true;
     }
+    if (_newGame->IsShown()) {
+        _newGame->Dismiss();
+        return true;
+    }
     switch (_screen) {
         case ScreenId::Game:
-            OnBackFromGame();
+            // A game in progress pauses; a solved one goes back to the menu.
+            if (_game.ActivePuzzleData())
+                OnClickPause();
+            else
+                OnBackFromGame();
             break;
         case ScreenId::Stats:
             ShowScreen(ScreenId::Main);

@@ -3,7 +3,9 @@
 // the settings and completion popups. It carries the board's requests to the shell (sounds, the rewarded
 // ad behind a hint, the interstitial after a solve, the floating message), saves when the application is
 // paused or quits, answers the pause dialog, and goes back one screen at a time ("OnBackHomeMenu" from
-// the menu).
+// the menu); in a game the back key pauses. A solved board stays in view a moment before its popup.
+#include <optional>
+
 #include "games/sudoku/GameManager.h"
 #include "platform/device/DeviceSettings.h"
 #include "platform/scene/EventSystem.h"
@@ -16,6 +18,7 @@ namespace qb::sudoku {
 class CompletionPopup;
 class GameScreen;
 class MainScreen;
+class NewGamePopup;
 class SettingsPopup;
 class StatsScreen;
 
@@ -47,6 +50,8 @@ class SudokuScene : public Scene, public ObserverReceiver {
     void ShowScreen(ScreenId screen);
     void ConnectBoard();
     void OnBackFromGame();
+    // A new game from the menu; with a game in progress it asks first.
+    void OnNewGame(int groupIndex);
     void OnClickPause();
     void OnClickHome();
     void RestartPuzzle();
@@ -60,6 +65,9 @@ class SudokuScene : public Scene, public ObserverReceiver {
     StatsScreen* _stats = nullptr;
     SettingsPopup* _settings = nullptr;
     CompletionPopup* _completion = nullptr;
+    NewGamePopup* _newGame = nullptr;
+    std::optional<PuzzleCompletion> _pendingCompletion;
+    float _completionDelay = 0;
     KeySubscription _keys;
     LifecycleToken _onPause, _onQuit;
     bool _subscribed = false;

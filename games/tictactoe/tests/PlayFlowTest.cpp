@@ -131,7 +131,7 @@ TEST_F(PlayFlowTest, TwoPlayerGameToAWinThenReplayThenBack) {
     Tap({0, 2});
     ASSERT_EQ(Count<flow::LineStarted>(), 1);
     const WinningLine line = All<flow::LineStarted>()[0].line;
-    EXPECT_EQ(line.text, "Player 1 Win");
+    EXPECT_EQ(line.text, "Player 1 Wins");
     EXPECT_EQ(line.cells, (std::vector<BoardCell>{{0, 0}, {0, 1}, {0, 2}}));
     EXPECT_EQ(line.color, first == TurnPlay::O ? kColorO : kColorX);
     EXPECT_FALSE(flow->Game().IsGameStart());
@@ -142,11 +142,17 @@ TEST_F(PlayFlowTest, TwoPlayerGameToAWinThenReplayThenBack) {
     EXPECT_FALSE(flow->EndDialog());
     Advance(0.1f);
     EXPECT_EQ(All<flow::PlaySound>().back().sound, flow::Sound::Win);
-    Advance(0.5f);
+    // The full line stays on screen for a second before the card.
+    Advance(WinningLine::kEndDelay - 0.1f);
+    EXPECT_FALSE(flow->EndDialog());
+    Advance(0.15f);
     ASSERT_TRUE(flow->EndDialog());
+    EXPECT_EQ(Count<flow::OpenEndDialog>(), 1);
     EXPECT_EQ(flow->EndDialog()->endState, EnumDialogEndState::WinReplay);
-    EXPECT_EQ(flow->EndDialog()->typeShow, EnumDialogEndTypeShow::None);
-    EXPECT_EQ(flow->EndDialog()->txtShow, std::vector<std::string>{"Player 1 Win"});
+    EXPECT_EQ(flow->EndDialog()->typeShow, EnumDialogEndTypeShow::Text);
+    EXPECT_EQ(flow->EndDialog()->txtShow, std::vector<std::string>{"Player 1 Wins"});
+    EXPECT_EQ(flow->EndDialog()->title, "PLAYER 1 WINS");
+    EXPECT_EQ(flow->EndDialog()->line, "Player 1 lined up 3 on the 3x3 board");
     EXPECT_FALSE(flow->IsInteractive());
 
     flow->OnLevelReplay();
@@ -167,7 +173,7 @@ TEST_F(PlayFlowTest, TwoPlayerGameToAWinThenReplayThenBack) {
     EXPECT_FALSE(flow->Game().IsGameStart());
 }
 
-TEST_F(PlayFlowTest, ADrawOpensTheEndDialogAtOnceWithDraw) {
+TEST_F(PlayFlowTest, ADrawShowsTheFullBoardForASecondThenOneDrawCard) {
     Open();
     Advance(0.3f);
     flow->OnClickTwoPlayers();
@@ -178,6 +184,13 @@ TEST_F(PlayFlowTest, ADrawOpensTheEndDialogAtOnceWithDraw) {
     ASSERT_TRUE(flow->EndDialog());
     EXPECT_EQ(flow->EndDialog()->endState, EnumDialogEndState::Draw);
     EXPECT_EQ(flow->EndDialog()->txtShow, std::vector<std::string>{"DRAW"});
+    // "DRAW" is the card's title once; the line says what happened.
+    EXPECT_EQ(flow->EndDialog()->title, "");
+    EXPECT_EQ(flow->EndDialog()->line, "The 3x3 board is full, no line of 3");
+    Drain();
+    EXPECT_EQ(Count<flow::OpenEndDialog>(), 0);
+    Advance(WinningLine::kEndDelay + 0.05f);
+    EXPECT_EQ(Count<flow::OpenEndDialog>(), 1);
     EXPECT_EQ(All<flow::PlaySound>().back().sound, flow::Sound::Draw);
     EXPECT_EQ(Count<flow::LineStarted>(), 0);
 }
@@ -252,7 +265,7 @@ TEST_F(PlayFlowTest, TheComputerAnswersAQuarterToThreeQuartersOfASecondLater) {
     flow->SetSharedDifficulty(0);
     flow->OnClickComputer();
     Drain();
-    EXPECT_EQ(flow->NameLabels().second, "AI");
+    EXPECT_EQ(flow->NameLabels(), std::make_pair(std::string("You"), std::string("Computer")));
     EXPECT_TRUE(flow->IsHintButtonShown());
     EXPECT_EQ(All<flow::TrackEvent>().back().paramValue,
               (std::vector<std::string>{"BoardType", "Line_3", "PlayType", "AI"}));
@@ -463,8 +476,11 @@ TEST_F(PlayFlowTest, WinningCampaignLevelOneUnlocksLevelTwoAndNextLevelPlaysIt) 
     }
     ASSERT_EQ(flow->EndDialog()->endState, EnumDialogEndState::WinNext) << "no win in " << games << " games";
     EXPECT_EQ(flow->EndDialog()->txtShow, std::vector<std::string>{"You Win"});
+    EXPECT_EQ(flow->EndDialog()->line, "Level 1: you lined up 4 on the 6x6 board");
     EXPECT_EQ(Prefs::GetInt(CampaignProgress::kKey), 2);
-    EXPECT_EQ(All<flow::CampaignLevelCompleted>().back().progress, 2);
+    // The level on screen and the map move on only once the player has pressed Next.
+    EXPECT_EQ(Count<flow::CampaignLevelCompleted>(), 0);
+    EXPECT_EQ(flow->NumberCampaignPlay(), 1);
     // Pre-placed marks never belong to the winning line.
     const WinningLine line = All<flow::LineStarted>().back().line;
     for (const BoardCell& c : line.cells) {
@@ -474,6 +490,8 @@ TEST_F(PlayFlowTest, WinningCampaignLevelOneUnlocksLevelTwoAndNextLevelPlaysIt) 
     CapturingLogSink log;
     flow->OnNextLevel();
     Drain();
+    ASSERT_EQ(Count<flow::CampaignLevelCompleted>(), 1);
+    EXPECT_EQ(All<flow::CampaignLevelCompleted>().back().progress, 2);
     EXPECT_TRUE(log.Contains("playing level 3"));
     EXPECT_EQ(flow->NumberCampaignPlay(), 3);
     EXPECT_EQ(flow->Layout().cellsPerSide, 3);
@@ -501,6 +519,8 @@ TEST_F(PlayFlowTest, LosingACampaignLevelKeepsItAndReplayPlaysItAgain) {
     ASSERT_TRUE(flow->EndDialog());
     EXPECT_EQ(flow->EndDialog()->endState, EnumDialogEndState::Lose);
     EXPECT_EQ(flow->EndDialog()->txtShow, std::vector<std::string>{"You Lose"});
+    EXPECT_EQ(flow->EndDialog()->title, "");  // the dialog's own "GAME OVER"
+    EXPECT_EQ(flow->EndDialog()->line, "Level 1: the Computer lined up 3 on the 3x3 board");
     EXPECT_EQ(All<flow::PlaySound>().back().sound, flow::Sound::Lose);
     EXPECT_FALSE(Prefs::HasKey(CampaignProgress::kKey));
     flow->OnLevelReplay();

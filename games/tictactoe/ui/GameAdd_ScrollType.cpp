@@ -76,7 +76,7 @@ GameAdd_ScrollType::GameAdd_ScrollType() : Node("ScrollType") {
     };
     _viewport->onEndDrag = [this](const PointerEvent&) {
         _dragging = false;
-        const float offset = _strip->position.x;
+        const float offset = _strip->position.x * BoardTypePicker::kWidth / _step;
         const int before = _shownIndex;
         if (onEndDrag)
             onEndDrag(offset, BoardTypePicker::kWidth * (BoardTypePicker::kChildren - 1), _dragTotal > 0);
@@ -112,7 +112,7 @@ void GameAdd_ScrollType::Refresh(const BoardTypePicker& picker) {
 void GameAdd_ScrollType::SlideTo(int index, bool animate) {
     const int previous = _shownIndex;
     _shownIndex = index;
-    const float target = -BoardTypePicker::kWidth * static_cast<float>(index);
+    const float target = -_step * static_cast<float>(index);
     const float time = BoardTypePicker::kTimeLerpPosition;
     Tweens::Kill(_strip);
     for (int i = 0; i < BoardTypePicker::kChildren; ++i) Tweens::Kill(_children[i]);
@@ -146,6 +146,16 @@ void GameAdd_ScrollType::Layout() {
     _viewport->size = {size.x, previewArea};
     _viewport->position = {0, -size.y / 2 + previewArea / 2};
     _strip->position.y = 0;
+    const float step = std::max(size.x, previewArea);
+    if (step != _step) {
+        _step = step;
+        for (int i = 0; i < BoardTypePicker::kChildren; ++i)
+            _children[i]->position = {_step * static_cast<float>(i), 0};
+        if (!_dragging && _shownIndex >= 0) {
+            Tweens::Kill(_strip);
+            _strip->position.x = -_step * static_cast<float>(_shownIndex);
+        }
+    }
     const float arrowX = kPreviewSide * BoardTypePicker::kHighlightScale / 2 + style::kIconButton / 2 + 30;
     _btnLeft->position = {-arrowX, _viewport->position.y};
     _btnRight->position = {arrowX, _viewport->position.y};

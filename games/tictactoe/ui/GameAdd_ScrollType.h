@@ -34,6 +34,9 @@ class GameAdd_ScrollType : public Node {
   private:
     void SlideTo(int index, bool animate);
 
+    // The distance between previews: the canvas width, so the neighbours wait just off screen whatever
+    // the shape of the window. Drags reach the picker in its own step.
+    float _step = BoardTypePicker::kWidth;
     Node* _viewport = nullptr;
     Node* _strip = nullptr;
     Node* _children[BoardTypePicker::kChildren] = {};

@@ -17,6 +17,7 @@
 #include "platform/routines/Tween.h"
 #include "shell/dialogs/DialogFloatingText.h"
 #include "shell/dialogs/DialogManager.h"
+#include "shell/dialogs/EndCard.h"
 #include "shell/bus/GameEventsConfig.h"
 #include "shell/data/GameSettingMgr.h"
 #include "shell/bus/Observer.h"
@@ -111,11 +112,7 @@ void GameAdd_TicTacToeUI::WireStartPanel() {
     picker->onEndDrag = [this](float offset, float range, bool movedRight) {
         _flow->OnPickerEndDrag(offset, range, movedRight);
     };
-    _start->ComputerButton()->AddListener([this] {
-        GameSettingMgr::_IsWithAI = true;
-        _flow->SetSharedDifficulty(SharedDifficulty());
-        _flow->OnClickComputer();
-    });
+    _start->ComputerButton()->AddListener([this] { OnClickComputer(); });
     _start->TwoPlayersButton()->AddListener([this] {
         GameSettingMgr::_IsWithAI = false;
         _flow->OnClickTwoPlayers();
@@ -133,9 +130,9 @@ void GameAdd_TicTacToeUI::WirePlayPanel() {
     board->onReleased = [this](std::optional<BoardCell> cell) { _flow->OnPointerReleased(cell); };
     _play->BackButton()->AddListener([this] {
         PlayClick();
-        _flow->OnClickBack();
+        OnClickBack();
     });
-    _play->SettingsButton()->AddListener([this] {
+    _play->PauseButton()->AddListener([this] {
         PlayClick();
         _flow->OnClickSettings();
     });
@@ -248,7 +245,7 @@ std::string GameAdd_TicTacToeUI::TurnText() const {
     const std::optional<int> lit = _flow->HighlightedIcon();
     if (!lit || !_flow->Game().IsGameStart()) return {};
     const bool computer = _flow->CurrentTypePlay() == TypePlay::AI;
-    if (computer) return *lit == 0 ? "Your turn" : "AI is thinking...";
+    if (computer) return *lit == 0 ? "Your turn" : "Computer is thinking...";
     return (*lit == 0 ? _flow->NameLabels().first : _flow->NameLabels().second) + "'s turn";
 }
 
@@ -270,6 +267,7 @@ void GameAdd_TicTacToeUI::Refresh() {
     if (_play->HintButton()->activeSelf() != _flow->IsHintButtonShown()) {
         _play->SetHintShown(_flow->IsHintButtonShown());
     }
+    _play->SetAdAvailable(ShellServices::Ads().IsRewardedReady());
     _play->SetInteractable(_flow->IsInteractive());
 }
 
@@ -288,13 +286,34 @@ void GameAdd_TicTacToeUI::ShowPanels(bool playShown, float duration) {
 }
 
 void GameAdd_TicTacToeUI::OpenEndDialog(const EndDialogData& data) {
+    ShowEndCard(DialogEndRequest{data.typeShow, data.endState, data.txtShow, data.title, data.line});
+}
+
+void GameAdd_TicTacToeUI::OnClickComputer() {
     auto* dialogs = DialogManager::Instance();
-    if (!dialogs) return;
-    DialogEndParam param;
-    param.typeShow = data.typeShow;
-    param.endState = data.endState;
-    param.txtShow = data.txtShow;
-    dialogs->ShowDialog(DialogIndex::DialogEnd, param);
+    auto start = [this] {
+        GameSettingMgr::_IsWithAI = true;
+        _flow->SetSharedDifficulty(SharedDifficulty());
+        _flow->OnClickComputer();
+    };
+    if (!dialogs) {
+        start();
+        return;
+    }
+    PlayClick();
+    // The strength first, as in every game against the computer; the game starts once it has closed.
+    DialogDifficultyParam param;
+    param.callBackWhenSelectDone = [start, life = ReceiverLife()] {
+        if (!life.expired()) start();
+    };
+    dialogs->ShowDialog(DialogIndex::DialogDifficulty, param);
+}
+
+void GameAdd_TicTacToeUI::OnClickBack() {
+    // Back from a campaign level is one level up: the level map.
+    const bool campaign = _flow->NumberCampaignPlay() > 0;
+    _flow->OnClickBack();
+    if (campaign) _levels->Open();
 }
 
 void GameAdd_TicTacToeUI::OpenPauseDialog() {
@@ -351,8 +370,12 @@ bool GameAdd_TicTacToeUI::OnKey(Key key) {
     if (_levels->IsOpen()) {
         _levels->Close();
     } else if (_flow->IsPlayPanelShown()) {
+        // A finished game has nothing to pause: one level up.
         PlayClick();
-        _flow->OnClickSettings();
+        if (_flow->EndDialog())
+            OnClickBack();
+        else
+            _flow->OnClickSettings();
     } else {
         _flow->OnClickHome();
     }

@@ -48,6 +48,8 @@ class GameAdd_TicTacToeUI : public Scene, public ObserverReceiver {
     std::string TurnText() const;
     void ShowPanels(bool playShown, float duration);
     void OpenEndDialog(const EndDialogData& data);
+    void OnClickComputer();
+    void OnClickBack();
     void OpenPauseDialog();
     void Float(const std::string& text, float timeShow, bool isFly);
     bool OnKey(Key key);

@@ -18,7 +18,7 @@ constexpr float kMargin = 40;
 PlayPanel::PlayPanel() : Node("PlayPanel") {
     SetStretch();
     _btnBack = style::AddIconButton(*this, "BtnBack", style::Icon::Back, {});
-    _btnSettings = style::AddIconButton(*this, "BtnSetting", style::Icon::Settings, {});
+    _btnSettings = style::AddIconButton(*this, "BtnPause", style::Icon::Pause, {});
     _title = style::AddLabel(*this, "TxtTitle", "", style::kFontHeading, style::kTextPrimary, {600, 100}, {},
                              true);
     _turn = Add<TurnIndicator>();
@@ -30,8 +30,10 @@ PlayPanel::PlayPanel() : Node("PlayPanel") {
 
 Button* PlayPanel::AddTool(const std::string& name, const std::string& caption, int icon) {
     Button* b = style::AddIconButton(*this, name, static_cast<style::Icon>(icon), {}, kToolDiameter);
-    style::AddLabel(*b, "Txt" + caption, caption, style::kFontSmall, style::kTextPrimary, {260, 50},
-                    {0, kToolDiameter / 2 + 36}, true);
+    // Two lines at most ("No ad" / "available"), so a tool beside the board keeps clear of it.
+    style::AddLabel(*b, "Txt" + caption, caption, style::kFontSmall, style::kTextPrimary, {220, 100},
+                    {0, kToolDiameter / 2 + 56}, true)
+        ->style.wrap = true;
     // The tag that says the tool is paid for by a rewarded ad.
     auto* tag = b->Add<Panel>("AdTag", style::kWarning, 18);
     tag->size = {74, 40};
@@ -49,7 +51,21 @@ void PlayPanel::SetHintShown(bool shown) {
 }
 
 void PlayPanel::SetInteractable(bool on) {
-    for (Button* b : {_btnBack, _btnSettings, _btnUndo, _btnHint}) b->interactable = on;
+    _interactable = on;
+    for (Button* b : {_btnBack, _btnSettings}) b->interactable = on;
+    for (Button* b : {_btnUndo, _btnHint}) b->interactable = on && _adAvailable;
+}
+
+void PlayPanel::SetAdAvailable(bool available) {
+    if (available == _adAvailable) return;
+    _adAvailable = available;
+    const std::pair<Button*, const char*> tools[] = {{_btnUndo, "Undo"}, {_btnHint, "Hint"}};
+    for (const auto& [button, caption] : tools) {
+        if (auto* label = dynamic_cast<Label*>(button->Child(std::string("Txt") + caption)))
+            label->SetText(available ? std::string(caption) : std::string("No ad available"));
+        if (Node* tag = button->Child("AdTag")) tag->SetActive(available);
+    }
+    SetInteractable(_interactable);
 }
 
 void PlayPanel::Layout() {

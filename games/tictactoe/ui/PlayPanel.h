@@ -27,12 +27,14 @@ class PlayPanel : public Node {
     void SetTitle(const std::string& text);
     void SetHintShown(bool shown);
     void SetInteractable(bool on);
+    // Without a rewarded ad, Undo and Hint say so under themselves and take no press.
+    void SetAdAvailable(bool available);
 
     GameAdd_TicTacToeBoardGame* Board() const { return _board; }
     TurnIndicator* Turn() const { return _turn; }
     WinLengthIndicator* WinLength() const { return _winLength; }
     Button* BackButton() const { return _btnBack; }
-    Button* SettingsButton() const { return _btnSettings; }
+    Button* PauseButton() const { return _btnSettings; }
     Button* UndoButton() const { return _btnUndo; }
     Button* HintButton() const { return _btnHint; }
 
@@ -45,6 +47,8 @@ class PlayPanel : public Node {
     float _safeBottom = 0;
     Button* _btnBack = nullptr;
     Button* _btnSettings = nullptr;
+    bool _adAvailable = true;
+    bool _interactable = true;
     Label* _title = nullptr;
     TurnIndicator* _turn = nullptr;
     WinLengthIndicator* _winLength = nullptr;

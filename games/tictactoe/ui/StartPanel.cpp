@@ -14,7 +14,8 @@ constexpr float kTopBar = 160;
 
 StartPanel::StartPanel() : Node("StartPanel") {
     SetStretch();
-    _btnHome = style::AddIconButton(*this, "BtnHome", style::Icon::Home, {});
+    // One level up from here is the hub: the left control is a back arrow like everywhere else.
+    _btnHome = style::AddIconButton(*this, "BtnBack", style::Icon::Back, {});
     _title = style::AddLabel(*this, "Title", "Tic Tac Toe", style::kFontTitle, style::kTextPrimary,
                              {900, 110}, {}, true);
     _subtitle = style::AddLabel(*this, "Subtitle", "Choose a board, then how to play", style::kFontBody,

@@ -2,6 +2,7 @@
 
 #include "shell/dialogs/tests/dialog_test_support.h"
 #include "shell/dialogs/DialogEnd.h"
+#include "shell/dialogs/EndCard.h"
 
 namespace qb::dialog_test {
 namespace {
@@ -12,17 +13,18 @@ struct EndCase {
     EnumDialogEndState state;
     const char* title;
     bool next;  // Next shown instead of Replay
-    bool win;
+    DialogEnd::Look look;
+    const char* badge;
     const char* primaryTopic;  // what the visible Replay or Next sends
 };
 
 TEST_F(DialogEndTest, EachEndStateSetsTitleButtonsBackgroundAndAnswer) {
     const EndCase cases[] = {
-        {EnumDialogEndState::Draw, "DRAW", false, true, "levelreplay"},
-        {EnumDialogEndState::Lose, "GAME OVER", false, false, "levelreplay"},
-        {EnumDialogEndState::LoseNext, "GAME OVER", false, false, "nextlevel"},
-        {EnumDialogEndState::WinReplay, "YOU WIN!", false, true, "levelreplay"},
-        {EnumDialogEndState::WinNext, "YOU WIN!", true, true, "nextlevel"},
+        {EnumDialogEndState::Draw, "DRAW", false, DialogEnd::Look::Draw, "BadgeDraw", "levelreplay"},
+        {EnumDialogEndState::Lose, "GAME OVER", false, DialogEnd::Look::Lose, "BadgeLose", "levelreplay"},
+        {EnumDialogEndState::LoseNext, "GAME OVER", false, DialogEnd::Look::Lose, "BadgeLose", "nextlevel"},
+        {EnumDialogEndState::WinReplay, "YOU WIN!", false, DialogEnd::Look::Win, "BadgeWin", "levelreplay"},
+        {EnumDialogEndState::WinNext, "YOU WIN!", true, DialogEnd::Look::Win, "BadgeWin", "nextlevel"},
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.title + std::string(" ") + c.primaryTopic);
@@ -36,7 +38,8 @@ TEST_F(DialogEndTest, EachEndStateSetsTitleButtonsBackgroundAndAnswer) {
         Settle();
         auto* end = Dialog<DialogEnd>(DialogIndex::DialogEnd);
         EXPECT_EQ(end->Title()->text, c.title);
-        EXPECT_EQ(end->IsWinBackground(), c.win);
+        EXPECT_EQ(end->look(), c.look);
+        EXPECT_TRUE(Visible(std::string("DialogEnd/Panel/Background/") + c.badge));
         EXPECT_EQ(Visible("DialogEnd/Panel/BtnNext"), c.next);
         EXPECT_EQ(Visible("DialogEnd/Panel/BtnReplay"), !c.next);
 
@@ -80,7 +83,7 @@ struct MiddleCase {
 TEST_F(DialogEndTest, MiddleTextComesOnlyFromShowTypeNoneAndIsNeverStale) {
     const MiddleCase cases[] = {
         {EnumDialogEndTypeShow::None, {"Player 2 wins"}, "PLAYER 2 WINS"},
-        {EnumDialogEndTypeShow::Text, {"Not shown"}, ""},  // right after a None showing: no stale text
+        {EnumDialogEndTypeShow::Text, {"Not shown"}, ""},  // the Text kind shows its line, here empty
         {EnumDialogEndTypeShow::None, {"alice", "bob"}, "ALICE"},
         {EnumDialogEndTypeShow::ScoreAndBestScore, {"1200"}, ""},
         {EnumDialogEndTypeShow::None, {}, ""},
@@ -97,6 +100,61 @@ TEST_F(DialogEndTest, MiddleTextComesOnlyFromShowTypeNoneAndIsNeverStale) {
         Settle();
         EXPECT_EQ(end->MiddleLabel()->text, c.expected) << static_cast<int>(c.typeShow);
     }
+}
+
+struct TextCase {
+    EnumDialogEndState state;
+    const char* title;  // what the game passes
+    const char* line;
+    const char* shownTitle;
+    DialogEnd::Look look;
+};
+
+TEST_F(DialogEndTest, TextKindShowsTheGamesTitleAndLineOverTheStatesPicture) {
+    const TextCase cases[] = {
+        {EnumDialogEndState::WinReplay, "PLAYER 2 WINS", "Four in a row", "PLAYER 2 WINS", DialogEnd::Look::Win},
+        {EnumDialogEndState::Lose, "", "Score 120 · Best 480", "GAME OVER", DialogEnd::Look::Lose},
+        {EnumDialogEndState::Draw, "", "The board is full", "DRAW", DialogEnd::Look::Draw},
+        {EnumDialogEndState::WinReplay, "", "", "YOU WIN!", DialogEnd::Look::Win},  // no stale line
+    };
+    auto* end = Dialog<DialogEnd>(DialogIndex::DialogEnd);
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.shownTitle);
+        DialogEndParam param;
+        param.typeShow = EnumDialogEndTypeShow::Text;
+        param.endState = c.state;
+        param.title = c.title;
+        param.line = c.line;
+        param.txtShow = {"ignored"};
+        dialogs->ShowDialog(DialogIndex::DialogEnd, param);
+        Settle();
+        EXPECT_EQ(end->Title()->text, c.shownTitle);
+        EXPECT_EQ(end->MiddleLabel()->text, c.line);
+        EXPECT_EQ(end->look(), c.look);
+        dialogs->HideDialog(DialogIndex::DialogEnd);
+        Settle();
+    }
+}
+
+TEST_F(DialogEndTest, PendingCardOpensOnlyAfterItsDelayAndNotOnceCancelled) {
+    DialogEndRequest request;
+    request.endState = EnumDialogEndState::Lose;
+    request.line = "Score 8";
+    PendingEndCard pending;
+    pending.Arm(request);
+    EXPECT_FALSE(pending.Update(kEndCardDelaySeconds * 0.6f));
+    EXPECT_EQ(dialogs->GetNameCurrentDialog(), "");
+    EXPECT_TRUE(pending.Update(kEndCardDelaySeconds * 0.6f));
+    EXPECT_FALSE(pending.IsArmed());
+    Settle();
+    EXPECT_EQ(Dialog<DialogEnd>(DialogIndex::DialogEnd)->MiddleLabel()->text, "Score 8");
+    dialogs->HideDialog(DialogIndex::DialogEnd);
+    Settle();
+
+    pending.Arm(request);
+    pending.Cancel();
+    EXPECT_FALSE(pending.Update(10));
+    EXPECT_EQ(dialogs->GetNameCurrentDialog(), "");
 }
 
 TEST_F(DialogEndTest, ShownWithoutAParameterIsADrawWithAWarning) {

@@ -56,6 +56,21 @@ TEST_F(DialogFloatingTextTest, ANewMessageRestartsFromTheStart) {
     EXPECT_EQ(text._txt_MessageShow->text, "Second");
 }
 
+TEST_F(DialogFloatingTextTest, AfterAPressWhereItWouldFloatItFloatsInTheUpperHalf) {
+    DialogFloatingText& text = Floating();
+    ASSERT_EQ(driver.Execute("tapat 540 1640"), "");  // low, where the message would start
+    text.OnSetup("Can't go back now!");
+    Frames(1);
+    EXPECT_LT(text._rectTxt->position.y, 0);
+    Seconds(text._timeAnim / 2);
+    EXPECT_LT(text._rectTxt->position.y, -text._finishAnchor.y);  // still floating up
+    Seconds(text._timeAnim);
+
+    ASSERT_EQ(driver.Execute("tapat 540 300"), "");  // a press up high leaves it low
+    text.OnSetup("Saved");
+    EXPECT_EQ(text._rectTxt->position, text._defaultAnchor);
+}
+
 TEST_F(DialogFloatingTextTest, ItIsInFrontOfDialogsAndTakesNoTaps) {
     TopicLog topics(kAnswerTopics);
     dialogs->ShowDialog(DialogIndex::DialogPause);

@@ -27,7 +27,7 @@ TEST(CheckersOptionsPanel, SlidersShowTheStoredValuesAndStoreThemRounded) {
     EXPECT_FLOAT_EQ(panel.PawnRowsSlider()->value(), 3);
     EXPECT_EQ(panel.Find("Card/TxtPawnRowsValue")->Text(), "3");
     panel.DifficultySlider()->SetValue(2.5f);
-    EXPECT_EQ(panel.Find("Card/TxtDifficultyValue")->Text(), "2");
+    EXPECT_EQ(panel.Find("Card/TxtDifficultyValue")->Text(), "Easy");  // depth 2 by name
     panel.Close();
     EXPECT_EQ(Prefs::GetInt(CheckersPrefs::kBoardSizeKey, 0), 8);
     EXPECT_EQ(Prefs::GetInt(CheckersPrefs::kPawnRowsKey, 0), 3);

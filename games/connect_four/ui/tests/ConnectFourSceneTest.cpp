@@ -145,7 +145,7 @@ TEST_F(ConnectFourSceneTest, TheWinningLineShowsForAMomentBeforeTheEndDialogOpen
     for (int i = 0; i < 120 && !Game().gameOver(); ++i) Frames(1);
     ASSERT_TRUE(Game().gameOver());
     ASSERT_FALSE(Game().winningLines().empty());
-    EXPECT_EQ(Turn().resultLabel()->text, "Player 1 Win");
+    EXPECT_EQ(Turn().resultLabel()->text, "Player 1 Wins");
     EXPECT_FALSE(Turn().turnLabel()->activeSelf());
     Seconds(ConnectFourScene::kShowLineSeconds - 0.1f);
     EXPECT_EQ(dialogs->GetNameCurrentDialog(), "");
@@ -154,8 +154,9 @@ TEST_F(ConnectFourSceneTest, TheWinningLineShowsForAMomentBeforeTheEndDialogOpen
     Seconds(0.5f);
     auto* end = dynamic_cast<DialogEnd*>(dialogs->OnGetDialog(DialogIndex::DialogEnd));
     ASSERT_NE(end, nullptr);
-    EXPECT_EQ(end->Title()->text, "YOU WIN!");
-    EXPECT_EQ(end->MiddleLabel()->text, "Player 1 Win");
+    EXPECT_EQ(end->Title()->text, "PLAYER 1 WINS");
+    EXPECT_EQ(end->MiddleLabel()->text, "Player 1 lined up four in 4 moves");
+    EXPECT_EQ(end->look(), DialogEnd::Look::Win);
     EXPECT_TRUE(Visible("DialogEnd/Panel/BtnReplay"));
 }
 
@@ -189,16 +190,34 @@ TEST_F(ConnectFourSceneTest, ClosingTheDifficultyDialogKeepsTheMenu) {
     EXPECT_TRUE(Visible("Mini-ConnectFour/Menu"));
 }
 
-TEST_F(ConnectFourSceneTest, HomeBringsTheMenuBackDuringAGameAndGoesToTheHubFromIt) {
+TEST_F(ConnectFourSceneTest, BackBringsTheMenuBackDuringAGameAndGoesToTheHubFromIt) {
     TopicCount home(GameEventsConfig::OnBackHomeMenu);
+    EXPECT_FALSE(Visible("TopBar/BtnPause"));  // nothing to pause on the menu
     ASSERT_EQ(Do("tap-text Two Players"), "");
     Seconds(0.3f);
-    ASSERT_EQ(Do("tap TopBar/BtnHome"), "");
+    EXPECT_TRUE(Visible("TopBar/BtnPause"));
+    ASSERT_EQ(Do("tap TopBar/BtnBack"), "");
     Seconds(0.3f);
     EXPECT_TRUE(Game().isLoading());
     EXPECT_TRUE(Visible("Mini-ConnectFour/Menu"));
+    EXPECT_FALSE(Visible("TopBar/BtnPause"));
     EXPECT_EQ(home.count, 0);
-    ASSERT_EQ(Do("tap TopBar/BtnHome"), "");
+    ASSERT_EQ(Do("tap TopBar/BtnBack"), "");
+    EXPECT_EQ(home.count, 1);
+}
+
+TEST_F(ConnectFourSceneTest, TheBackKeyPausesAGameAndLeavesTheMenu) {
+    TopicCount home(GameEventsConfig::OnBackHomeMenu);
+    ASSERT_EQ(Do("tap-text Two Players"), "");
+    Seconds(0.3f);
+    ASSERT_EQ(Do("back"), "");
+    Seconds(0.3f);
+    EXPECT_EQ(dialogs->GetNameCurrentDialog(), "DialogPause");
+    ASSERT_EQ(Do("tap DialogPause/Panel/BtnContinue"), "");
+    Seconds(0.5f);
+    ASSERT_EQ(Do("tap TopBar/BtnBack"), "");
+    Seconds(0.3f);
+    ASSERT_EQ(Do("back"), "");
     EXPECT_EQ(home.count, 1);
 }
 
@@ -207,7 +226,7 @@ TEST_F(ConnectFourSceneTest, ThePauseDialogHoldsAFallingPieceUntilItCloses) {
     Seconds(0.3f);
     TapColumn(2);
     ASSERT_TRUE(Game().fallingPiece());
-    ASSERT_EQ(Do("tap TopBar/BtnSetting"), "");
+    ASSERT_EQ(Do("tap TopBar/BtnPause"), "");
     EXPECT_EQ(dialogs->GetNameCurrentDialog(), "DialogPause");
     const float progress = Game().fallingPiece()->progress();
     Seconds(1);
@@ -219,7 +238,7 @@ TEST_F(ConnectFourSceneTest, ThePauseDialogHoldsAFallingPieceUntilItCloses) {
     EXPECT_EQ(Game().field().Get(2, 5), Piece::Blue);
 }
 
-TEST_F(ConnectFourSceneTest, LevelReplayReloadsTheScreenFromItsInitialState) {
+TEST_F(ConnectFourSceneTest, LevelReplayStartsTheSameGameAgainWithoutTheMenu) {
     ASSERT_EQ(Do("tap-text Two Players"), "");
     Seconds(0.3f);
     Play({3});
@@ -227,9 +246,9 @@ TEST_F(ConnectFourSceneTest, LevelReplayReloadsTheScreenFromItsInitialState) {
     Observer::Main().Notify(GameEventsConfig::OnReplayMiniGame);
     Seconds(0.5f);
     EXPECT_EQ(Game().field().CountOf(Piece::Blue), 0);
-    EXPECT_TRUE(Game().isLoading());
-    EXPECT_TRUE(Visible("Mini-ConnectFour/Menu"));
-    // The closed screen stopped listening; only the new one answers.
+    EXPECT_FALSE(Game().isLoading());
+    EXPECT_EQ(Game().typePlay(), PlayType::Dual);
+    EXPECT_FALSE(Visible("Mini-ConnectFour/Menu"));
     EXPECT_EQ(bus.CountObservers(GameEventsConfig::OnReplayMiniGame), 1u);
 }
 

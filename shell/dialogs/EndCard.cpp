@@ -1,0 +1,36 @@
+#include "shell/dialogs/EndCard.h"
+
+#include "shell/dialogs/DialogManager.h"
+
+namespace qb {
+
+DialogEndParam EndCardParam(const DialogEndRequest& request) {
+    DialogEndParam param;
+    param.typeShow = request.typeShow;
+    param.endState = request.endState;
+    param.txtShow = request.txtShow;
+    param.title = request.title;
+    param.line = request.line;
+    return param;
+}
+
+void ShowEndCard(const DialogEndRequest& request) {
+    if (auto* dialogs = DialogManager::Instance()) dialogs->ShowDialog(DialogIndex::DialogEnd, EndCardParam(request));
+}
+
+void PendingEndCard::Arm(DialogEndRequest request, float delaySeconds) {
+    _request = std::move(request);
+    _left = delaySeconds;
+}
+
+bool PendingEndCard::Update(float deltaTime) {
+    if (!_request) return false;
+    _left -= deltaTime;
+    if (_left > 0) return false;
+    const DialogEndRequest request = std::move(*_request);
+    _request.reset();
+    ShowEndCard(request);
+    return true;
+}
+
+}  // namespace qb

@@ -1,0 +1,32 @@
+#pragma once
+// The end card of a finished game, opened once the final position has been on screen for a moment, so the
+// player sees the winning line or the last merge before the card covers it.
+#include <optional>
+
+#include "shell/dialogs/DialogEndTypes.h"
+#include "shell/dialogs/DialogParams.h"
+
+namespace qb {
+
+inline constexpr float kEndCardDelaySeconds = 1.0f;
+
+DialogEndParam EndCardParam(const DialogEndRequest& request);
+// Opens the end dialog at once (nothing happens without a dialog manager).
+void ShowEndCard(const DialogEndRequest& request);
+
+// Holds a finished game's card until its delay has passed; the game calls Update once a frame.
+class PendingEndCard {
+  public:
+    void Arm(DialogEndRequest request, float delaySeconds = kEndCardDelaySeconds);
+    void Cancel() { _request.reset(); }
+    bool IsArmed() const { return _request.has_value(); }
+    const std::optional<DialogEndRequest>& request() const { return _request; }
+    // True on the frame the card opens.
+    bool Update(float deltaTime);
+
+  private:
+    std::optional<DialogEndRequest> _request;
+    float _left = 0;
+};
+
+}  // namespace qb
