@@ -14,6 +14,10 @@ public:
     SoundMgr();
     // Every shell button calls it; it plays nothing (the click clip is left out by design).
     void OnPlayClickSound() {}
+    // The click every game's buttons make, through the running manager when there is one.
+    static void PlayClick() {
+        if (auto* sound = Instance()) sound->OnPlayClickSound();
+    }
     void OnPlayEffectSound(const AudioClipPtr& clip, float volume);
 
     AudioClipPtr _audio_ButtonsClick;

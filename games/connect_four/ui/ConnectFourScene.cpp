@@ -21,9 +21,6 @@ namespace qb::connect_four {
 namespace {
 constexpr float kLandVolume = 0.6f;
 
-void PlayClick() {
-    if (auto* sound = SoundMgr::Instance()) sound->OnPlayClickSound();
-}
 
 bool DialogInFront() {
     auto* dialogs = DialogManager::Instance();
@@ -149,7 +146,7 @@ void ConnectFourScene::HandleEvents() {
 }
 
 void ConnectFourScene::OnClickComputer() {
-    PlayClick();
+    SoundMgr::PlayClick();
     auto* dialogs = DialogManager::Instance();
     if (!dialogs) {
         StartComputerGame();
@@ -171,7 +168,7 @@ void ConnectFourScene::StartComputerGame() {
 }
 
 void ConnectFourScene::OnClickTwoPlayers() {
-    PlayClick();
+    SoundMgr::PlayClick();
     if (!_ui.menuShown()) return;
     GameSettingMgr::_IsWithAI = false;
     _ui.OnClickTwoPlayers();
@@ -179,13 +176,13 @@ void ConnectFourScene::OnClickTwoPlayers() {
 }
 
 void ConnectFourScene::OnClickPause() {
-    PlayClick();
+    SoundMgr::PlayClick();
     if (_ui.menuShown() || _ui.OnClickSettings() != MenuCommand::OpenPauseDialog) return;
     if (auto* dialogs = DialogManager::Instance()) dialogs->ShowDialog(DialogIndex::DialogPause);
 }
 
 void ConnectFourScene::OnClickBack() {
-    PlayClick();
+    SoundMgr::PlayClick();
     if (_ui.OnClickHome() == MenuCommand::PostBackHomeMenu) {
         Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
         return;

@@ -20,9 +20,6 @@
 namespace qb::g2048 {
 namespace {
 
-void PlayClick() {
-    if (auto* sound = SoundMgr::Instance()) sound->OnPlayClickSound();
-}
 
 void Place(Node& node, const Rect& rect) {
     node.anchor = {0, 0};
@@ -106,12 +103,12 @@ void G2048Scene::OnLevelReplay(const ObserverParam*) {
 }
 
 void G2048Scene::OnClickBack() {
-    PlayClick();
+    SoundMgr::PlayClick();
     Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
 }
 
 void G2048Scene::OnClickPause() {
-    PlayClick();
+    SoundMgr::PlayClick();
     if (auto* dialogs = DialogManager::Instance()) dialogs->ShowDialog(DialogIndex::DialogPause);
 }
 

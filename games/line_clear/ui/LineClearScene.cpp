@@ -23,9 +23,6 @@
 namespace qb::line_clear {
 namespace {
 
-void PlayClick() {
-    if (auto* sound = SoundMgr::Instance()) sound->OnPlayClickSound();
-}
 
 void Place(Node& node, const Rect& rect) {
     node.anchor = {0, 0};
@@ -302,17 +299,17 @@ void LineClearScene::OnLevelReplay(const ObserverParam*) {
 }
 
 void LineClearScene::OnClickBack() {
-    PlayClick();
+    SoundMgr::PlayClick();
     Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
 }
 
 void LineClearScene::OnClickPause() {
-    PlayClick();
+    SoundMgr::PlayClick();
     if (auto* dialogs = DialogManager::Instance()) dialogs->ShowDialog(DialogIndex::DialogPause);
 }
 
 void LineClearScene::OnClickSound() {
-    PlayClick();
+    SoundMgr::PlayClick();
     Prefs::SetInt(Settings::kSound, Prefs::GetInt(Settings::kSound, 1) == 0 ? 1 : 0);
     RefreshSoundIcon();
 }

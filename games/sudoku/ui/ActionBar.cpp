@@ -9,9 +9,6 @@ namespace qb::sudoku {
 
 namespace {
 
-void PlayClick() {
-    if (auto* sound = SoundMgr::Instance()) sound->OnPlayClickSound();
-}
 
 // A small pill on a tool's corner ("ON", "OFF", "AD").
 Label* AddBadge(Node& parent, const char* name, const char* text, Color fill) {
@@ -35,19 +32,19 @@ ActionBar::ActionBar(GameManager& game) : Node("ActionBar"), _game(game) {
     AddBadge(*_hint, "AdBadge", "AD", style::kWarning);
 
     _undo->AddListener([this] {
-        PlayClick();
+        SoundMgr::PlayClick();
         _game.Board().Undo();
     });
     _erase->AddListener([this] {
-        PlayClick();
+        SoundMgr::PlayClick();
         _game.Board().Erase();
     });
     _notes->AddListener([this] {
-        PlayClick();
+        SoundMgr::PlayClick();
         _game.Board().ToggleNotes();
     });
     _hint->AddListener([this] {
-        PlayClick();
+        SoundMgr::PlayClick();
         _game.Board().Hint();
     });
 }

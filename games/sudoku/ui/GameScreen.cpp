@@ -15,9 +15,6 @@ namespace {
 constexpr float kPauseDiameter = 96;  // a fingertip
 constexpr float kPauseInset = 12;
 
-void PlayClick() {
-    if (auto* sound = SoundMgr::Instance()) sound->OnPlayClickSound();
-}
 }  // namespace
 
 GameScreen::GameScreen(GameManager& game) : Node("GameScreen"), _game(game) {
@@ -37,15 +34,15 @@ GameScreen::GameScreen(GameManager& game) : Node("GameScreen"), _game(game) {
     _pad = Add<NumberPad>(game);
 
     _btnBack->AddListener([this] {
-        PlayClick();
+        SoundMgr::PlayClick();
         if (onBack) onBack();
     });
     _btnSettings->AddListener([this] {
-        PlayClick();
+        SoundMgr::PlayClick();
         if (onSettings) onSettings();
     });
     _btnPause->AddListener([this] {
-        PlayClick();
+        SoundMgr::PlayClick();
         if (onPause) onPause();
     });
 }

@@ -10,12 +10,9 @@
 namespace qb::sudoku {
 
 namespace {
-void PlayClick() {
-    if (auto* sound = SoundMgr::Instance()) sound->OnPlayClickSound();
-}
 
 void Call(const std::function<void()>& fn) {
-    PlayClick();
+    SoundMgr::PlayClick();
     if (fn) fn();
 }
 }  // namespace
@@ -42,7 +39,7 @@ MainScreen::MainScreen(GameManager& game) : Node("MainScreen"), _game(game) {
     for (std::size_t i = 0; i < groups.size(); ++i) {
         auto* row = Add<GroupRow>(groups[i], static_cast<int>(i));
         row->AddListener([this, i] {
-            PlayClick();
+            SoundMgr::PlayClick();
             if (onGroup) onGroup(static_cast<int>(i));
         });
         _rows.push_back(row);

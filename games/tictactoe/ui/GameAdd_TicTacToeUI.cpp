@@ -28,9 +28,6 @@
 namespace qb::tictactoe {
 namespace {
 
-void PlayClick() {
-    if (auto* sound = SoundMgr::Instance()) sound->OnPlayClickSound();
-}
 
 void PlayClip(const char* path) {
     if (auto* sound = SoundMgr::Instance()) sound->OnPlayEffectSound(Audio::Clip(path), 1.0f);
@@ -118,7 +115,7 @@ void GameAdd_TicTacToeUI::WireStartPanel() {
         _flow->OnClickTwoPlayers();
     });
     _start->CampaignButton()->AddListener([this] {
-        PlayClick();
+        SoundMgr::PlayClick();
         _levels->Open();
     });
     _start->HomeButton()->AddListener([this] { _flow->OnClickHome(); });
@@ -129,19 +126,19 @@ void GameAdd_TicTacToeUI::WirePlayPanel() {
     board->onHeld = [this](std::optional<BoardCell> cell) { _flow->OnPointerHeld(cell); };
     board->onReleased = [this](std::optional<BoardCell> cell) { _flow->OnPointerReleased(cell); };
     _play->BackButton()->AddListener([this] {
-        PlayClick();
+        SoundMgr::PlayClick();
         OnClickBack();
     });
     _play->PauseButton()->AddListener([this] {
-        PlayClick();
+        SoundMgr::PlayClick();
         _flow->OnClickSettings();
     });
     _play->UndoButton()->AddListener([this] {
-        PlayClick();
+        SoundMgr::PlayClick();
         _flow->OnClickUndo();
     });
     _play->HintButton()->AddListener([this] {
-        PlayClick();
+        SoundMgr::PlayClick();
         _flow->OnClickHint();
     });
 }
@@ -179,7 +176,7 @@ void GameAdd_TicTacToeUI::Handle(const flow::Event& event) {
             if constexpr (std::is_same_v<E, flow::PlaySound>) {
                 switch (e.sound) {
                     case flow::Sound::Click:
-                        PlayClick();
+                        SoundMgr::PlayClick();
                         break;
                     case flow::Sound::Tick:
                         PlayClip("synth/pop");
@@ -300,7 +297,7 @@ void GameAdd_TicTacToeUI::OnClickComputer() {
         start();
         return;
     }
-    PlayClick();
+    SoundMgr::PlayClick();
     // The strength first, as in every game against the computer; the game starts once it has closed.
     DialogDifficultyParam param;
     param.callBackWhenSelectDone = [start, life = ReceiverLife()] {
@@ -371,7 +368,7 @@ bool GameAdd_TicTacToeUI::OnKey(Key key) {
         _levels->Close();
     } else if (_flow->IsPlayPanelShown()) {
         // A finished game has nothing to pause: one level up.
-        PlayClick();
+        SoundMgr::PlayClick();
         if (_flow->EndDialog())
             OnClickBack();
         else

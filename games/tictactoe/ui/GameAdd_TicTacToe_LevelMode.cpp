@@ -34,9 +34,6 @@ class PathDots : public Node {
     std::vector<qb::Vec2> points;
 };
 
-void PlayClick() {
-    if (auto* sound = SoundMgr::Instance()) sound->OnPlayClickSound();
-}
 
 }  // namespace
 
@@ -50,7 +47,7 @@ GameAdd_TicTacToe_LevelMode::GameAdd_TicTacToe_LevelMode(const CampaignCatalogue
     _path->anchor = {0.5f, 0};
     _btnBack = style::AddIconButton(*this, "BtnBack", style::Icon::Back, {});
     _btnBack->AddListener([this] {
-        PlayClick();
+        SoundMgr::PlayClick();
         Close();
     });
     _title = style::AddLabel(*this, "Title", "Campaign", style::kFontTitle, style::kTextPrimary, {700, 110},

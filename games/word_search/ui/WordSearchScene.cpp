@@ -16,9 +16,6 @@
 namespace qb::word_search {
 
 namespace {
-void PlayClick() {
-    if (auto* sound = SoundMgr::Instance()) sound->OnPlayClickSound();
-}
 }  // namespace
 
 WordSearchScene::WordSearchScene() : WordSearchScene(WordSearchContent::LoadShipped()) {}
@@ -33,16 +30,16 @@ WordSearchScene::WordSearchScene(WordSearchContent content) : Scene(kSceneName) 
     _game = Add<GameScreen>(*_controller);
     _main->onBack = [this] { OnClickHome(); };
     _main->onContinue = [this] {
-        PlayClick();
+        SoundMgr::PlayClick();
         ShowScreen(ScreenId::Game);
     };
     _main->onCategory = [this](int index) {
-        PlayClick();
+        SoundMgr::PlayClick();
         _controller->StartCategory(index);
         ShowScreen(ScreenId::Game);
     };
     _game->onBack = [this] {
-        PlayClick();
+        SoundMgr::PlayClick();
         ShowScreen(ScreenId::Main);
         _controller->Save();
     };
@@ -139,13 +136,13 @@ void WordSearchScene::ShowScreen(ScreenId screen) {
 }
 
 void WordSearchScene::OnClickHome() {
-    PlayClick();
+    SoundMgr::PlayClick();
     _controller->Save();
     Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
 }
 
 void WordSearchScene::OnClickPause() {
-    PlayClick();
+    SoundMgr::PlayClick();
     if (auto* dialogs = DialogManager::Instance()) dialogs->ShowDialog(DialogIndex::DialogPause);
 }
 
