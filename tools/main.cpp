@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/BlockFitTool.h"
 #include "tools/PrefsTool.h"
 #ifdef HAVE_QB_SUDOKU
 #include "games/sudoku/SudokuTool.h"
@@ -20,6 +21,7 @@ struct Subcommand {
 
 const Subcommand kSubcommands[] = {
     {"prefs", "print or change the stored key-value settings", qb::RunPrefsTool},
+    {"blockfit", "validate, solve and generate block-fit level packs", qb::RunBlockFitTool},
 #ifdef HAVE_QB_SUDOKU
     {"sudoku", "generate, validate, grade and solve Sudoku puzzles", qb::RunSudokuTool},
 #endif
