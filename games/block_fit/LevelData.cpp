@@ -47,9 +47,11 @@ LevelData::LevelData(std::string packId, int levelIndex, std::string text, std::
 LevelData::Parsed LevelData::Parse(const std::string& text) {
     Parsed p;
     const std::vector<std::string> fields = Split(text);
-    auto fail = [&p](std::string why) {
-        p.error = std::move(why);
-        return p;
+    // A refused level shows nothing of what was read before the fault.
+    auto fail = [](std::string why) {
+        Parsed refused;
+        refused.error = std::move(why);
+        return refused;
     };
     if (fields.size() < 5) return fail("expected at least 5 fields, found " + std::to_string(fields.size()));
     p.timestamp = fields[0];
