@@ -1,6 +1,7 @@
 #include "games/block_fit/ui/LevelListScreen.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/render/Renderer.h"
 #include "shell/sound/SoundMgr.h"
@@ -34,6 +35,9 @@ class LevelMark : public Node {
             case LevelState::Locked:
                 r.StrokeCircle({0, -s * 0.1f}, s * 0.2f, s * 0.08f, ink);
                 r.FillRoundedRect({-s * 0.3f, -s * 0.05f, s * 0.6f, s * 0.42f}, s * 0.06f, ink);
+                break;
+            case LevelState::Next:
+                r.FillPolygon(std::vector<Vec2>{{-s * 0.16f, -s * 0.22f}, {s * 0.24f, 0}, {-s * 0.16f, s * 0.22f}}, ink);
                 break;
             case LevelState::InProgress:
                 r.FillCircle({0, 0}, s * 0.16f, style::kWarning);
@@ -134,14 +138,17 @@ void LevelListScreen::Layout() {
     const int columns = std::clamp(static_cast<int>((w - style::kSpacing) / (kButtonSize + kGap)), 5, 10);
     const float rowW = columns * kButtonSize + (columns - 1) * kGap;
     const float left = (w - rowW) / 2;
+    const int rows = (count + columns - 1) / columns;
+    const float gridH = kGap + rows * (kButtonSize + kGap);
+    // A grid shorter than the screen sits a little above its middle.
+    const float start = std::max(kGap, (_scroll->size.y - gridH) * 0.4f);
     for (int i = 0; i < count; ++i) {
         Button* b = _buttons[i];
         b->pivot = {0, 0};
         b->size = {kButtonSize, kButtonSize};
-        b->position = {left + (i % columns) * (kButtonSize + kGap), kGap + (i / columns) * (kButtonSize + kGap)};
+        b->position = {left + (i % columns) * (kButtonSize + kGap), start + (i / columns) * (kButtonSize + kGap)};
     }
-    const int rows = (count + columns - 1) / columns;
-    _scroll->contentHeight = kGap + rows * (kButtonSize + kGap) + kGap;
+    _scroll->contentHeight = start + gridH + kGap;
 }
 
 }  // namespace qb::block_fit

@@ -117,8 +117,14 @@ void PackListScreen::Layout() {
     const float columnW = std::min(960.0f, (w - margin * static_cast<float>(columns + 1)) / static_cast<float>(columns));
     const float used = columnW * static_cast<float>(columns) + margin * static_cast<float>(columns - 1);
     const float left0 = (w - used) / 2;
+    // Lists shorter than the screen sit a little above its middle instead of at the top.
+    const int perColumn = (bundles + columns - 1) / columns;
+    const std::size_t packs = _rows.empty() ? 0 : _rows[0].size();
+    const float estimate = static_cast<float>(perColumn) * (kHeadingHeight + kGap +
+                                                            static_cast<float>(packs) * (kRowHeight + kGap));
+    const float start = std::max(margin / 2, (_scroll->size.y - estimate) * 0.4f);
     float contentH = 0;
-    std::vector<float> y(columns, margin / 2);
+    std::vector<float> y(columns, start);
     for (int b = 0; b < bundles; ++b) {
         const int col = b % columns;
         const float left = left0 + static_cast<float>(col) * (columnW + margin);
