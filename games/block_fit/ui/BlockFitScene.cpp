@@ -39,8 +39,8 @@ BlockFitScene::~BlockFitScene() {
     if (_subscribed)
         Observer::Main().RemoveObserver(GameEventsConfig::OnReplayMiniGame,
                                         CallBackObsever(this, &BlockFitScene::OnLevelReplay));
+    // The manager writes what changed as it goes out; the hooks point into this scene.
     _game.hooks = {};
-    _game.Save();
 }
 
 void BlockFitScene::Build() {
@@ -54,7 +54,7 @@ void BlockFitScene::Build() {
     _packs->onPack = [this](const PackInfo& pack) { _game.SelectPack(pack); };
     _levels->onBack = [this] { ShowScreen(GameManager::kScreenBundles); };
     _levels->onLevel = [this](const PackInfo& pack, int index) { _game.StartLevel(pack, index); };
-    _levels->onLocked = [this] { Toast("Finish the level before to open this one"); };
+    _levels->onLocked = [this] { Toast("Finish the level before it first"); };
     _gameScreen->onBack = [this] {
         _game.LeaveLevel();
         ShowScreen(GameManager::kScreenLevels);
