@@ -49,6 +49,10 @@ void PlayArea::Update() {
         it->second.left -= Time::unscaledDeltaTime();
         it = it->second.left <= 0 ? _returns.erase(it) : std::next(it);
     }
+    for (auto it = _snaps.begin(); it != _snaps.end();) {
+        it->second -= Time::unscaledDeltaTime();
+        it = it->second <= 0 ? _snaps.erase(it) : std::next(it);
+    }
     if ((locked || _game.activeLevelDone()) && _drag >= 0) Cancel();
 }
 
@@ -115,6 +119,7 @@ void PlayArea::OnEndDrag(const PointerEvent& e) {
     const int shape = _drag;
     const auto target = _game.gameArea().DropTarget(shape, _layout.ToBoardUnits(DragAnchor()));
     if (target && _game.SetShapePlaced(shape, *target)) {
+        _snaps[shape] = kSnapSeconds;
         if (onSound) onSound("place");
     } else {
         _returns[shape] = {DragAnchor(), _layout.boardScale, kReturnSeconds};
@@ -181,8 +186,13 @@ void PlayArea::Draw(Renderer& r) {
         for (const CellPos& c : level->shapes()[hint].cellPositions)
             art::DrawCell(r, boardCorners(c), art::ShapeColor(hint).WithAlpha(hintAlpha), false);
 
-    for (const auto& tile : area.tiles())
-        if (tile.placedShape >= 0) art::DrawCell(r, boardCorners(tile.cellPos), art::ShapeColor(tile.placedShape));
+    for (const auto& tile : area.tiles()) {
+        if (tile.placedShape < 0) continue;
+        auto corners = boardCorners(tile.cellPos);
+        if (auto it = _snaps.find(tile.placedShape); it != _snaps.end())
+            corners = art::Shrink(corners, 1 + 0.12f * std::sin(3.14159f * (1 - it->second / kSnapSeconds)));
+        art::DrawCell(r, corners, art::ShapeColor(tile.placedShape));
+    }
 
     // Where the dragged shape would snap.
     if (_drag >= 0) {

@@ -16,6 +16,7 @@ namespace qb::block_fit {
 class PlayArea : public Node {
   public:
     static constexpr float kReturnSeconds = 0.15f;
+    static constexpr float kSnapSeconds = 0.18f;  // a placed shape swells a little and settles
 
     explicit PlayArea(GameManager& game);
     const char* TypeName() const override { return "PlayArea"; }
@@ -61,6 +62,7 @@ class PlayArea : public Node {
         float left;
     };
     std::map<int, Return> _returns;
+    std::map<int, float> _snaps;  // shape -> time left of its snap
 };
 
 }  // namespace qb::block_fit
