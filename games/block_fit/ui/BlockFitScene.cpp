@@ -10,6 +10,7 @@
 #include "shell/boot/ShellServices.h"
 #include "shell/bus/GameEventsConfig.h"
 #include "shell/bus/Observer.h"
+#include "shell/data/GameSettingMgr.h"
 #include "shell/dialogs/DialogFloatingText.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/sound/SoundMgr.h"
@@ -51,7 +52,13 @@ void BlockFitScene::Build() {
     _popup = Add<CompletionPopup>();
 
     _packs->onBack = [this] { GoHome(); };
-    _packs->onPack = [this](const PackInfo& pack) { _game.SelectPack(pack); };
+    _packs->onPack = [this](const PackInfo& pack) {
+        const auto& bundles = _game.bundles();
+        for (std::size_t b = 0; b < bundles.size(); ++b)
+            for (const PackInfo& p : bundles[b].packInfos)
+                if (&p == &pack) _game.SelectBundle(static_cast<int>(b));
+        _game.SelectPack(pack);
+    };
     _levels->onBack = [this] { ShowScreen(GameManager::kScreenBundles); };
     _levels->onLevel = [this](const PackInfo& pack, int index) { _game.StartLevel(pack, index); };
     _levels->onLocked = [this] { Toast("Finish the level before it first"); };
@@ -76,6 +83,10 @@ void BlockFitScene::Build() {
     _game.hooks.playSound = PlaySound;
     _game.hooks.showScreen = [this](const std::string& screen) { ShowScreen(screen); };
     _game.hooks.showCompletionPopup = [this](const LevelCompletion& c) { _popup->Open(c); };
+    // The shell's dialogs name the level being played (the pause dialog's Replay carries it).
+    _game.events().Subscribe(EventManager::kLevelStarted, [this] {
+        if (const LevelData* level = _game.activeLevel()) GameSettingMgr::LevelNumber = level->LevelIndex() + 1;
+    });
     _game.events().Subscribe(EventManager::kPackSelected, [this] {
         if (const PackInfo* pack = _game.selectedPack()) _levels->ShowPack(*pack);
     });

@@ -98,7 +98,7 @@ void PlayArea::OnBeginDrag(const PointerEvent& e) {
         _game.SetShapePlaced(_press, std::nullopt);
     } else {
         anchorCanvas = _layout.TrayPoint(_press, area.geometry().Center(shape.Anchor()));
-        scale = _layout.trayScale;
+        scale = _layout.slots[_press].scale;
     }
     // The point pressed stays under the finger while the shape grows to board size.
     _grabUnits = (pressed - anchorCanvas) / scale;
@@ -207,7 +207,7 @@ void PlayArea::Draw(Renderer& r) {
     for (const Shape& shape : level->shapes()) {
         if (area.PlacedCell(shape.index) || shape.index == _drag) continue;
         Vec2 anchorCanvas = _layout.TrayPoint(shape.index, g.Center(shape.Anchor()));
-        float scale = _layout.trayScale;
+        float scale = _layout.slots[shape.index].scale;
         if (auto it = _returns.find(shape.index); it != _returns.end()) {
             const float t = 1 - it->second.left / kReturnSeconds;
             anchorCanvas = Vec2::Lerp(it->second.from, anchorCanvas, t);

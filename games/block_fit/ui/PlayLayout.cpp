@@ -20,7 +20,7 @@ Rect PlayLayout::ShapeUnitBox(const GridGeometry& g, const Shape& shape) {
 Vec2 PlayLayout::TrayPoint(int shapeIndex, Vec2 unit) const {
     if (shapeIndex < 0 || shapeIndex >= static_cast<int>(slots.size())) return {};
     const Slot& slot = slots[shapeIndex];
-    return slot.rect.Center() + (unit - slot.unitCenter) * trayScale;
+    return slot.rect.Center() + (unit - slot.unitCenter) * slot.scale;
 }
 
 PlayLayout PlayLayout::Compute(Vec2 canvas, float top, float bottom, const LevelData& level) {
@@ -55,27 +55,34 @@ PlayLayout PlayLayout::Compute(Vec2 canvas, float top, float bottom, const Level
                size.y};
     l.boardOrigin = {l.board.x, l.board.y};
 
-    // The tray: the column count that lets the largest shape be drawn biggest.
+    // The tray: one scale for most shapes, the largest quarter shrunk to their slots, with the column
+    // count that lets that scale be biggest.
     const auto& shapes = level.shapes();
     const int n = static_cast<int>(shapes.size());
-    float maxW = 0.01f, maxH = 0.01f;
     std::vector<Rect> boxes;
-    for (const Shape& s : shapes) {
-        boxes.push_back(ShapeUnitBox(g, s));
-        maxW = std::max(maxW, boxes.back().w);
-        maxH = std::max(maxH, boxes.back().h);
-    }
+    for (const Shape& s : shapes) boxes.push_back(ShapeUnitBox(g, s));
+    auto fits = [&](float slotW, float slotH) {
+        std::vector<float> scales;
+        for (const Rect& b : boxes)
+            scales.push_back(std::min(slotW * 0.84f / std::max(0.01f, b.w), slotH * 0.84f / std::max(0.01f, b.h)));
+        return scales;
+    };
+    auto common = [&](std::vector<float> scales) {
+        if (scales.empty()) return 1.0f;
+        std::sort(scales.begin(), scales.end());
+        return scales[static_cast<std::size_t>(scales.size() / 4)];
+    };
     int bestCols = 1;
     float bestScale = 0;
     for (int cols = 1; cols <= std::max(1, n); ++cols) {
-        const int rows = (n + cols - 1) / std::max(1, cols);
-        const float slotW = l.tray.w / static_cast<float>(cols), slotH = l.tray.h / static_cast<float>(std::max(1, rows));
-        const float scale = std::min(slotW * 0.84f / maxW, slotH * 0.84f / maxH);
+        const int rows = (n + cols - 1) / cols;
+        const float scale = common(fits(l.tray.w / static_cast<float>(cols), l.tray.h / static_cast<float>(std::max(1, rows))));
         if (scale > bestScale + 0.01f) bestScale = scale, bestCols = cols;
     }
     l.trayScale = std::min(bestScale, l.boardScale * 0.8f);
     const int rows = (n + bestCols - 1) / bestCols;
     const float slotW = l.tray.w / static_cast<float>(bestCols), slotH = l.tray.h / static_cast<float>(std::max(1, rows));
+    const std::vector<float> slotFit = fits(slotW, slotH);
     // Rows are centred, and the block of rows sits in the middle of the tray.
     const float usedH = std::min(l.tray.h, slotH * static_cast<float>(rows));
     for (int i = 0; i < n; ++i) {
@@ -86,6 +93,7 @@ PlayLayout PlayLayout::Compute(Vec2 canvas, float top, float bottom, const Level
         slot.rect = {rowLeft + slotW * static_cast<float>(col), l.tray.y + (l.tray.h - usedH) / 2 + slotH * static_cast<float>(row),
                      slotW, slotH};
         slot.unitCenter = boxes[i].Center();
+        slot.scale = std::min(l.trayScale, slotFit[i]);
         l.slots.push_back(slot);
     }
     return l;

@@ -18,12 +18,13 @@ struct PlayLayout {
     struct Slot {
         Rect rect;         // the slot's box; a press inside picks the shape up
         Vec2 unitCenter;   // the shape's own centre, board units
+        float scale = 1;   // canvas units per board unit while it waits here
     };
 
     Rect topBar, boardArea, board, tray, toolRow;
     Vec2 boardOrigin;  // canvas point of board unit (0, 0)
     float boardScale = 1;
-    float trayScale = 1;
+    float trayScale = 1;  // most shapes wait at this scale; a few large ones shrink to fit their slot
     std::vector<Slot> slots;
 
     // `top` and `bottom`: the room the safe area and the banner take.
