@@ -48,9 +48,9 @@ void GameScreen::Layout() {
     _play->topInset = topInset;
     _play->bottomInset = bottomInset;
     // The bars follow the same layout the board uses.
-    const LevelData* level = _game.activeLevel();
-    if (!level) return;
-    const PlayLayout l = PlayLayout::Compute(size, topInset, bottomInset, *level);
+    if (!_game.activeLevel()) return;
+    _play->UpdateLayout(size);
+    const PlayLayout& l = _play->layout();
     const float barY = l.topBar.y + l.topBar.h / 2;
     const float inset = style::kSpacing + style::kIconButton / 2;
     _btnBack->position = {inset, barY};

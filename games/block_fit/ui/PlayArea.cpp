@@ -30,18 +30,24 @@ std::string PlayArea::Text() const {
            std::to_string(hints) + (hints == 1 ? " hint" : " hints");
 }
 
-void PlayArea::Layout() {
-    if (parent()) size = parent()->size;
+void PlayArea::UpdateLayout(Vec2 canvas) {
+    size = canvas;
     position = {};
     const LevelData* level = _game.activeLevel();
     if (!level) {
         _laidOut = nullptr;
         return;
     }
-    if (level == _laidOut && size == _laidOutSize) return;
-    _layout = PlayLayout::Compute(size, topInset, bottomInset, *level);
+    if (level == _laidOut && canvas == _laidOutSize && topInset == _laidOutTop && bottomInset == _laidOutBottom) return;
+    _layout = PlayLayout::Compute(canvas, topInset, bottomInset, *level);
     _laidOut = level;
-    _laidOutSize = size;
+    _laidOutSize = canvas;
+    _laidOutTop = topInset;
+    _laidOutBottom = bottomInset;
+}
+
+void PlayArea::Layout() {
+    if (parent()) UpdateLayout(parent()->size);
 }
 
 void PlayArea::Update() {

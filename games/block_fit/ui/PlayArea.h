@@ -30,6 +30,8 @@ class PlayArea : public Node {
     const PlayLayout& layout() const { return _layout; }
     int draggedShape() const { return _drag; }
 
+    // Recomputes the layout when the level, the canvas or the insets changed.
+    void UpdateLayout(Vec2 canvas);
     void Layout() override;
     void Update() override;
     void Draw(Renderer& r) override;
@@ -50,6 +52,7 @@ class PlayArea : public Node {
     PlayLayout _layout;
     const LevelData* _laidOut = nullptr;
     Vec2 _laidOutSize;
+    float _laidOutTop = -1, _laidOutBottom = -1;
     int _press = -1;
     bool _pressOnBoard = false;
     int _drag = -1;
