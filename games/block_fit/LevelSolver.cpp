@@ -24,6 +24,7 @@ struct Search {
     // Per shape and cell: the placements of that shape covering the cell.
     std::vector<std::vector<std::vector<int>>> covering;
     std::vector<int> formOf;  // shapes with equal placement sets share a form
+    std::vector<int> order;  // shapes in the order they are tried: largest first
     std::vector<int> chosen;
     Mask covered;
     std::int64_t nodes = 0, limit = 0;
@@ -39,7 +40,7 @@ struct Search {
         const int cell = FirstEmpty();
         if (cell < 0) return true;
         std::vector<int> formsTried;
-        for (std::size_t s = 0; s < placements.size(); ++s) {
+        for (int s : order) {
             if (chosen[s] >= 0) continue;
             if (std::find(formsTried.begin(), formsTried.end(), formOf[s]) != formsTried.end()) continue;
             formsTried.push_back(formOf[s]);
@@ -113,6 +114,11 @@ SolveResult LevelSolver::Solve(const LevelData& level, std::int64_t nodeLimit) {
             }
         }
     }
+    // Largest first, so the search does not just replay the file's own reading order.
+    for (std::size_t i = 0; i < shapes.size(); ++i) search.order.push_back(static_cast<int>(i));
+    std::stable_sort(search.order.begin(), search.order.end(), [&](int a, int b) {
+        return shapes[a].cellPositions.size() > shapes[b].cellPositions.size();
+    });
     search.chosen.assign(shapes.size(), -1);
     const bool solved = search.Run();
     result.nodes = search.nodes;

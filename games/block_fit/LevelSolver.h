@@ -1,7 +1,8 @@
 #pragma once
 // Proves a level solvable: an exact cover of the board's Normal cells by the level's shapes, each moved
-// as the board allows (no turning), found by depth-first search from the first empty cell. Shapes of the
-// same form are tried once per cell, so repeated pieces do not multiply the search.
+// as the board allows (no turning), found by depth-first search from the first empty cell with the
+// largest shapes tried first, so it searches rather than replaying the file's own reading order. Shapes
+// of the same form are tried once per cell, so repeated pieces do not multiply the search.
 #include <cstdint>
 #include <optional>
 #include <vector>
