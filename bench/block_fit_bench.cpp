@@ -58,13 +58,13 @@ BENCHMARK(BM_ProveShippedPack)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
 // The hardest tier's last level, and a board bigger than any shipped one.
 void BM_SolveLargeBoard(benchmark::State& state) {
     const auto type = static_cast<LevelType>(state.range(0));
-    LevelSpec spec = LevelGenerator::PackLevelSpec(type, 3, 29, 30, 7);
+    LevelRecipe recipe = LevelGenerator::PackLevelRecipe(type, 3, 29, 30, 7);
     if (state.range(1)) {
-        spec.xCells += 3;
-        spec.yCells += 3;
-        spec.shapes += 6;
+        recipe.xCells += 3;
+        recipe.yCells += 3;
+        recipe.shapes += 6;
     }
-    const auto text = LevelGenerator::Generate(spec);
+    const auto text = LevelGenerator::Generate(recipe);
     if (!text) {
         state.SkipWithError("no level");
         return;

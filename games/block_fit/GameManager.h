@@ -17,7 +17,7 @@
 
 namespace qb::block_fit {
 
-// What the completion popup is opened with, in the design's order.
+// What the completion popup is opened with, in the order the popup takes them.
 struct LevelCompletion {
     bool isLastLevelInPack = false;
     bool firstTime = false;

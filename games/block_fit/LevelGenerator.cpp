@@ -61,24 +61,24 @@ void Carve(const GridGeometry& g, std::vector<int>& values, int count, int mark,
 }
 
 // Grows `shapes` regions from random seeds, the smaller regions first, until every free cell is taken.
-bool Partition(const GridGeometry& g, std::vector<int>& values, const LevelSpec& spec, std::mt19937_64& rng) {
+bool Partition(const GridGeometry& g, std::vector<int>& values, const LevelRecipe& recipe, std::mt19937_64& rng) {
     const int w = g.xCells();
     std::vector<int> freeCells;
     for (int i = 0; i < static_cast<int>(values.size()); ++i)
         if (values[i] == kFree) freeCells.push_back(i);
-    if (static_cast<int>(freeCells.size()) < spec.shapes * spec.minShapeCells) return false;
+    if (static_cast<int>(freeCells.size()) < recipe.shapes * recipe.minShapeCells) return false;
     std::shuffle(freeCells.begin(), freeCells.end(), rng);
-    std::vector<std::vector<int>> regions(spec.shapes);
-    for (int r = 0; r < spec.shapes; ++r) {
+    std::vector<std::vector<int>> regions(recipe.shapes);
+    for (int r = 0; r < recipe.shapes; ++r) {
         values[freeCells[r]] = 2 + r;
         regions[r].push_back(freeCells[r]);
     }
-    int left = static_cast<int>(freeCells.size()) - spec.shapes;
+    int left = static_cast<int>(freeCells.size()) - recipe.shapes;
     while (left > 0) {
         // Regions that can still grow, the smallest first with some chance of a larger one.
         std::vector<std::pair<int, std::vector<int>>> growable;
-        for (int r = 0; r < spec.shapes; ++r) {
-            if (static_cast<int>(regions[r].size()) >= spec.maxShapeCells) continue;
+        for (int r = 0; r < recipe.shapes; ++r) {
+            if (static_cast<int>(regions[r].size()) >= recipe.maxShapeCells) continue;
             std::vector<int> frontier;
             for (int i : regions[r])
                 for (const CellPos& n : g.Neighbours({i % w, i / w})) {
@@ -101,7 +101,7 @@ bool Partition(const GridGeometry& g, std::vector<int>& values, const LevelSpec&
         --left;
     }
     for (const auto& region : regions)
-        if (static_cast<int>(region.size()) < spec.minShapeCells) return false;
+        if (static_cast<int>(region.size()) < recipe.minShapeCells) return false;
     return true;
 }
 
@@ -117,24 +117,24 @@ std::string LevelGenerator::LevelText(const std::string& timestamp, LevelType ty
     return text;
 }
 
-std::optional<std::string> LevelGenerator::Generate(const LevelSpec& spec) {
-    if (spec.xCells < 1 || spec.yCells < 1 || spec.xCells > LevelData::kMaxCells || spec.yCells > LevelData::kMaxCells ||
-        spec.shapes < 1)
+std::optional<std::string> LevelGenerator::Generate(const LevelRecipe& recipe) {
+    if (recipe.xCells < 1 || recipe.yCells < 1 || recipe.xCells > LevelData::kMaxCells || recipe.yCells > LevelData::kMaxCells ||
+        recipe.shapes < 1)
         return std::nullopt;
-    const GridGeometry g(spec.type, spec.orientation, spec.xCells, spec.yCells);
-    std::mt19937_64 rng(spec.seed);
+    const GridGeometry g(recipe.type, recipe.orientation, recipe.xCells, recipe.yCells);
+    std::mt19937_64 rng(recipe.seed);
     for (int attempt = 0; attempt < 300; ++attempt) {
-        std::vector<int> values(static_cast<std::size_t>(spec.xCells * spec.yCells), kFree);
-        Carve(g, values, spec.blanks, kBlank, true, rng);
-        Carve(g, values, spec.blocks, kBlock, false, rng);
-        if (!Partition(g, values, spec, rng)) continue;
-        const std::string stamp = spec.timestamp.empty() ? "gen-" + std::to_string(spec.seed) : spec.timestamp;
-        return LevelText(stamp, spec.type, spec.orientation, spec.xCells, spec.yCells, values);
+        std::vector<int> values(static_cast<std::size_t>(recipe.xCells * recipe.yCells), kFree);
+        Carve(g, values, recipe.blanks, kBlank, true, rng);
+        Carve(g, values, recipe.blocks, kBlock, false, rng);
+        if (!Partition(g, values, recipe, rng)) continue;
+        const std::string stamp = recipe.timestamp.empty() ? "gen-" + std::to_string(recipe.seed) : recipe.timestamp;
+        return LevelText(stamp, recipe.type, recipe.orientation, recipe.xCells, recipe.yCells, values);
     }
     return std::nullopt;
 }
 
-LevelSpec LevelGenerator::PackLevelSpec(LevelType type, int tier, int index, int count, std::uint64_t seed) {
+LevelRecipe LevelGenerator::PackLevelRecipe(LevelType type, int tier, int index, int count, std::uint64_t seed) {
     struct Range {
         int x0, y0, shapes0, x1, y1, shapes1, blocks0, blocks1, blanks0, blanks1;
     };
@@ -151,30 +151,30 @@ LevelSpec LevelGenerator::PackLevelSpec(LevelType type, int tier, int index, int
     tier = std::clamp(tier, 1, kPackTiers);
     const Range& r = (type == LevelType::Square ? kSquare : type == LevelType::Triangle ? kTriangle : kHexagon)[tier - 1];
     const float t = count > 1 ? static_cast<float>(index) / static_cast<float>(count - 1) : 0.0f;
-    LevelSpec spec;
-    spec.type = type;
+    LevelRecipe recipe;
+    recipe.type = type;
     // Hexagon packs show both orientations: rows first, then alternating.
-    spec.orientation = (type == LevelType::Hexagon && tier > 1 && index % 2 == 1) ? HexagonOrientation::Horizontal
+    recipe.orientation = (type == LevelType::Hexagon && tier > 1 && index % 2 == 1) ? HexagonOrientation::Horizontal
                                                                                   : HexagonOrientation::Vertical;
-    spec.xCells = Lerp(r.x0, r.x1, t);
-    spec.yCells = Lerp(r.y0, r.y1, t);
-    spec.shapes = Lerp(r.shapes0, r.shapes1, t);
-    spec.blocks = Lerp(r.blocks0, r.blocks1, t);
-    spec.blanks = Lerp(r.blanks0, r.blanks1, t);
-    const int cells = spec.xCells * spec.yCells - spec.blocks - spec.blanks;
-    spec.maxShapeCells = std::max(3, (2 * cells + spec.shapes - 1) / spec.shapes);
-    spec.minShapeCells = type == LevelType::Triangle ? 3 : 2;
-    spec.seed = seed;
-    return spec;
+    recipe.xCells = Lerp(r.x0, r.x1, t);
+    recipe.yCells = Lerp(r.y0, r.y1, t);
+    recipe.shapes = Lerp(r.shapes0, r.shapes1, t);
+    recipe.blocks = Lerp(r.blocks0, r.blocks1, t);
+    recipe.blanks = Lerp(r.blanks0, r.blanks1, t);
+    const int cells = recipe.xCells * recipe.yCells - recipe.blocks - recipe.blanks;
+    recipe.maxShapeCells = std::max(3, (2 * cells + recipe.shapes - 1) / recipe.shapes);
+    recipe.minShapeCells = type == LevelType::Triangle ? 3 : 2;
+    recipe.seed = seed;
+    return recipe;
 }
 
 std::vector<std::string> LevelGenerator::GeneratePack(LevelType type, int tier, int count, std::uint64_t seed) {
     std::vector<std::string> levels;
     for (int i = 0; i < count; ++i) {
         for (int attempt = 0; attempt < 50; ++attempt) {
-            LevelSpec spec = PackLevelSpec(type, tier, i, count, seed * 1000003ULL + static_cast<std::uint64_t>(i) * 101 + attempt);
-            spec.timestamp = "t" + std::to_string(tier) + "-" + std::to_string(i + 1) + "-" + std::to_string(spec.seed);
-            auto text = Generate(spec);
+            LevelRecipe recipe = PackLevelRecipe(type, tier, i, count, seed * 1000003ULL + static_cast<std::uint64_t>(i) * 101 + attempt);
+            recipe.timestamp = "t" + std::to_string(tier) + "-" + std::to_string(i + 1) + "-" + std::to_string(recipe.seed);
+            auto text = Generate(recipe);
             if (!text) continue;
             const LevelData level("gen", i, *text);
             if (LevelSolver::Solve(level, kSolverBudget).status != SolveResult::Status::Solved) continue;

@@ -12,7 +12,7 @@
 
 namespace qb::block_fit {
 
-struct LevelSpec {
+struct LevelRecipe {
     LevelType type = LevelType::Square;
     HexagonOrientation orientation = HexagonOrientation::Vertical;
     int xCells = 5, yCells = 5;
@@ -30,10 +30,10 @@ class LevelGenerator {
     static constexpr std::int64_t kSolverBudget = 400'000;  // nodes a shipped level may take to prove
     static constexpr int kPackTiers = 3;
 
-    // One level from the spec, or none when no cut within a few hundred tries meets it.
-    static std::optional<std::string> Generate(const LevelSpec& spec);
-    // The spec of level `index` (0-based) of a pack of `count` levels: tier 1 to 3.
-    static LevelSpec PackLevelSpec(LevelType type, int tier, int index, int count, std::uint64_t seed);
+    // One level from the recipe, or none when no cut within a few hundred tries meets it.
+    static std::optional<std::string> Generate(const LevelRecipe& recipe);
+    // The recipe of level `index` (0-based) of a pack of `count` levels: tier 1 to 3.
+    static LevelRecipe PackLevelRecipe(LevelType type, int tier, int index, int count, std::uint64_t seed);
     // A whole pack, one level text per entry; each is proved by the solver within kSolverBudget.
     static std::vector<std::string> GeneratePack(LevelType type, int tier, int count, std::uint64_t seed);
 

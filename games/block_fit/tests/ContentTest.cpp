@@ -48,16 +48,16 @@ TEST(ShippedContent, EachGridKindHasThreePacksOfThirtyThatGetHarder) {
 TEST(LevelGenerator, CutsBoardsIntoConnectedShapesThatSolve) {
     for (LevelType type : {LevelType::Square, LevelType::Triangle, LevelType::Hexagon})
         for (int tier = 1; tier <= LevelGenerator::kPackTiers; ++tier) {
-            const LevelSpec spec = LevelGenerator::PackLevelSpec(type, tier, 29, 30, 99);
-            const auto text = LevelGenerator::Generate(spec);
+            const LevelRecipe recipe = LevelGenerator::PackLevelRecipe(type, tier, 29, 30, 99);
+            const auto text = LevelGenerator::Generate(recipe);
             ASSERT_TRUE(text) << static_cast<int>(type) << " tier " << tier;
             const LevelData level("g", 0, *text);
             ASSERT_TRUE(level.IsValid()) << level.Error();
-            EXPECT_EQ(static_cast<int>(level.shapes().size()), spec.shapes);
-            EXPECT_EQ(level.xCells(), spec.xCells);
+            EXPECT_EQ(static_cast<int>(level.shapes().size()), recipe.shapes);
+            EXPECT_EQ(level.xCells(), recipe.xCells);
             const GridGeometry g(level);
             for (const Shape& shape : level.shapes()) {
-                EXPECT_GE(static_cast<int>(shape.cellPositions.size()), spec.minShapeCells);
+                EXPECT_GE(static_cast<int>(shape.cellPositions.size()), recipe.minShapeCells);
                 // Every cell of a shape reaches the others through edges inside the shape.
                 std::vector<CellPos> reached{shape.Anchor()};
                 for (std::size_t i = 0; i < reached.size(); ++i)
@@ -68,7 +68,7 @@ TEST(LevelGenerator, CutsBoardsIntoConnectedShapesThatSolve) {
                 EXPECT_EQ(reached.size(), shape.cellPositions.size()) << *text;
             }
             EXPECT_EQ(LevelSolver::Solve(level).status, SolveResult::Status::Solved) << *text;
-            EXPECT_EQ(LevelGenerator::Generate(spec), text) << "the same seed makes the same level";
+            EXPECT_EQ(LevelGenerator::Generate(recipe), text) << "the same seed makes the same level";
         }
 }
 
