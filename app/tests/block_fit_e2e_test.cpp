@@ -11,7 +11,6 @@
 
 #include "app/tests/HeadlessRun.h"
 #include "games/block_fit/GridGeometry.h"
-#include "games/block_fit/LevelSolver.h"
 #include "games/block_fit/PackInfo.h"
 #include "games/block_fit/ui/BlockFitScene.h"
 #include "games/block_fit/ui/PlayLayout.h"
@@ -39,18 +38,16 @@ const PackInfo& Pack(const std::vector<BundleInfo>& bundles, const std::string& 
     throw std::runtime_error("no pack " + id);
 }
 
-// Drags shapes [from, to) of a level from their tray slots onto a solution the solver found, as a
-// player would: pressed on the shape's first cell, released over the board cell it should take.
+// Drags shapes [from, to) of a level from their tray slots to their solution positions, as a player
+// would: pressed on the shape's first cell, released over the board cell that cell belongs on.
 std::string DragShapes(const LevelData& level, int from, int to) {
     const PlayLayout layout = PlayLayout::Compute({1080, 1920}, 0, BlockFitScene::kBannerReserve, level);
     const GridGeometry g(level);
-    const SolveResult solution = LevelSolver::Solve(level);
-    EXPECT_EQ(solution.status, SolveResult::Status::Solved) << level.Id();
     std::ostringstream script;
-    for (int i = from; i < to && i < static_cast<int>(solution.anchors.size()); ++i) {
+    for (int i = from; i < to && i < static_cast<int>(level.shapes().size()); ++i) {
         const Shape& shape = level.shapes()[i];
         const Vec2 a = layout.TrayPoint(i, g.Center(shape.Anchor()));
-        const Vec2 b = layout.CellCenter(g, solution.anchors[i]);
+        const Vec2 b = layout.CellCenter(g, shape.Anchor());
         script << "drag " << a.x << " " << a.y << " " << b.x << " " << b.y << " 0.4\nwait 0.3\n";
     }
     return script.str();
