@@ -166,7 +166,21 @@ void BlockFitScene::GoHome() {
 }
 
 void BlockFitScene::Toast(const std::string& text) {
-    if (auto* dialogs = DialogManager::Instance(); dialogs && dialogs->_txtFloating) dialogs->_txtFloating->OnSetup(text);
+    auto* dialogs = DialogManager::Instance();
+    if (!dialogs || !dialogs->_txtFloating) return;
+    DialogFloatingText& floating = *dialogs->_txtFloating;
+    if (_screen != GameManager::kScreenGame) {
+        floating.OnSetup(text);
+        return;
+    }
+    // On the level screen the usual place is the hint button's own row: the message floats over the top
+    // of the board instead, and the shell's places come back for everyone else.
+    const Vec2 from = floating._defaultAnchor, to = floating._finishAnchor;
+    floating._defaultAnchor = {0, -size.y / 2 + 330};
+    floating._finishAnchor = {0, -size.y / 2 + 250};
+    floating.OnSetup(text);
+    floating._defaultAnchor = from;
+    floating._finishAnchor = to;
 }
 
 bool BlockFitScene::DialogInFront() const {
