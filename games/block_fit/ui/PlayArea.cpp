@@ -217,7 +217,7 @@ void PlayArea::Draw(Renderer& r) {
         if (auto it = _returns.find(shape.index); it != _returns.end()) {
             const float t = 1 - it->second.left / kReturnSeconds;
             anchorCanvas = Vec2::Lerp(it->second.from, anchorCanvas, t);
-            scale = it->second.from_scale + (scale - it->second.from_scale) * t;
+            scale = it->second.fromScale + (scale - it->second.fromScale) * t;
         }
         DrawShapeFree(r, shape.index, anchorCanvas, scale, 1);
     }

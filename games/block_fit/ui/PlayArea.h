@@ -61,7 +61,7 @@ class PlayArea : public Node {
     // Shapes gliding back to their slot: where they started and the time left.
     struct Return {
         Vec2 from;
-        float from_scale;
+        float fromScale;
         float left;
     };
     std::map<int, Return> _returns;
