@@ -1,5 +1,6 @@
 #include "Composition.h"
 
+#include "games/block_fit/ui/BlockFitScenes.h"
 #include "games/checkers/ui/CheckersScenes.h"
 #include "games/connect_four/ui/ConnectFourScenes.h"
 #include "games/g2048/ui/G2048Scenes.h"
@@ -98,6 +99,7 @@ Composition::Composition(Application& app, const AppFlags& flags) : _impl(std::m
     checkers::RegisterCheckers(app);
     word_search::RegisterWordSearchScenes(app);
     line_clear::RegisterLineClearScenes(app);
+    block_fit::RegisterBlockFitScenes(app);
     app.AddFrameHook([] { MainThreadQueue::Drain(); });
     app.scenes().LoadScene(0);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/storage/Content.h"
 #include "tools/IconTool.h"
+#include "tools/BlockFitTool.h"
 #include "tools/PrefsTool.h"
 #ifdef HAVE_QB_SUDOKU
 #include "games/sudoku/SudokuTool.h"
@@ -29,6 +30,7 @@ struct Subcommand {
 const Subcommand kSubcommands[] = {
     {"prefs", "print or change the stored key-value settings", qb::RunPrefsTool},
     {"icon", "draw the application icon into a PNG (icon SIZE FILE)", qb::RunIconTool},
+    {"blockfit", "validate, solve and generate block-fit level packs", qb::RunBlockFitTool},
 #ifdef HAVE_QB_SUDOKU
     {"sudoku", "generate, validate, grade and solve Sudoku puzzles", qb::RunSudokuTool},
 #endif
