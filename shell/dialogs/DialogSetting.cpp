@@ -14,8 +14,8 @@ namespace {
 constexpr Vec2 kCardSize{900, 1380};
 constexpr float kRowHeight = 140;
 constexpr float kLabelX = -kCardSize.x / 2 + 60;
-constexpr float kSliderWidth = 360;
-constexpr float kValueWidth = 130;
+constexpr float kSliderWidth = 340;
+constexpr float kValueWidth = 150;
 constexpr Vec2 kToggleSize{180, 104};
 constexpr Color kToggleOff = Color::Hex(0xCBD2DC);
 

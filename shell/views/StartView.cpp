@@ -79,6 +79,7 @@ bool StartView::OnKey(Key key) {
     if (!dialogs) return false;
     DialogConfirmParam quit;
     quit.title = kQuitQuestion;
+    quit.line = "Your games and settings are kept for next time.";
     quit.yesText = "Quit";
     quit.noText = "Cancel";
     quit.onYes = [] {
