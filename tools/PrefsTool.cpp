@@ -27,7 +27,9 @@ std::optional<T> ParseWhole(const std::string& text) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: quirkbox-tool prefs [--data-dir DIR] [set KEY int|float|string VALUE | delete KEY]\n");
+    std::fprintf(
+        stderr,
+        "usage: quirkbox-tool prefs [--data-dir DIR] [set KEY int|float|string VALUE | delete KEY]\n");
     return 2;
 }
 
@@ -37,8 +39,10 @@ int RunPrefsTool(const std::vector<std::string>& args) {
     std::filesystem::path dataDir = DataFolder::DefaultRoot();
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--data-dir" && i + 1 < args.size()) dataDir = args[++i];
-        else rest.push_back(args[i]);
+        if (args[i] == "--data-dir" && i + 1 < args.size())
+            dataDir = args[++i];
+        else
+            rest.push_back(args[i]);
     }
     const bool list = rest.empty();
     const bool set = !list && rest[0] == "set" && rest.size() == 4;
@@ -93,7 +97,9 @@ int RunPrefsTool(const std::vector<std::string>& args) {
         std::visit(
             [&](auto& v) {
                 using T = std::decay_t<decltype(v)>;
-                entry["type"] = std::is_same_v<T, int> ? "int" : std::is_same_v<T, float> ? "float" : "string";
+                entry["type"] = std::is_same_v<T, int>     ? "int"
+                                : std::is_same_v<T, float> ? "float"
+                                                           : "string";
                 entry["value"] = v;
             },
             e.value);

@@ -18,8 +18,8 @@ const char* kToHub = "wait 8\nexpect-node StartView\n";
 
 // A minute in the background between two readings of the device and the screen.
 std::string Away(const std::string& dir) {
-    return "dump " + dir + "/before.json\ndevice " + dir + "/device-before.json\npause\nwait 60\ndevice " + dir +
-           "/device-paused.json\nresume\ndump " + dir + "/after.json\n";
+    return "dump " + dir + "/before.json\ndevice " + dir + "/device-before.json\npause\nwait 60\ndevice " +
+           dir + "/device-paused.json\nresume\ndump " + dir + "/after.json\n";
 }
 
 struct ClockCase {
@@ -40,11 +40,13 @@ TEST(LifecycleEndToEnd, APausedAppGetsNoFramesAndNoGameCountsTheTimeAway) {
         const auto dir = FreshDir(std::string("lifecycle-") + c.game);
         auto run = RunHeadless(std::string(kToHub) + c.start + Away(dir.string()) + "quit\n", dir);
         ASSERT_EQ(run.status, 0) << run.output;
-        const auto before = ReadDump(dir / "device-before.json"), paused = ReadDump(dir / "device-paused.json");
+        const auto before = ReadDump(dir / "device-before.json"),
+                   paused = ReadDump(dir / "device-paused.json");
         EXPECT_EQ(paused["paused"], true);
         EXPECT_EQ(paused["frameCount"], before["frameCount"]);
         EXPECT_EQ(paused["time"], before["time"]);
-        EXPECT_EQ(TextOf(ReadDump(dir / "after.json"), c.clock), TextOf(ReadDump(dir / "before.json"), c.clock));
+        EXPECT_EQ(TextOf(ReadDump(dir / "after.json"), c.clock),
+                  TextOf(ReadDump(dir / "before.json"), c.clock));
     }
 }
 

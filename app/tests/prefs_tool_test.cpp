@@ -48,9 +48,15 @@ TEST(PrefsTool, AValueIsTakenWholeOrRefused) {
         const char* text;
         bool taken;
         const char* shown;  // the stored value as the listing prints it
-    } cases[] = {{"int", "12", true, "12"},          {"int", "12abc", false, ""}, {"int", "-7", true, "-7"},
-                 {"int", "99999999999", false, ""},  {"int", "", false, ""},      {"float", "0.5", true, "0.5"},
-                 {"float", "0.5x", false, ""},       {"float", "nan", false, ""}, {"string", "12abc", true, "\"12abc\""}};
+    } cases[] = {{"int", "12", true, "12"},
+                 {"int", "12abc", false, ""},
+                 {"int", "-7", true, "-7"},
+                 {"int", "99999999999", false, ""},
+                 {"int", "", false, ""},
+                 {"float", "0.5", true, "0.5"},
+                 {"float", "0.5x", false, ""},
+                 {"float", "nan", false, ""},
+                 {"string", "12abc", true, "\"12abc\""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " '" + c.text + "'");
         (void)Prefs("--data-dir " + dir + " delete K");
@@ -60,7 +66,8 @@ TEST(PrefsTool, AValueIsTakenWholeOrRefused) {
         const bool stored = list.output.find("\"K\"") != std::string::npos;
         EXPECT_EQ(stored, c.taken) << list.output;
         if (c.taken) {
-            EXPECT_NE(list.output.find(std::string("\"value\": ") + c.shown), std::string::npos) << list.output;
+            EXPECT_NE(list.output.find(std::string("\"value\": ") + c.shown), std::string::npos)
+                << list.output;
         }
     }
 }

@@ -27,7 +27,8 @@ std::string TapAlong(const nlohmann::json& dump, const std::string& slider, floa
     if (node.is_null()) return "expect-node " + slider + "\n";
     const float x = node["rect"][0], y = node["rect"][1], w = node["rect"][2], h = node["rect"][3];
     const float knob = h / 2;
-    return "tapat " + std::to_string(x + knob + share * (w - 2 * knob)) + " " + std::to_string(y + h / 2) + "\n";
+    return "tapat " + std::to_string(x + knob + share * (w - 2 * knob)) + " " + std::to_string(y + h / 2) +
+           "\n";
 }
 
 TEST(SettingsEndToEnd, SlidersApplyAtOnceAndAgainAtTheNextStartAndShowTheirValues) {
@@ -35,8 +36,8 @@ TEST(SettingsEndToEnd, SlidersApplyAtOnceAndAgainAtTheNextStartAndShowTheirValue
     auto file = [&](const char* name) { return (dir / name).string(); };
 
     // A new player: full volume at the mixer and on the slider, 60 frames a second, the native size.
-    auto first = RunHeadless(std::string(kToHub) + "device " + file("device-new.json") + "\n" + kOpenSettings +
-                                 "dump " + file("new.json") + "\nquit\n",
+    auto first = RunHeadless(std::string(kToHub) + "device " + file("device-new.json") + "\n" +
+                                 kOpenSettings + "dump " + file("new.json") + "\nquit\n",
                              dir, kFlags);
     ASSERT_EQ(first.status, 0) << first.output;
     const auto fresh = ReadDump(file("device-new.json"));
@@ -52,9 +53,10 @@ TEST(SettingsEndToEnd, SlidersApplyAtOnceAndAgainAtTheNextStartAndShowTheirValue
     const std::string moves = TapAlong(shown, "Panel/SliderVolume", 0.4f) +
                               TapAlong(shown, "Panel/SliderResolution", 0.5f) +
                               TapAlong(shown, "Panel/SliderFps", 1.0f) + "tap Panel/BtnTargetedAbs\n";
-    auto second = RunHeadless(std::string(kToHub) + kOpenSettings + moves + "device " + file("device-moved.json") +
-                                  "\nscreenshot " + file("moved.png") + "\ntap Panel/BtnExit\nwait 1\nquit\n",
-                              dir, kFlags);
+    auto second =
+        RunHeadless(std::string(kToHub) + kOpenSettings + moves + "device " + file("device-moved.json") +
+                        "\nscreenshot " + file("moved.png") + "\ntap Panel/BtnExit\nwait 1\nquit\n",
+                    dir, kFlags);
     ASSERT_EQ(second.status, 0) << second.output;
     const auto moved = ReadDump(file("device-moved.json"));
     EXPECT_NEAR(moved["masterVolume"].get<float>(), 0.4f, 0.01f);
@@ -63,10 +65,10 @@ TEST(SettingsEndToEnd, SlidersApplyAtOnceAndAgainAtTheNextStartAndShowTheirValue
     EXPECT_EQ(moved["drawnWidth"], 405);  // 540 pixels at 75 %
 
     // The next start applies them before the dialog is opened, and the dialog shows them.
-    auto third = RunHeadless(std::string(kToHub) + "device " + file("device-restart.json") + "\n" + kOpenSettings +
-                                 "dump " + file("restart.json") + "\nscreenshot " + file("restart.png") +
-                                 "\nquit\n",
-                             dir, kFlags);
+    auto third =
+        RunHeadless(std::string(kToHub) + "device " + file("device-restart.json") + "\n" + kOpenSettings +
+                        "dump " + file("restart.json") + "\nscreenshot " + file("restart.png") + "\nquit\n",
+                    dir, kFlags);
     ASSERT_EQ(third.status, 0) << third.output;
     const auto restarted = ReadDump(file("device-restart.json"));
     EXPECT_NEAR(restarted["masterVolume"].get<float>(), 0.4f, 0.01f);
@@ -83,12 +85,15 @@ TEST(SettingsEndToEnd, SlidersApplyAtOnceAndAgainAtTheNextStartAndShowTheirValue
 TEST(SettingsEndToEnd, TheHubsBackKeyAsksBeforeQuitting) {
     const auto dir = FreshDir("quit");
     const std::string asked = (dir / "asked.json").string();
-    const std::string script = std::string(kToHub) +
-                               "back\nwait 0.5\nexpect-text Quit Quirkbox?\n"
-                               "back\nwait 0.5\nexpect-no-node DialogConfirm/Panel\nexpect-node StartView\n"
-                               "back\nwait 0.5\ntap-text Cancel\nwait 0.5\nexpect-no-node DialogConfirm/Panel\n"
-                               "back\nwait 0.5\ndump " + asked + "\ntap-text Quit\nwait 1\n"
-                               "expect-text this line is never reached\n";
+    const std::string script =
+        std::string(kToHub) +
+        "back\nwait 0.5\nexpect-text Quit Quirkbox?\n"
+        "back\nwait 0.5\nexpect-no-node DialogConfirm/Panel\nexpect-node StartView\n"
+        "back\nwait 0.5\ntap-text Cancel\nwait 0.5\nexpect-no-node DialogConfirm/Panel\n"
+        "back\nwait 0.5\ndump " +
+        asked +
+        "\ntap-text Quit\nwait 1\n"
+        "expect-text this line is never reached\n";
     auto run = RunHeadless(script, dir, kFlags);
     EXPECT_EQ(run.status, 0) << run.output;
     // Still running when the question was asked the last time; gone after Quit.

@@ -25,8 +25,8 @@ class SettingsEffects : public Node, public ObserverReceiver {
     void Start() override;
 
     // Stored slider values to what the device gets.
-    static int FrameCap(float stored);        // the nearest of kFrameRates
-    static float RenderScale(float stored);   // in steps of 5 %, 50 % to 100 %
+    static int FrameCap(float stored);                 // the nearest of kFrameRates
+    static float RenderScale(float stored);            // in steps of 5 %, 50 % to 100 %
     static std::string VolumeText(float volume);       // "40 %"
     static std::string FrameRateText(float stored);    // "60 fps"
     static std::string RenderScaleText(float stored);  // "75 %"

@@ -19,7 +19,8 @@ DialogConfirm::DialogConfirm() : BaseDialog(DialogIndex::DialogConfirm) {
     const float buttonsY = kCardSize.y / 2 - 130;
     _btnNo = AddDialogButton(*panel, "BtnNo", "Cancel", style::ButtonKind::Secondary, kButtonSize,
                              {-185, buttonsY});
-    _btnYes = AddDialogButton(*panel, "BtnYes", "OK", style::ButtonKind::Primary, kButtonSize, {185, buttonsY});
+    _btnYes =
+        AddDialogButton(*panel, "BtnYes", "OK", style::ButtonKind::Primary, kButtonSize, {185, buttonsY});
     _btnNo->AddListener([this] { Answer(false); });
     _btnYes->AddListener([this] { Answer(true); });
     backButton = _btnNo;

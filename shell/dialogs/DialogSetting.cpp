@@ -43,7 +43,8 @@ DialogSetting::DialogSetting() : BaseDialog(DialogIndex::DialogSetting) {
 
     const float firstRow = top + 300;
     _sliderVolume = AddSliderRow(*panel, "Volume", "Volume", firstRow, _txtVolume);
-    _sliderResolution = AddSliderRow(*panel, "Resolution", "Resolution", firstRow + kRowHeight, _txtResolution);
+    _sliderResolution =
+        AddSliderRow(*panel, "Resolution", "Resolution", firstRow + kRowHeight, _txtResolution);
     _sliderFps = AddSliderRow(*panel, "Fps", "Frame rate", firstRow + 2 * kRowHeight, _txtFps);
     _btnVibrate = AddToggleRow(*panel, "Vibrate", "Vibration", firstRow + 3 * kRowHeight);
     _btnTargetedAbs = AddToggleRow(*panel, "TargetedAbs", "Personalised ads", firstRow + 4 * kRowHeight);
@@ -139,7 +140,8 @@ void DialogSetting::OnVolume(float value) {
 void DialogSetting::OnResolution(float value) {
     const float scale = SettingsEffects::RenderScale(value);
     _sliderResolution->SetValue(scale, false);
-    if (scale != SettingsEffects::RenderScale(GameSettingMgr::_Resolution())) GameSettingMgr::_Resolution(scale);
+    if (scale != SettingsEffects::RenderScale(GameSettingMgr::_Resolution()))
+        GameSettingMgr::_Resolution(scale);
     ShowValues();
 }
 

@@ -36,7 +36,8 @@ class DialogSetting : public BaseDialog {
     std::function<void()> calback;
 
   private:
-    Slider* AddSliderRow(Panel& panel, const std::string& name, const std::string& text, float y, Label*& value);
+    Slider* AddSliderRow(Panel& panel, const std::string& name, const std::string& text, float y,
+                         Label*& value);
     Button* AddToggleRow(Panel& panel, const std::string& name, const std::string& text, float y);
     static void ShowToggle(Button& toggle, bool on);
     void ShowValues();

@@ -51,10 +51,10 @@ void TextPage::Open(const std::string& title, const std::string& text) {
     int index = 0;
     for (const std::string& paragraph : Paragraphs(text)) {
         const bool heading = paragraph.rfind("# ", 0) == 0;
-        auto* label = _scroll->content()->Add<Label>("Paragraph" + std::to_string(++index),
-                                                     heading ? paragraph.substr(2) : paragraph,
-                                                     heading ? style::kFontBody : style::kFontSmall,
-                                                     heading ? style::kTextPrimary : style::kTextSecondary, heading);
+        auto* label = _scroll->content()->Add<Label>(
+            "Paragraph" + std::to_string(++index), heading ? paragraph.substr(2) : paragraph,
+            heading ? style::kFontBody : style::kFontSmall,
+            heading ? style::kTextPrimary : style::kTextSecondary, heading);
         label->style.wrap = true;
         label->style.shrinkToFit = false;
         label->style.align = TextAlign::Left;
@@ -68,7 +68,9 @@ void TextPage::Open(const std::string& title, const std::string& text) {
     SetActive(true);
 }
 
-void TextPage::Close() { SetActive(false); }
+void TextPage::Close() {
+    SetActive(false);
+}
 
 void TextPage::Layout() {
     const float width = _scroll->size.x;

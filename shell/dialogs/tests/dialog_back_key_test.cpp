@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/dialogs/tests/dialog_test_support.h"
 #include "shell/dialogs/DialogConfirm.h"
+#include "shell/dialogs/tests/dialog_test_support.h"
 
 namespace qb::dialog_test {
 namespace {
@@ -20,11 +20,11 @@ TEST_F(DialogBackKeyTest, TheFrontDialogTakesTheBackKeyBeforeTheSceneAndActsAsIt
     GameSettingMgr::NameMiniGame = "Sudoku";
     GameSettingMgr::LevelNumber = 2;
     const BackCase cases[] = {
-        {DialogIndex::DialogSetting, {}},                     // Close
-        {DialogIndex::DialogPause, {"levelup Sudoku/2"}},     // Continue
-        {DialogIndex::DialogDifficulty, {}},                  // Exit
-        {DialogIndex::DialogRate, {}},                        // Later
-        {DialogIndex::DialogEnd, {"OnBackHomeMenu -"}},       // Home
+        {DialogIndex::DialogSetting, {}},                  // Close
+        {DialogIndex::DialogPause, {"levelup Sudoku/2"}},  // Continue
+        {DialogIndex::DialogDifficulty, {}},               // Exit
+        {DialogIndex::DialogRate, {}},                     // Later
+        {DialogIndex::DialogEnd, {"OnBackHomeMenu -"}},    // Home
     };
     for (const BackCase& c : cases) {
         SCOPED_TRACE(DialogIndexName(c.dialog));
@@ -66,9 +66,8 @@ TEST_F(DialogBackKeyTest, TheConfirmDialogAnswersItsChoiceOnceItHasHidden) {
     struct Case {
         const char* how;
         int yes, no;
-    } cases[] = {{"tap DialogConfirm/Panel/BtnYes", 1, 0},
-                 {"tap DialogConfirm/Panel/BtnNo", 0, 1},
-                 {"back", 0, 1}};
+    } cases[] = {
+        {"tap DialogConfirm/Panel/BtnYes", 1, 0}, {"tap DialogConfirm/Panel/BtnNo", 0, 1}, {"back", 0, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         int yes = 0, no = 0;
