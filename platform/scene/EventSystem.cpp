@@ -156,7 +156,7 @@ KeySubscription EventSystem::OnKey(std::function<bool(Key)> handler, int priorit
 
 void EventSystem::KeyDown(Key key) {
     auto handlers = KeyHandlers();  // a handler may subscribe or unsubscribe
-    // Asked from the back: the highest priority last, the latest subscriber last among equals.
+    // Sorted by priority and asked from the back: the highest priority first, then the latest subscriber.
     std::stable_sort(handlers.begin(), handlers.end(),
                      [](const KeyHandler& a, const KeyHandler& b) { return a.priority < b.priority; });
     for (auto it = handlers.rbegin(); it != handlers.rend(); ++it) {
