@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "platform/core/Log.h"
+#include "platform/standins/ConsentService.h"
 
 namespace qb {
 namespace {
@@ -115,6 +116,7 @@ void MediationAds::InitializeBannerAds() {
     AdNetwork::Listener l;
     l.onRevenuePaid = [this](const AdInfo& info) { Paid(info, "banner"); };
     _network.SetListener(AdFormat::Banner, std::move(l));
+    ApplyConsent();
     _network.CreateBanner(BannerAdUnitId, AdBannerPosition::BottomCenter);
     _network.SetBannerExtraParameter(BannerAdUnitId, "adaptive_banner", "true");
     _network.SetBannerBackgroundColor(BannerAdUnitId, Color::Black());
@@ -147,14 +149,23 @@ void MediationAds::InitializeRewardedAds() {
     LoadRewarded();
 }
 
+// The stored consent may have changed since the last request (the settings' toggle): every request
+// carries the current one.
+void MediationAds::ApplyConsent() {
+    _network.SetPersonalizedAds(ConsentService::Current().PersonalizedAds());
+}
+
 void MediationAds::LoadAppOpen() {
+    ApplyConsent();
     _network.LoadAd(AdFormat::AppOpen, AppOpenAdUnitId);
 }
 void MediationAds::LoadInterstitial() {
+    ApplyConsent();
     _network.LoadAd(AdFormat::Interstitial, InterstitialAdUnitId);
 }
 
 void MediationAds::LoadRewarded() {
+    ApplyConsent();
     try {
         if (!_network.IsAdReady(AdFormat::Rewarded, RewardedAdUnitId))
             _network.LoadAd(AdFormat::Rewarded, RewardedAdUnitId);

@@ -47,6 +47,7 @@ class MediationAds : public IAd {
     void InitializeInterstitialAds();
     void InitializeBannerAds();
     void InitializeRewardedAds();
+    void ApplyConsent();
     void LoadAppOpen();
     void LoadInterstitial();
     void LoadRewarded();

@@ -25,6 +25,8 @@ struct Vec2 {
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+    // Edges included: what a finger on a widget's last row or column of pixels expects.
+    constexpr bool ContainsClosed(Vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + w && p.y <= y + h; }
     constexpr Vec2 Center() const { return {x + w / 2, y + h / 2}; }
     constexpr Vec2 Min() const { return {x, y}; }
     constexpr Vec2 Max() const { return {x + w, y + h}; }

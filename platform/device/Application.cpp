@@ -35,7 +35,10 @@ struct Application::Sdl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr;  // headless target
+    SDL_Texture* scaled = nullptr;   // the reduced-resolution frame, when the render scale is below 1
+    int scaledW = 0, scaledH = 0;
     ~Sdl() {
+        if (scaled) SDL_DestroyTexture(scaled);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
         if (window) SDL_DestroyWindow(window);
@@ -124,9 +127,31 @@ void Application::Frame(float dt, bool draw) {
 
 void Application::Draw() {
     _root->LayoutTree();
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(_sdl->renderer, &outW, &outH);
+    const float scale = DeviceSettings::Current().RenderScale();
+    const int w = std::max(1, int(outW * scale + 0.5f)), h = std::max(1, int(outH * scale + 0.5f));
+    const bool reduced = w < outW || h < outH;
+    if (reduced && (!_sdl->scaled || _sdl->scaledW != w || _sdl->scaledH != h)) {
+        if (_sdl->scaled) SDL_DestroyTexture(_sdl->scaled);
+        _sdl->scaled = SDL_CreateTexture(_sdl->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        _sdl->scaledW = w;
+        _sdl->scaledH = h;
+        if (_sdl->scaled) SDL_SetTextureScaleMode(_sdl->scaled, SDL_ScaleModeLinear);
+    }
+    const bool toTarget = reduced && _sdl->scaled && SDL_SetRenderTarget(_sdl->renderer, _sdl->scaled) == 0;
+    // The view stays at the reduced scale between frames: switching it back would drop the text cache.
+    const float ratio = toTarget ? float(w) / float(std::max(1, outW)) : 1.0f;
+    _renderer->SetView(_fit.scale * ratio, _fit.offset * ratio);
     _renderer->BeginFrame(clearColor);
     _root->DrawTree(*_renderer, 1.0f);
     _renderer->EndFrame();
+    if (toTarget) {
+        SDL_SetRenderTarget(_sdl->renderer, nullptr);
+        SDL_RenderCopy(_sdl->renderer, _sdl->scaled, nullptr, nullptr);
+    }
+    _drawnWidth = toTarget ? w : outW;
+    _drawnHeight = toTarget ? h : outH;
     if (_sdl->window) SDL_RenderPresent(_sdl->renderer);
 }
 
@@ -237,6 +262,12 @@ int Application::RunWindow() {
     while (!_quit) {
         PumpEvents();
         if (_quit) break;
+        if (DeviceSettings::Current().IsPaused()) {
+            // Suspended like a phone app: no frames, and the time away never reaches the clock.
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = float(double(now - last) / double(freq));
         last = now;

@@ -55,7 +55,11 @@ public:
 
     // One frame: advance the clock, run hooks, routines, tweens, scene loads, updates, layout, and draw.
     void Frame(float dt, bool draw);
+    // Draws at the device's render scale: below 1 into a smaller target that is stretched to the output.
     void Draw();
+    // Pixels the last frame was drawn at (the output size times the render scale).
+    int drawnWidth() const { return _drawnWidth; }
+    int drawnHeight() const { return _drawnHeight; }
     bool SaveScreenshot(const std::string& file);
 
     // Window mode: the real loop until quit. Returns the exit status.
@@ -82,6 +86,7 @@ private:
     std::unique_ptr<Renderer> _renderer;
     CanvasFit _fit{};
     std::vector<std::function<void()>> _hooks;
+    int _drawnWidth = 0, _drawnHeight = 0;
 };
 
 }  // namespace qb

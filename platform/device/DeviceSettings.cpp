@@ -79,6 +79,10 @@ void DeviceSettings::SetTargetFrameRate(int fps) {
     _frameRate = fps > 0 ? fps : kDefaultFrameRate;
 }
 
+void DeviceSettings::SetRenderScale(float scale) {
+    _renderScale = scale == scale ? std::clamp(scale, kMinRenderScale, 1.0f) : 1.0f;
+}
+
 void DeviceSettings::SetScreenSize(int width, int height) {
     if (width <= 0 || height <= 0) return;
     _screenWidth = width;

@@ -59,6 +59,11 @@ class DeviceSettings {
     int TargetFrameRate() const { return _frameRate; }
     void SetTargetFrameRate(int fps);  // 0 or less restores the default, so the frame loop never stalls
 
+    // The share of the window's pixels the frame is drawn at before it is stretched to the window.
+    float RenderScale() const { return _renderScale; }
+    void SetRenderScale(float scale);  // kept within [kMinRenderScale, 1]; not a number means 1
+    static constexpr float kMinRenderScale = 0.25f;
+
     // The screen's size in pixels, as the window backend reports it (default 1080 x 1920).
     int ScreenWidth() const { return _screenWidth; }
     int ScreenHeight() const { return _screenHeight; }
@@ -97,6 +102,7 @@ class DeviceSettings {
     static void Raise(std::shared_ptr<LifecycleListeners> list);  // by value: outlives a handler deleting us
 
     int _frameRate = kDefaultFrameRate;
+    float _renderScale = 1.0f;
     int _screenWidth = 1080;
     int _screenHeight = 1920;
     ResolutionHandler _resolutionHandler;

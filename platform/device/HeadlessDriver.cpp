@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/audio/Audio.h"
+#include "platform/core/Time.h"
 #include "platform/device/DeviceSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/core/Log.h"
@@ -50,7 +52,23 @@ DriverLog& DriverLines() {
 }  // namespace
 
 void HeadlessDriver::RunFrames(int frames) {
+    // A paused app is suspended, as on a phone: waiting in the background delivers no frames at all.
+    if (DeviceSettings::Current().IsPaused()) return;
     for (int i = 0; i < frames && !_app.quitRequested(); ++i) _app.Frame(kFrameTime, false);
+}
+
+std::string HeadlessDriver::DeviceJson() const {
+    const DeviceSettings& device = DeviceSettings::Current();
+    nlohmann::ordered_json out{{"paused", device.IsPaused()},
+                               {"frameCount", Time::frameCount()},
+                               {"time", Time::time()},
+                               {"unscaledTime", Time::unscaledTime()},
+                               {"targetFrameRate", device.TargetFrameRate()},
+                               {"renderScale", device.RenderScale()},
+                               {"drawnWidth", _app.drawnWidth()},
+                               {"drawnHeight", _app.drawnHeight()},
+                               {"masterVolume", Audio::Mixer().MasterVolume()}};
+    return out.dump(1);
 }
 
 void HeadlessDriver::Tap(Vec2 p) {
@@ -184,6 +202,12 @@ std::string HeadlessDriver::Execute(const std::string& rawLine) {
         if (auto e = needArgs(); !e.empty()) return e;
         std::ofstream out(args);
         out << DumpJson() << "\n";
+        if (!out) return "cannot write " + args;
+    } else if (cmd == "device") {
+        if (auto e = needArgs(); !e.empty()) return e;
+        _app.Draw();  // the drawn size of the current render scale
+        std::ofstream out(args);
+        out << DeviceJson() << "\n";
         if (!out) return "cannot write " + args;
     } else if (cmd == "log") {
         if (auto e = needArgs(); !e.empty()) return e;

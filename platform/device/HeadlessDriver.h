@@ -1,6 +1,7 @@
 #pragma once
 // Runs a script against the application like a person would, on a virtual clock of exactly 60 frames a
-// second. One command a line; '#' starts a comment. A failing command stops the run naming its line.
+// second (no frames at all while the app is paused). One command a line; '#' starts a comment. A failing
+// command stops the run naming its line.
 #include <functional>
 #include <istream>
 #include <map>
@@ -29,6 +30,8 @@ public:
     Node* FindVisible(const std::string& pathSuffix) const;
     Node* FindLabel(const std::string& text) const;
     std::string DumpJson() const;
+    // The lifecycle, clock, frame cap, render scale and master volume, as the "device" command writes them.
+    std::string DeviceJson() const;
 
 private:
     std::string Drag(Vec2 from, Vec2 to, float seconds);

@@ -11,6 +11,7 @@ EventSystem*& CurrentSystem() {
 struct KeyHandler {
     std::uint64_t id;
     std::function<bool(Key)> fn;
+    int priority = 0;
 };
 std::vector<KeyHandler>& KeyHandlers() {
     static std::vector<KeyHandler> handlers;
@@ -21,7 +22,7 @@ std::uint64_t nextKeyId = 1;
 Node* HitRecursive(Node* node, Vec2 world) {
     if (!node->activeSelf() || node->IsDestroyed() || node->opacity <= 0.001f) return nullptr;
     Vec2 local = node->WorldToLocal(world);
-    if (node->clipChildren && !node->LocalRect().Contains(local)) return nullptr;
+    if (node->clipChildren && !node->LocalRect().ContainsClosed(local)) return nullptr;
     auto kids = node->SortedChildren();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
         if (Node* hit = HitRecursive(*it, world)) return hit;
@@ -147,14 +148,17 @@ void EventSystem::Wheel(Vec2 position, float delta) {
         }
 }
 
-KeySubscription EventSystem::OnKey(std::function<bool(Key)> handler) {
+KeySubscription EventSystem::OnKey(std::function<bool(Key)> handler, int priority) {
     std::uint64_t id = nextKeyId++;
-    KeyHandlers().push_back({id, std::move(handler)});
+    KeyHandlers().push_back({id, std::move(handler), priority});
     return KeySubscription(id);
 }
 
 void EventSystem::KeyDown(Key key) {
     auto handlers = KeyHandlers();  // a handler may subscribe or unsubscribe
+    // Sorted by priority and asked from the back: the highest priority first, then the latest subscriber.
+    std::stable_sort(handlers.begin(), handlers.end(),
+                     [](const KeyHandler& a, const KeyHandler& b) { return a.priority < b.priority; });
     for (auto it = handlers.rbegin(); it != handlers.rend(); ++it) {
         bool stillSubscribed = std::any_of(KeyHandlers().begin(), KeyHandlers().end(),
                                            [&](const KeyHandler& h) { return h.id == it->id; });

@@ -14,6 +14,12 @@ namespace qb {
 
 enum class Key { Unknown, Back, Left, Right, Up, Down, Enter, Space };
 
+// Who hears a key first: whatever is in front of the scenes (dialogs) goes before them.
+struct KeyPriority {
+    static constexpr int Scene = 0;
+    static constexpr int Modal = 100;
+};
+
 class KeySubscription {
 public:
     KeySubscription() = default;
@@ -21,6 +27,7 @@ public:
     KeySubscription& operator=(KeySubscription&& o) noexcept;
     ~KeySubscription() { Reset(); }
     void Reset();
+    bool Active() const { return _id != 0; }
 
 private:
     friend class EventSystem;
@@ -40,8 +47,9 @@ public:
     void PointerMove(int pointerId, Vec2 position);
     void PointerUp(int pointerId, Vec2 position);
     void Wheel(Vec2 position, float delta);
-    // The latest subscriber gets the key first; a handler returning true consumes it.
-    [[nodiscard]] KeySubscription OnKey(std::function<bool(Key)> handler);
+    // Higher priorities get a key first (a modal layer in front uses KeyPriority::Modal), then the latest
+    // subscriber; a handler returning true consumes it.
+    [[nodiscard]] KeySubscription OnKey(std::function<bool(Key)> handler, int priority = 0);
     void KeyDown(Key key);
 
     Node* HitTest(Vec2 position) const;

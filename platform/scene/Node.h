@@ -118,7 +118,7 @@ public:
     virtual void Drag(const PointerEvent& e) { if (onDrag) onDrag(e); }
     virtual void EndDrag(const PointerEvent& e) { if (onEndDrag) onEndDrag(e); }
     virtual void Scroll(const PointerEvent& e) { if (onScroll) onScroll(e); }
-    virtual bool HitTest(Vec2 local) const { return LocalRect().Contains(local); }
+    virtual bool HitTest(Vec2 local) const { return LocalRect().ContainsClosed(local); }
 
     // ---- lifecycle, called by the frame loop ----
     virtual void Start() {}

@@ -80,7 +80,7 @@ AdInfo AdNetwork::Info(AdFormat format, const std::string& unit, const std::stri
 void AdNetwork::Record(AdFormat format, const char* call) {
     // A long run keeps only the recent past.
     if (_requests.size() >= 1000) _requests.erase(_requests.begin(), _requests.begin() + 500);
-    _requests.push_back({Time::unscaledTime(), format, call});
+    _requests.push_back({Time::unscaledTime(), format, call, _personalized});
 }
 
 void AdNetwork::Defer(float unscaledDelay, std::function<void()> fn) {

@@ -22,11 +22,12 @@ namespace qb {
 class AdNetwork {
   public:
     // What the ad code asked of the network, in order: "load", "show", "create_banner", "show_banner",
-    // "hide_banner"; with the unscaled clock time of the call.
+    // "hide_banner"; with the unscaled clock time of the call and whether it allowed personalised ads.
     struct Request {
         float unscaledTime = 0;
         AdFormat format = AdFormat::Interstitial;
         std::string call;
+        bool personalized = false;
     };
 
     struct Listener {
@@ -56,6 +57,9 @@ class AdNetwork {
     void Initialize(std::function<void()> onInitialized);
     bool IsInitialized() const { return _initialized; }
     void SetListener(AdFormat format, Listener listener);
+    // The player's consent to personalised ads, carried by every request from now on (off until set).
+    void SetPersonalizedAds(bool personalized) { _personalized = personalized; }
+    bool PersonalizedAds() const { return _personalized; }
     void LoadAd(AdFormat format, const std::string& adUnitId);
     bool IsAdReady(AdFormat format, const std::string& adUnitId) const;
     void ShowAd(AdFormat format, const std::string& adUnitId, const std::string& placement = {});
@@ -114,6 +118,7 @@ class AdNetwork {
     bool _initialized = false;
     bool _initializing = false;
     bool _allUnavailable = false;
+    bool _personalized = false;
     Rng _rng;
     std::array<FormatSlot, kAdFormatCount> _slots;
     std::optional<AdShowing> _showing;

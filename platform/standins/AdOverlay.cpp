@@ -77,7 +77,7 @@ AdOverlay::AdOverlay(AdNetwork& network) : Node("AdOverlay"), _network(network) 
     ct->position = {0, -300};
     auto* cb = consentCard->Add<Label>("ConsentBody",
                                        "Ads keep Quirkbox free. May we show ads picked for your interests? You can "
-                                       "change this later in the settings.",
+                                       "change this later with Personalised ads in the settings.",
                                        40, Color::Hex(0x4B5563));
     cb->style.wrap = true;
     cb->size = {780, 300};
@@ -96,6 +96,10 @@ AdOverlay::AdOverlay(AdNetwork& network) : Node("AdOverlay"), _network(network) 
         ->AddListener([answer] { answer(false); });
     _consent = consent;
     _consent->SetActive(false);
+    if (auto* events = EventSystem::Current())
+        _backKey = events->OnKey(
+            [this](Key key) { return key == Key::Back && (_card->activeSelf() || _consent->activeSelf()); },
+            KeyPriority::Modal + 1);
 }
 
 void AdOverlay::Show(AdFormat format, float, std::function<void()> onClose) {

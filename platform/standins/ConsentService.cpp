@@ -102,6 +102,12 @@ bool ConsentService::PersonalizedAds() const {
     return Prefs::GetInt(kPersonalizedKey, 0) == 1;
 }
 
+void ConsentService::SetPersonalizedAds(bool personalised) {
+    Prefs::SetInt(kObtainedKey, 1);
+    Prefs::SetInt(kPersonalizedKey, personalised ? 1 : 0);
+    if (_status == ConsentStatus::Required) _status = ConsentStatus::Obtained;
+}
+
 void ConsentService::ForgetChoice() {
     Prefs::DeleteKey(kObtainedKey);
     Prefs::DeleteKey(kPersonalizedKey);

@@ -43,6 +43,8 @@ class ConsentService {
     // up by showing it.
     void ShowConsentForm(Done dismissed);
     bool PersonalizedAds() const;
+    // The player's own change later on (the settings' toggle): kept as a choice, like the form's answer.
+    void SetPersonalizedAds(bool personalised);
 
     void SetPresenter(ConsentServicePresenter* presenter) { _presenter = presenter; }  // not owned
     // Whether this device counts as being where consent is asked for (the default) or not.

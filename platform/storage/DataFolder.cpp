@@ -79,6 +79,18 @@ std::optional<std::string> DataFolder::Read(std::string_view name) const {
     return out.str();
 }
 
+namespace {
+std::function<void(DataFolder::WriteStage)>& WriteStageHook() {
+    static std::function<void(DataFolder::WriteStage)> hook;
+    return hook;
+}
+void AtStage(DataFolder::WriteStage stage) {
+    if (WriteStageHook()) WriteStageHook()(stage);
+}
+}  // namespace
+
+void DataFolder::SetWriteStageHook(std::function<void(WriteStage)> hook) { WriteStageHook() = std::move(hook); }
+
 bool DataFolder::WriteAtomic(std::string_view name, std::string_view contents) const {
     auto path = Resolve(name);
     if (!path) return false;
@@ -91,11 +103,17 @@ bool DataFolder::WriteAtomic(std::string_view name, std::string_view contents) c
         Log::Warning("[DataFolder] cannot write " + temp.string());
         return false;
     }
-    bool ok = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
+    const std::size_t half = contents.size() / 2;
+    bool ok = std::fwrite(contents.data(), 1, half, file) == half;
+    ok = std::fflush(file) == 0 && ok;
+    AtStage(WriteStage::HalfWritten);
+    const std::size_t rest = contents.size() - half;
+    ok = std::fwrite(contents.data() + half, 1, rest, file) == rest && ok;
     ok = std::fflush(file) == 0 && ok;
     ok = ::fsync(fileno(file)) == 0 && ok;
     ok = std::fclose(file) == 0 && ok;
     if (ok) {
+        AtStage(WriteStage::BeforeRename);
         fs::rename(temp, *path, ec);
         ok = !ec;
     }

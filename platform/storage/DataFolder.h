@@ -2,6 +2,7 @@
 // The persistent data folder. Names are relative, '/'-separated; a name that could leave the folder
 // (absolute, "..", empty segments, backslashes, control characters) is refused with a warning.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,10 @@ public:
     std::optional<std::string> Read(std::string_view name) const;
     // Temporary file, flush, rename: a crash leaves either the old or the new file, never half.
     bool WriteAtomic(std::string_view name, std::string_view contents) const;
+    // The two moments a crash could hit a write: half of the temporary file written, and the temporary
+    // file complete but not yet renamed. Tests put a hook there that kills the writing process.
+    enum class WriteStage { HalfWritten, BeforeRename };
+    static void SetWriteStageHook(std::function<void(WriteStage)> hook);  // empty removes it
     bool Append(std::string_view name, std::string_view contents) const;
     bool Exists(std::string_view name) const;
     bool Remove(std::string_view name) const;

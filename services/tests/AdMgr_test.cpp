@@ -1,6 +1,8 @@
 #include "services/AdMgr.h"
 
 #include "AdsTestFixture.h"
+#include "platform/standins/ConsentService.h"
+#include "platform/storage/KeyValueStore.h"
 
 namespace qb::testing {
 namespace {
@@ -213,6 +215,29 @@ TEST_F(AdsFixture, FailedLoadsRetryAfter2To64Seconds) {
         EXPECT_NEAR(times[i + 1] - times[i], expected[i] + 1.0f / 60, 0.1) << "retry " << i + 1;
     EXPECT_TRUE(ads->Ad()->IsInterReady());
     EXPECT_EQ(Mediation().InterstitialRetryAttempt(), 0) << "a successful load resets the back-off";
+}
+
+TEST_F(AdsFixture, EveryAdRequestCarriesThePersonalisedAdsChoiceOfItsMoment) {
+    ScopedMemoryPrefs prefs;
+    Start();
+    auto lastRewardedLoad = [&] {
+        const auto& requests = network->Requests();
+        for (auto it = requests.rbegin(); it != requests.rend(); ++it)
+            if (it->call == "load" && it->format == AdFormat::Rewarded) return *it;
+        return AdNetwork::Request{};
+    };
+    for (const auto& r : network->Requests()) EXPECT_FALSE(r.personalized) << r.call << " before any choice";
+    for (bool personalised : {true, false}) {
+        SCOPED_TRACE(personalised);
+        ConsentService::Current().SetPersonalizedAds(personalised);  // as the settings' toggle does
+        RunFor(1);  // the rewarded ad is loaded again
+        const std::size_t before = network->Requests().size();
+        ads->OnRewardView({}, {});
+        WatchToEnd();
+        RunFor(0.1f);
+        ASSERT_GT(network->Requests().size(), before);
+        EXPECT_EQ(lastRewardedLoad().personalized, personalised);
+    }
 }
 
 }  // namespace

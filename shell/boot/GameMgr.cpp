@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <limits>
 
 #include "platform/device/AppSessions.h"
 #include "platform/storage/KeyValueStore.h"
@@ -12,6 +13,7 @@
 #include "shell/data/DataAPIController.h"
 #include "shell/bus/GameEventsConfig.h"
 #include "shell/data/GameSettingMgr.h"
+#include "shell/data/SettingsEffects.h"
 #include "shell/boot/LoadingSceneMgr.h"
 #include "shell/bus/Observer.h"
 #include "shell/boot/ShellServices.h"
@@ -32,6 +34,7 @@ void GameMgr::Start() {
     _quit = device.OnQuit([this] { OnApplicationQuit(); });
     if (auto* data = DataAPIController::Instance()) data->OnInit([this] { AfterDataLoaded(); });
     device.SetTargetFrameRate(60);
+    SettingsEffects::ApplyStored();  // the player's volume, frame cap and render scale from the first frame
 }
 
 void GameMgr::AfterDataLoaded() {
@@ -46,7 +49,9 @@ void GameMgr::AfterDataLoaded() {
         std::time_t now = std::chrono::system_clock::to_time_t(Time::WallClock());
         std::tm local{};
         localtime_r(&now, &local);
-        configTimePlay[local.tm_hour] += 1;
+        // A count at the 32-bit limit stays there instead of wrapping to a negative number.
+        int& count = configTimePlay[local.tm_hour];
+        if (count < std::numeric_limits<int>::max()) ++count;
         data->TimePlay(configTimePlay);
     } catch (...) {
         // Counting the hour of play never stops start-up.

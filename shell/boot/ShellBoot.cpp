@@ -4,6 +4,7 @@
 
 #include "shell/config/ConfigMgr.h"
 #include "shell/data/DataAPIController.h"
+#include "shell/data/SettingsEffects.h"
 #include "shell/boot/GameMgr.h"
 #include "shell/boot/LoadingSceneMgr.h"
 #include "shell/bus/Observer.h"
@@ -32,6 +33,7 @@ public:
         root->SetStretch();
         root->Add<Observer>();
         root->Add<DataAPIController>();
+        root->Add<SettingsEffects>();
         root->Add<ConfigMgr>();
         root->Add<SoundMgr>();
         auto* views = root->Add<ViewMgr>();

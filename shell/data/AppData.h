@@ -15,9 +15,9 @@ struct AppSetting {
     bool rated = false;
     bool music = true;
     int ratenumber = 2;
-    float volume = 0.0f;
-    float resolution = 0.0f;
-    float fps = 0.0f;
+    float volume = 1.0f;      // full volume, so a new player's slider and the sound agree
+    float resolution = 1.0f;  // share of the native size (SettingsEffects)
+    float fps = 60.0f;        // frames per second
 
     bool operator==(const AppSetting&) const = default;
 };

@@ -29,6 +29,9 @@ class BaseDialog : public Node {
     virtual void OnSetup(const DialogParam* param);
     virtual void OnShowComplete() {}
     virtual void OnHideComplete() {}
+    // The back key while this dialog is in front: presses `backButton` when it can be pressed. The manager
+    // never lets the key reach the scene behind a dialog, whether or not it does anything here.
+    virtual void OnBackKey();
 
     // Runs the show animation; then callBack and OnShowComplete.
     void On_Show(DialogCallback callBack);
@@ -37,6 +40,7 @@ class BaseDialog : public Node {
 
     DialogIndex index;
     std::unique_ptr<BaseDialogAnimation> baseDialogAnimation;
+    Button* backButton = nullptr;  // what the back key presses (Close, Continue, Exit...)
 
     // ---- driven by DialogManager ----
     void Activate();                             // active, and the animation's start state

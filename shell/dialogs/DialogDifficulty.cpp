@@ -51,6 +51,7 @@ DialogDifficulty::DialogDifficulty() : BaseDialog(DialogIndex::DialogDifficulty)
                                  {180, buttonsY});
     _btnSelect->AddListener([this] { OnClickSelect(); });
     _btnExit->AddListener([this] { OnClickExit(); });
+    backButton = _btnExit;
 }
 
 std::string DialogDifficulty::LabelFor(float sliderValue) {

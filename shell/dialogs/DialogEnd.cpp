@@ -61,6 +61,7 @@ DialogEnd::DialogEnd() : BaseDialog(DialogIndex::DialogEnd) {
     _btnNext->SetActive(false);
 
     _btnHome->AddListener([this] { OnClickHome(); });
+    backButton = _btnHome;
     _btnReplay->AddListener([this] { OnClickReplay(); });
     _btnNext->AddListener([this] { OnClickNext(); });
 }

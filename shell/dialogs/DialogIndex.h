@@ -15,6 +15,7 @@ enum class DialogIndex : std::int32_t {
     DialogRate = 4,
     DialogRevive = 5,
     DialogFloatingText = 6,
+    DialogConfirm = 7,  // a yes/no question (leaving the app)
 };
 
 // "DialogEnd" for DialogIndex::DialogEnd; "" for a value outside the enumeration.

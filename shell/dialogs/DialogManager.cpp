@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "shell/dialogs/DialogConfirm.h"
 #include "shell/dialogs/DialogDifficulty.h"
 #include "shell/dialogs/DialogEnd.h"
 #include "shell/dialogs/DialogFloatingText.h"
@@ -29,6 +30,8 @@ std::string DialogIndexName(DialogIndex index) {
             return "DialogRevive";
         case DialogIndex::DialogFloatingText:
             return "DialogFloatingText";
+        case DialogIndex::DialogConfirm:
+            return "DialogConfirm";
     }
     return {};
 }
@@ -51,6 +54,7 @@ std::map<std::string, DialogManager::DialogTemplate>& Templates() {
         {"Dialog/DialogRate", Make<DialogRate>()},
         {"Dialog/DialogRevive", Make<DialogRevive>()},
         {"Dialog/DialogFloatingText", Make<DialogFloatingText>()},
+        {"Dialog/DialogConfirm", Make<DialogConfirm>()},
     };
     return templates;
 }
@@ -70,6 +74,22 @@ DialogManager::DialogManager() : SingletonMonobehaviour<DialogManager>("DialogMa
     _txtFloating->order = 1;
     _txtFloating->SetActive(false);
     dicDialog[DialogIndex::DialogFloatingText] = _txtFloating;
+    SubscribeBackKey();
+}
+
+void DialogManager::Start() { SubscribeBackKey(); }
+
+void DialogManager::SubscribeBackKey() {
+    if (_backKey.Active()) return;
+    if (auto* events = EventSystem::Current())
+        _backKey = events->OnKey([this](Key key) { return OnKey(key); }, KeyPriority::Modal);
+}
+
+bool DialogManager::OnKey(Key key) {
+    if (key != Key::Back || !currentDialog || !currentDialog->ActiveInHierarchy()) return false;
+    // The dialog in front takes the key even when it has nothing to do with it: never the scene under it.
+    if (currentDialog->AcceptsAnswer()) currentDialog->OnBackKey();
+    return true;
 }
 
 DialogManager::~DialogManager() = default;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/routines/Routine.h"
+#include "platform/scene/EventSystem.h"
 #include "shell/dialogs/BaseDialog.h"
 #include "shell/dialogs/DialogIndex.h"
 #include "shell/dialogs/DialogParams.h"
@@ -33,6 +34,9 @@ class DialogManager : public SingletonMonobehaviour<DialogManager> {
 
     DialogManager();
     ~DialogManager() override;
+    void Start() override;
+    // The back key, before any scene hears it: the front dialog's OnBackKey.
+    bool OnKey(Key key);
 
     // Shows the dialog of `index`; callBack runs when its show animation has finished. The parameter is
     // copied; null shows the dialog without one.
@@ -63,6 +67,7 @@ class DialogManager : public SingletonMonobehaviour<DialogManager> {
     Node* anchorView = nullptr;                  // layer under which dialogs are placed
 
   private:
+    void SubscribeBackKey();
     void BringToFront(BaseDialog& dialog);
     void Reveal(BaseDialog* next, std::uint64_t nextShowing, BaseDialog* hide, std::uint64_t hideShowing,
                 DialogCallback callBack);
@@ -74,6 +79,7 @@ class DialogManager : public SingletonMonobehaviour<DialogManager> {
     BaseDialog* currentDialog = nullptr;
     int _frontOrder = 0;
     std::vector<RoutineHandle> _reveals;
+    KeySubscription _backKey;
 };
 
 }  // namespace qb

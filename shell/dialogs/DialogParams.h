@@ -48,6 +48,15 @@ class DialogReviveParam : public DialogParamOf<DialogReviveParam> {
     std::function<void()> _callbackCancel;  // declined, timed out, or no ad
 };
 
+class DialogConfirmParam : public DialogParamOf<DialogConfirmParam> {
+  public:
+    std::string title;                 // the question
+    std::string line;                  // optional second line
+    std::string yesText = "OK";
+    std::string noText = "Cancel";
+    std::function<void()> onYes, onNo;  // run after the dialog has hidden
+};
+
 class DialogSettingParam : public DialogParamOf<DialogSettingParam> {
   public:
     bool isMenu = true;

@@ -57,6 +57,7 @@ DialogPause::DialogPause() : BaseDialog(DialogIndex::DialogPause) {
     _btnExit->AddListener([this] { OnClickContinue(); });
     _btnReplay->AddListener([this] { OnClickReplay(); });
     _btnHome->AddListener([this] { OnClickHome(); });
+    backButton = _btnContinue;
 }
 
 void DialogPause::OnClickContinue() {

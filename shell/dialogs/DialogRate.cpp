@@ -52,6 +52,7 @@ DialogRate::DialogRate() : BaseDialog(DialogIndex::DialogRate) {
                                 {560, style::kControlHeight}, {0, kCardSize.y / 2 - 130});
     _btnLater->AddListener([this] { OnClickClose(); });
     _btnExit->AddListener([this] { OnClickClose(); });
+    backButton = _btnLater;
 }
 
 void DialogRate::OnClickClose() {

@@ -58,6 +58,7 @@ DialogRevive::DialogRevive() : BaseDialog(DialogIndex::DialogRevive) {
 
     _btnRevive->AddListener([this] { OnClickRevive(); });
     _btnCancel->AddListener([this] { OnClickCancel(); });
+    backButton = _btnCancel;  // only once the count has revealed it
 }
 
 void DialogRevive::OnSetup(const DialogParam* param) {

@@ -1,11 +1,11 @@
 #include "shell/dialogs/DialogSetting.h"
 
-#include "platform/core/Log.h"
-#include "shell/dialogs/DialogFloatingText.h"
-#include "shell/dialogs/DialogManager.h"
+#include "platform/standins/ConsentService.h"
 #include "shell/bus/GameEventsConfig.h"
-#include "shell/data/GameSettingMgr.h"
 #include "shell/bus/Observer.h"
+#include "shell/data/GameSettingMgr.h"
+#include "shell/data/SettingsEffects.h"
+#include "shell/dialogs/LegalTexts.h"
 #include "shell/style/Style.h"
 
 namespace qb {
@@ -14,6 +14,8 @@ namespace {
 constexpr Vec2 kCardSize{900, 1380};
 constexpr float kRowHeight = 140;
 constexpr float kLabelX = -kCardSize.x / 2 + 60;
+constexpr float kSliderWidth = 340;
+constexpr float kValueWidth = 150;
 constexpr Vec2 kToggleSize{180, 104};
 constexpr Color kToggleOff = Color::Hex(0xCBD2DC);
 
@@ -40,15 +42,22 @@ DialogSetting::DialogSetting() : BaseDialog(DialogIndex::DialogSetting) {
     divider->position = {0, top + 210};
 
     const float firstRow = top + 300;
-    _sliderVolume = AddSliderRow(*panel, "Volume", "Volume", firstRow);
-    _sliderResolution = AddSliderRow(*panel, "Resolution", "Resolution", firstRow + kRowHeight);
-    _sliderFps = AddSliderRow(*panel, "Fps", "Frame rate", firstRow + 2 * kRowHeight);
+    _sliderVolume = AddSliderRow(*panel, "Volume", "Volume", firstRow, _txtVolume);
+    _sliderResolution =
+        AddSliderRow(*panel, "Resolution", "Resolution", firstRow + kRowHeight, _txtResolution);
+    _sliderFps = AddSliderRow(*panel, "Fps", "Frame rate", firstRow + 2 * kRowHeight, _txtFps);
     _btnVibrate = AddToggleRow(*panel, "Vibrate", "Vibration", firstRow + 3 * kRowHeight);
-    _btnTargetedAbs = AddToggleRow(*panel, "TargetedAbs", "Targeted ads", firstRow + 4 * kRowHeight);
+    _btnTargetedAbs = AddToggleRow(*panel, "TargetedAbs", "Personalised ads", firstRow + 4 * kRowHeight);
 
-    _sliderVolume->onValueChanged = [](float v) { GameSettingMgr::_Volume(v); };
-    _sliderResolution->onValueChanged = [](float v) { GameSettingMgr::_Resolution(v); };
-    _sliderFps->onValueChanged = [](float v) { GameSettingMgr::_FPS(v); };
+    // Resolution is the share of the native size, the frame rate frames per second (SettingsEffects).
+    _sliderResolution->minValue = SettingsEffects::kMinRenderScale;
+    _sliderResolution->maxValue = 1.0f;
+    _sliderFps->minValue = float(SettingsEffects::kFrameRates.front());
+    _sliderFps->maxValue = float(SettingsEffects::kFrameRates.back());
+    _sliderFps->wholeNumbers = true;
+    _sliderVolume->onValueChanged = [this](float v) { OnVolume(v); };
+    _sliderResolution->onValueChanged = [this](float v) { OnResolution(v); };
+    _sliderFps->onValueChanged = [this](float v) { OnFps(v); };
     _btnVibrate->AddListener([this] { OnClickVibrate(); });
     _btnTargetedAbs->AddListener([this] { OnClickTargetedAbs(); });
 
@@ -59,18 +68,25 @@ DialogSetting::DialogSetting() : BaseDialog(DialogIndex::DialogSetting) {
                                  {190, linksY});
     _btnExit = AddDialogButton(*panel, "BtnExit", "Close", style::ButtonKind::Primary,
                                {720, style::kControlHeight}, {0, kCardSize.y / 2 - 130});
-    _btnTerms->AddListener([this] { OnClickLink("Terms of use", kTermsUrl); });
-    _btnPolicy->AddListener([this] { OnClickLink("Privacy policy", kPolicyUrl); });
+    _page = Add<TextPage>("Page", kCardSize);
+    _page->order = 1;
+    _btnTerms->AddListener([this] { _page->Open(legal::kTermsTitle, legal::kTermsText); });
+    _btnPolicy->AddListener([this] { _page->Open(legal::kPrivacyTitle, legal::kPrivacyText); });
     _btnExit->AddListener([this] { OnClickExit(); });
+    backButton = _btnExit;
 }
 
-Slider* DialogSetting::AddSliderRow(Panel& panel, const std::string& name, const std::string& text, float y) {
-    auto* label = style::AddLabel(panel, "Txt" + name, text, style::kFontBody, style::kTextPrimary, {300, 90},
-                                  {kLabelX + 150, y}, true);
+Slider* DialogSetting::AddSliderRow(Panel& panel, const std::string& name, const std::string& text, float y,
+                                    Label*& value) {
+    auto* label = style::AddLabel(panel, "Txt" + name, text, style::kFontBody, style::kTextPrimary, {280, 90},
+                                  {kLabelX + 140, y}, true);
     label->style.align = TextAlign::Left;
     auto* slider = panel.Add<Slider>("Slider" + name);
-    slider->size = {460, 100};
-    slider->position = {kCardSize.x / 2 - 60 - 230, y};
+    slider->size = {kSliderWidth, 100};
+    slider->position = {kLabelX + 280 + kSliderWidth / 2, y};
+    value = style::AddLabel(panel, "Txt" + name + "Value", "", style::kFontBody, style::kTextSecondary,
+                            {kValueWidth, 90}, {kCardSize.x / 2 - 60 - kValueWidth / 2, y});
+    value->style.align = TextAlign::Right;
     return slider;
 }
 
@@ -95,10 +111,45 @@ void DialogSetting::ShowToggle(Button& toggle, bool on) {
 void DialogSetting::OnSetup(const DialogParam*) {
     // Showing the stored values must not write them back.
     _sliderVolume->SetValue(GameSettingMgr::_Volume(), false);
-    _sliderFps->SetValue(GameSettingMgr::_FPS(), false);
-    _sliderResolution->SetValue(GameSettingMgr::_Resolution(), false);
+    _sliderFps->SetValue(float(SettingsEffects::FrameCap(GameSettingMgr::_FPS())), false);
+    _sliderResolution->SetValue(SettingsEffects::RenderScale(GameSettingMgr::_Resolution()), false);
+    ShowValues();
     ShowToggle(*_btnVibrate, GameSettingMgr::_Vibrate());
-    ShowToggle(*_btnTargetedAbs, GameSettingMgr::_TargetedAbs());
+    ShowToggle(*_btnTargetedAbs, ConsentService::Current().PersonalizedAds());
+    _page->Close();
+}
+
+void DialogSetting::OnBackKey() {
+    if (_page->IsOpen()) return _page->Close();
+    BaseDialog::OnBackKey();
+}
+
+void DialogSetting::ShowValues() {
+    _txtVolume->SetText(SettingsEffects::VolumeText(_sliderVolume->value()));
+    _txtResolution->SetText(SettingsEffects::RenderScaleText(_sliderResolution->value()));
+    _txtFps->SetText(SettingsEffects::FrameRateText(_sliderFps->value()));
+}
+
+void DialogSetting::OnVolume(float value) {
+    GameSettingMgr::_Volume(value);
+    ShowValues();
+}
+
+// The two device sliders move in steps (5 % of the size, the frame rates offered); a step is stored and
+// announced once, not on every pixel of a drag.
+void DialogSetting::OnResolution(float value) {
+    const float scale = SettingsEffects::RenderScale(value);
+    _sliderResolution->SetValue(scale, false);
+    if (scale != SettingsEffects::RenderScale(GameSettingMgr::_Resolution()))
+        GameSettingMgr::_Resolution(scale);
+    ShowValues();
+}
+
+void DialogSetting::OnFps(float value) {
+    const int fps = SettingsEffects::FrameCap(value);
+    _sliderFps->SetValue(float(fps), false);
+    if (fps != SettingsEffects::FrameCap(GameSettingMgr::_FPS())) GameSettingMgr::_FPS(float(fps));
+    ShowValues();
 }
 
 void DialogSetting::OnClickVibrate() {
@@ -109,18 +160,13 @@ void DialogSetting::OnClickVibrate() {
     Observer::Main().Notify(GameEventsConfig::OnChangeVibrate);
 }
 
+// The toggle is the ad consent the start-up form asked for; the settings document follows it.
 void DialogSetting::OnClickTargetedAbs() {
-    const bool on = !GameSettingMgr::_TargetedAbs();
+    const bool on = !ConsentService::Current().PersonalizedAds();
+    ConsentService::Current().SetPersonalizedAds(on);
     GameSettingMgr::_TargetedAbs(on);
     Observer::Main().Notify(GameEventsConfig::OnChangeTargetedAbs);
     ShowToggle(*_btnTargetedAbs, on);
-}
-
-void DialogSetting::OnClickLink(const char* what, const char* url) {
-    // No browser is opened from here: the address is only shown.
-    Log::Info("DialogSetting", std::string(what) + ": " + url);
-    if (DialogManager* manager = Manager(); manager && manager->_txtFloating)
-        manager->_txtFloating->OnSetup(std::string(what) + ": " + url);
 }
 
 void DialogSetting::OnClickExit() {

@@ -9,6 +9,7 @@
 #include "shell/bus/Observer.h"
 #include "shell/boot/ShellServices.h"
 #include "shell/style/Style.h"
+#include "shell/views/StartView.h"
 #include "shell/views/ViewMgr.h"
 
 namespace qb {
@@ -40,6 +41,12 @@ void MiniGameButton::Start() {
 }
 
 void MiniGameButton::OnClickMiniGame() {
+    // The hub takes one tile per showing: a second tap while it fades out starts nothing.
+    for (Node* n = parent(); n; n = n->parent())
+        if (auto* hub = dynamic_cast<StartView*>(n)) {
+            if (!hub->TryAcceptTile()) return;
+            break;
+        }
     GameSettingMgr::NameMiniGame = _gameName;
     if (auto* views = ViewMgr::Instance()) views->SwitchView(ViewIndex::EmptyView);
     GameSettingMgr::LevelNumber = 1;

@@ -1,5 +1,6 @@
 #include "shell/views/StartView.h"
 
+#include "platform/device/Application.h"
 #include "platform/device/DeviceSettings.h"
 #include "platform/ui/LayoutGroup.h"
 #include "shell/dialogs/DialogManager.h"
@@ -8,6 +9,7 @@
 #include "shell/boot/ShellServices.h"
 #include "shell/sound/SoundMgr.h"
 #include "shell/style/Style.h"
+#include "shell/views/ViewMgr.h"
 
 namespace qb {
 
@@ -60,6 +62,31 @@ void StartView::Start() {
         param.callback = nullptr;
         if (auto* dialogs = DialogManager::Instance()) dialogs->ShowDialog(DialogIndex::DialogSetting, &param);
     });
+    if (auto* events = EventSystem::Current()) _keys = events->OnKey([this](Key key) { return OnKey(key); });
+}
+
+bool StartView::TryAcceptTile() {
+    if (_tileAccepted) return false;
+    _tileAccepted = true;
+    return true;
+}
+
+bool StartView::OnKey(Key key) {
+    if (key != Key::Back || !ActiveInHierarchy() || _tileAccepted) return false;
+    auto* views = ViewMgr::Instance();
+    if (views && !views->IsView(ViewIndex::StartView)) return false;
+    auto* dialogs = DialogManager::Instance();
+    if (!dialogs) return false;
+    DialogConfirmParam quit;
+    quit.title = kQuitQuestion;
+    quit.line = "Your games and settings are kept for next time.";
+    quit.yesText = "Quit";
+    quit.noText = "Cancel";
+    quit.onYes = [] {
+        if (auto* app = Application::Current()) app->RequestQuit();
+    };
+    dialogs->ShowDialog(DialogIndex::DialogConfirm, quit);
+    return true;
 }
 
 void StartView::Layout() {
@@ -85,6 +112,9 @@ void StartView::Layout() {
     _scroll->contentHeight = _grid->ContentHeight();
 }
 
-void StartView::On_Setup(const ParamView*) { ShellServices::Ads().SetBannerView(true); }
+void StartView::On_Setup(const ParamView*) {
+    _tileAccepted = false;
+    ShellServices::Ads().SetBannerView(true);
+}
 
 }  // namespace qb

@@ -10,7 +10,7 @@ namespace {
 void Collect(Node* node, Vec2 world, std::vector<Node*>& out) {
     if (!node->activeSelf() || node->IsDestroyed() || node->opacity <= 0.001f) return;
     const Vec2 local = node->WorldToLocal(world);
-    if (node->clipChildren && !node->LocalRect().Contains(local)) return;
+    if (node->clipChildren && !node->LocalRect().ContainsClosed(local)) return;
     auto kids = node->SortedChildren();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) Collect(*it, world, out);
     if (node->interactive && node->HitTest(local)) out.push_back(node);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 #include "platform/scene/EventSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/core/Time.h"
@@ -80,6 +81,61 @@ TEST(EventSystem, DragGoesToTheNearestAncestorThatHandlesIt) {
     events.PointerMove(1, {540, 1000});
     events.PointerUp(1, {540, 1000});
     EXPECT_EQ(log, (std::vector<std::string>{"Item:down", "List:begin", "List:drag", "List:drag", "List:end", "Item:up"}));
+}
+
+TEST(EventSystem, AWidgetIsHitOnAllFourOfItsEdges) {
+    Canvas c;
+    std::vector<std::string> log;
+    c.AddButton(c.root, "B", {300, 300}, {200, 100}, log);  // x 200..400, y 250..350
+    EventSystem events(c.root);
+    const struct {
+        Vec2 at;
+        bool hit;
+    } cases[] = {{{200, 300}, true}, {{400, 300}, true}, {{300, 250}, true}, {{300, 350}, true},
+                 {{400, 350}, true}, {{400.5f, 300}, false}, {{300, 350.5f}, false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.at.x) + "," + std::to_string(k.at.y));
+        EXPECT_EQ(events.HitTest(k.at) != nullptr, k.hit);
+    }
+}
+
+TEST(EventSystem, ASliderAtItsMaximumIsGrabbedAtTheKnobAndItsEdge) {
+    Canvas c;
+    auto* slider = c.root.Add<Slider>("S");
+    slider->anchor = {0, 0};
+    slider->position = {500, 500};
+    slider->size = {400, 100};  // x 300..700; at the maximum the knob's centre is at 650
+    EventSystem events(c.root);
+    for (Vec2 grab : {Vec2{650, 500}, Vec2{700, 500}, Vec2{690, 550}}) {
+        SCOPED_TRACE(std::to_string(grab.x) + "," + std::to_string(grab.y));
+        slider->SetValue(1, false);
+        events.PointerDown(1, grab);
+        events.PointerMove(1, grab - Vec2{150, 0});
+        events.PointerUp(1, grab - Vec2{150, 0});
+        EXPECT_LT(slider->value(), 0.75f);
+    }
+}
+
+TEST(EventSystem, AModalKeyHandlerHearsTheKeyBeforeLaterSceneHandlers) {
+    Canvas c;
+    EventSystem events(c.root);
+    std::vector<std::string> heard;
+    bool modalTakes = true;
+    auto listen = [&](const char* who, bool takes) {
+        return [&heard, &modalTakes, who, takes](Key) {
+            heard.push_back(who);
+            return std::string(who) == "modal" ? modalTakes : takes;
+        };
+    };
+    KeySubscription modal = events.OnKey(listen("modal", true), KeyPriority::Modal);
+    KeySubscription early = events.OnKey(listen("early", true));
+    KeySubscription late = events.OnKey(listen("late", false));
+    events.KeyDown(Key::Back);
+    EXPECT_EQ(heard, std::vector<std::string>{"modal"});
+    heard.clear();
+    modalTakes = false;
+    events.KeyDown(Key::Back);
+    EXPECT_EQ(heard, (std::vector<std::string>{"modal", "late", "early"}));
 }
 
 TEST(Node, TransformsNestAndHitTestHonoursClipping) {

@@ -4,6 +4,10 @@
 #include <fstream>
 #include <unistd.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/KeyValueStore.h"
 
@@ -48,18 +52,53 @@ TEST(DataFolder, RefusesNamesThatLeaveTheFolder) {
     EXPECT_FALSE(std::filesystem::exists(temp.path().parent_path() / "escape.txt"));
 }
 
-TEST(DataFolder, AtomicWriteReplacesWholeFilesAndAnInterruptedOneLeavesTheOld) {
+TEST(DataFolder, AtomicWriteReplacesWholeFiles) {
     ScopedTempDataFolder temp;
     auto& folder = temp.folder();
     ASSERT_TRUE(folder.WriteAtomic("SaveFiles/game.json", "old"));
-    // A write that died before its rename leaves only a temporary file behind.
-    std::ofstream(temp.path() / "SaveFiles" / "game.json.tmp123_0") << "half";
-    EXPECT_EQ(folder.Read("SaveFiles/game.json").value(), "old");
     ASSERT_TRUE(folder.WriteAtomic("SaveFiles/game.json", "new"));
     EXPECT_EQ(folder.Read("SaveFiles/game.json").value(), "new");
-    EXPECT_TRUE(folder.Exists("SaveFiles/game.json"));
+    EXPECT_EQ(folder.List("SaveFiles"), std::vector<std::string>{"game.json"});
     EXPECT_TRUE(folder.Remove("SaveFiles/game.json"));
     EXPECT_FALSE(folder.Read("SaveFiles/game.json").has_value());
+}
+
+// Runs one WriteAtomic in a child process that kills itself (SIGKILL, no clean-up of any kind) at `stage`.
+// True when the child really died there.
+bool WriteKilledAt(const DataFolder& folder, const std::string& name, const std::string& contents,
+                   DataFolder::WriteStage stage) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        DataFolder::SetWriteStageHook([stage](DataFolder::WriteStage at) {
+            if (at == stage) ::kill(::getpid(), SIGKILL);
+        });
+        folder.WriteAtomic(name, contents);
+        ::_exit(0);
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return false;
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+TEST(DataFolder, AWriteKilledMidwayLeavesTheOldFileWhole) {
+    const std::string old = std::string(1 << 20, 'o') + "|end of the old save";
+    const std::string next(4 << 20, 'n');
+    for (auto stage : {DataFolder::WriteStage::HalfWritten, DataFolder::WriteStage::BeforeRename}) {
+        SCOPED_TRACE(stage == DataFolder::WriteStage::HalfWritten ? "half written" : "before rename");
+        ScopedTempDataFolder temp;
+        auto& folder = temp.folder();
+        ASSERT_TRUE(folder.WriteAtomic("SaveFiles/game.json", old));
+        ASSERT_TRUE(WriteKilledAt(folder, "SaveFiles/game.json", next, stage));
+        EXPECT_EQ(folder.Read("SaveFiles/game.json").value(), old);
+        // The dead writer's temporary file is all that is left of it, at the size it had reached.
+        std::uintmax_t leftover = 0;
+        for (auto& entry : std::filesystem::directory_iterator(temp.path() / "SaveFiles"))
+            if (entry.path().filename() != "game.json") leftover = entry.file_size();
+        EXPECT_EQ(leftover, stage == DataFolder::WriteStage::HalfWritten ? next.size() / 2 : next.size());
+        // The next write still goes through whole.
+        ASSERT_TRUE(folder.WriteAtomic("SaveFiles/game.json", next));
+        EXPECT_EQ(folder.Read("SaveFiles/game.json").value(), next);
+    }
 }
 
 }  // namespace

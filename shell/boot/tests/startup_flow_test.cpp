@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "platform/device/Application.h"
+#include <chrono>
+#include <ctime>
 #include <functional>
+#include <limits>
+
+#include "platform/audio/Audio.h"
+#include "platform/device/Application.h"
+#include "platform/device/DeviceSettings.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/device/HeadlessDriver.h"
 #include "platform/storage/KeyValueStore.h"
@@ -183,6 +189,86 @@ TEST_F(StartupFlow, UnknownSceneReturnsToTheHubAndASecondLoadIsRefused) {
     loader->LoadSceneByIndex(1, [&] { secondCalled = true; });  // refused while the first runs
     RunUntil(app, [&] { return !loader->IsLoading(); });
     EXPECT_FALSE(secondCalled);
+}
+
+TEST_F(StartupFlow, AQuickSecondTapOnTheHubStartsNothing) {
+    Prefs::SetInt("FirstTimeOpen", 1);
+    Application app({.headless = true, .width = 270, .height = 480});
+    ShellBoot::Register(app);
+    app.sceneRegistry().Register("Mini-Test", [] { return std::make_unique<EmptyGameScene>(); });
+    GameCatalog::Register({"First", "Mini-Test", Color::Hex(0x2563EB), nullptr});
+    GameCatalog::Register({"Second", "Mini-Missing", Color::Hex(0x2563EB), nullptr});
+    app.scenes().LoadScene(0);
+    RunUntil(app, HubShown);
+    ASSERT_TRUE(HubShown());
+    Recorder recorder;
+    Observer::Main().AddObserver(GameEventsConfig::OnPlayMiniGame, CallBackObsever(&recorder, &Recorder::OnLevelStart));
+    HeadlessDriver driver(app);
+    ASSERT_EQ(driver.Execute("wait 0.5"), "");
+    // The same tile twice, then the other one, while the hub fades out.
+    for (const char* tap : {"tap-text First", "tap-text First", "tap-text Second"}) ASSERT_EQ(driver.Execute(tap), "");
+    RunUntil(app, [] { return SceneManager::Current()->currentName() == "Mini-Test"; });
+    ASSERT_EQ(driver.Execute("wait 1"), "");
+    EXPECT_EQ(SceneManager::Current()->currentName(), "Mini-Test");
+    EXPECT_EQ(recorder.names, (std::vector<std::string>{"First", "First"}));
+    EXPECT_EQ(GameSettingMgr::NameMiniGame, "First");
+
+    // Shown again, the hub takes a tap again.
+    Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
+    RunUntil(app, HubShown);
+    ASSERT_EQ(driver.Execute("wait 0.5"), "");
+    ASSERT_EQ(driver.Execute("tap-text First"), "");
+    RunUntil(app, [] { return SceneManager::Current()->currentName() == "Mini-Test"; });
+    app.Frame(1.0f / 60, false);
+    EXPECT_EQ(recorder.names.size(), 4u);
+    Observer::Main().RemoveObserver(GameEventsConfig::OnPlayMiniGame, CallBackObsever(&recorder, &Recorder::OnLevelStart));
+}
+
+TEST_F(StartupFlow, StartUpAppliesTheStoredVolumeFrameCapAndRenderScale) {
+    Prefs::SetInt("FirstTimeOpen", 1);
+    Prefs::SetString("DataPlayer", R"({"appSetting":{"volume":0.3,"fps":30,"resolution":0.5}})");
+    DeviceSettings device;
+    DeviceSettings::Install(&device);
+    Audio::Mixer().SetMasterVolume(1);
+    Application app({.headless = true, .width = 270, .height = 480});
+    ShellBoot::Register(app);
+    app.scenes().LoadScene(0);
+    app.Frame(1.0f / 60, false);
+    EXPECT_FLOAT_EQ(Audio::Mixer().MasterVolume(), 0.3f);
+    EXPECT_EQ(device.TargetFrameRate(), 30);
+    EXPECT_FLOAT_EQ(device.RenderScale(), 0.5f);
+    // Later changes arrive through the settings and their topics.
+    GameSettingMgr::_FPS(90);
+    GameSettingMgr::_Resolution(0.8f);
+    EXPECT_EQ(device.TargetFrameRate(), 90);
+    EXPECT_FLOAT_EQ(device.RenderScale(), 0.8f);
+    app.Draw();
+    EXPECT_EQ(app.drawnWidth(), 216);  // 270 pixels at 80 %
+    DeviceSettings::Install(nullptr);
+    Audio::Mixer().SetMasterVolume(1);
+}
+
+TEST_F(StartupFlow, TheHourOfPlayCountStopsAtTheLimitInsteadOfWrapping) {
+    const auto now = std::chrono::system_clock::from_time_t(1'767'000'000);
+    Time::SetWallClock([now] { return now; });
+    std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const std::string hour = std::to_string(local.tm_hour) + ":";
+    constexpr int kMax = std::numeric_limits<int>::max();
+    for (auto [before, after] : {std::pair{5, 6}, std::pair{kMax - 1, kMax}, std::pair{kMax, kMax}}) {
+        SCOPED_TRACE(before);
+        Prefs::SetString("DataPlayer", R"({"timeplay":")" + hour + std::to_string(before) + R"("})");
+        Application app({.headless = true, .width = 270, .height = 480});
+        ShellBoot::Register(app);
+        app.scenes().LoadScene(0);
+        app.Frame(1.0f / 60, false);
+        const std::string stored = Prefs::GetString("DataPlayer", "");
+        EXPECT_NE(stored.find("\"timeplay\":\"" + hour + std::to_string(after) + "\""), std::string::npos) << stored;
+        RoutineRunner::Main().StopAll();
+        Tweens::KillAll();
+    }
+    Time::SetWallClock(nullptr);
 }
 
 }  // namespace

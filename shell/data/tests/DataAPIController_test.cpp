@@ -58,9 +58,10 @@ TEST_F(DataAPIControllerTest, FreshInstallReadsTheNewDocument) {
     api.OnInit([&] { ++called; });
     EXPECT_EQ(called, 1);
     EXPECT_EQ(DataAPIController::Instance(), &api);
-    EXPECT_EQ(api.Volume(), 0.0f);
-    EXPECT_EQ(api.FPS(), 0.0f);
-    EXPECT_EQ(api.Resolution(), 0.0f);
+    // Full volume, 60 frames per second, the native size: what the device does before any change.
+    EXPECT_EQ(api.Volume(), 1.0f);
+    EXPECT_EQ(api.FPS(), 60.0f);
+    EXPECT_EQ(api.Resolution(), 1.0f);
     EXPECT_FALSE(api.Vibrate());
     EXPECT_FALSE(api.TargetedAbs());
     EXPECT_TRUE(api.Sound());
