@@ -48,6 +48,7 @@ AppFlags ParseAppFlags(const std::vector<std::string>& args) {
                     f.error = "--size needs WxH, for example 540x960";
                 f.width = w;
                 f.height = h;
+                f.sizeGiven = true;
             }
         } else {
             f.error = "unknown option " + a;

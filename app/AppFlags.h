@@ -14,6 +14,7 @@ struct AppFlags {
     std::string contentDir;  // empty: look it up (see Content::Locate)
     std::optional<std::uint64_t> seed;
     int width = 540, height = 960;
+    bool sizeGiven = false;  // --size: otherwise a window opens at its remembered size
     bool help = false, version = false;
     bool noAds = false;
     std::string error;  // non-empty: bad command line

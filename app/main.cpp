@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <tuple>
 
 #include "app/AppFlags.h"
 #include "app/Composition.h"
@@ -9,6 +10,7 @@
 #include "platform/storage/Content.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/device/HeadlessDriver.h"
+#include "platform/device/WindowSize.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PrefsFile.h"
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
         options.headless = flags.headless;
         options.width = flags.width;
         options.height = flags.height;
+        if (!flags.headless && !flags.sizeGiven)
+            std::tie(options.width, options.height) = WindowSize::Stored(flags.width, flags.height);
         Application app(options);
         if (!app.Ok()) return 1;
         Composition composition(app, flags);

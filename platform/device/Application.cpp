@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include "platform/device/DeviceSettings.h"
+#include "platform/device/WindowSize.h"
 #include "platform/core/Log.h"
 #include "platform/routines/Routine.h"
 #include "platform/core/Time.h"
@@ -249,7 +250,12 @@ void Application::PumpEvents() {
                 break;
             }
             case SDL_KEYDOWN:
-                if (!ev.key.repeat) _events->KeyDown(MapKey(ev.key.keysym.sym));
+                if (ev.key.keysym.sym == SDLK_F11 && !ev.key.repeat && _sdl->window) {
+                    const bool full = SDL_GetWindowFlags(_sdl->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                    SDL_SetWindowFullscreen(_sdl->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                } else if (!ev.key.repeat) {
+                    _events->KeyDown(MapKey(ev.key.keysym.sym));
+                }
                 break;
             default: break;
         }
@@ -276,6 +282,12 @@ int Application::RunWindow() {
         double budget = 1.0 / std::max(1, fps);
         double spent = double(SDL_GetPerformanceCounter() - now) / double(freq);
         if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000));
+    }
+    // The size to open with next time; a full-screen window keeps the size it had before.
+    if (_sdl->window && !(SDL_GetWindowFlags(_sdl->window) & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(_sdl->window, &w, &h);
+        WindowSize::Store(w, h);
     }
     return 0;
 }
