@@ -1,5 +1,6 @@
 #include "Composition.h"
 
+#include "games/carrom/ui/CarromScenes.h"
 #include "games/checkers/ui/CheckersScenes.h"
 #include "games/connect_four/ui/ConnectFourScenes.h"
 #include "games/g2048/ui/G2048Scenes.h"
@@ -94,6 +95,7 @@ Composition::Composition(Application& app, const AppFlags& flags) : _impl(std::m
     tictactoe::RegisterTicTacToe(app);
 #endif
     checkers::RegisterCheckers(app);
+    carrom::RegisterCarromScenes(app);
     app.AddFrameHook([] { MainThreadQueue::Drain(); });
     app.scenes().LoadScene(0);
 }

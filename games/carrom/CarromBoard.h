@@ -29,8 +29,8 @@ struct BoardSpec {
     static constexpr float kSliderHalf = 1.3f;   // the striker's x range on a baseline
     static constexpr float kStep = 1.0f / 60.0f;
     static constexpr float kCoinMass = 0.4f;
-    static constexpr float kStrikerMass = 1.0f;
-    static constexpr float kDamping = 1.6f;
+    static constexpr float kStrikerMass = 0.5f;
+    static constexpr float kDamping = 3.6f;
     static constexpr float kCoinBounce = 0.85f;
     static constexpr float kRailBounce = 0.6f;
     static constexpr float kRestSpeed = 0.1f;

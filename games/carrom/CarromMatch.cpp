@@ -41,6 +41,15 @@ void CarromMatch::Start(const MatchConfig& config, Side first) {
     _timer = kOpenSeconds;
 }
 
+void CarromMatch::Stop() {
+    _phase = Phase::Idle;
+    _dragging = false;
+    _plan.reset();
+    _events.clear();
+    _endPending = false;
+    _board.SetStrikerActive(false);
+}
+
 void CarromMatch::Update(float dt) {
     if (_phase == Phase::Idle) return;
     _accumulator += std::clamp(dt, 0.0f, 0.25f);

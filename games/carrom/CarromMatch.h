@@ -63,6 +63,8 @@ class CarromMatch {
     static constexpr float kMoveSeconds = 3 * kShowSeconds;
 
     void Start(const MatchConfig& config, Side first);
+    // Back to no match (the menu).
+    void Stop();
     // Advances by whole physics steps; leftovers wait for the next frame.
     void Update(float dt);
     void FixedStep();

@@ -148,6 +148,15 @@ std::string HeadlessDriver::Execute(const std::string& rawLine) {
         if (!in) return "drag needs X1 Y1 X2 Y2 [SECONDS]";
         if (!(in >> s)) s = 0.3f;
         return Drag({x1, y1}, {x2, y2}, s);
+    } else if (cmd == "press" || cmd == "move" || cmd == "release") {
+        // A held pointer in steps, so a script can look at the screen mid-gesture.
+        float x, y;
+        in >> x >> y;
+        if (!in) return cmd + " needs X Y";
+        if (cmd == "press") _app.events().PointerDown(1, {x, y});
+        else if (cmd == "move") _app.events().PointerMove(1, {x, y});
+        else _app.events().PointerUp(1, {x, y});
+        RunFrames(1);
     } else if (cmd == "swipe") {
         Vec2 c = _app.canvasSize() / 2;
         Vec2 d = args == "left" ? Vec2(-400, 0) : args == "right" ? Vec2(400, 0) : args == "up" ? Vec2(0, -400)
