@@ -260,11 +260,16 @@ std::optional<DialogEndRequest> CarromMatch::TakeEndRequest() {
 }
 
 DialogEndRequest CarromMatch::EndRequest() const {
+    const bool byFouls = !_shots.empty() && _shots.back().result.byFouls;
+    return MakeEndCard(_referee, _names[0] == "You", byFouls);
+}
+
+DialogEndRequest MakeEndCard(const Referee& referee, bool humanVsComputer, bool byFouls) {
     DialogEndRequest request;
     request.typeShow = EnumDialogEndTypeShow::Text;
-    const auto& result = _shots.empty() ? ShotResult{} : _shots.back().result;
-    const Side winner = _referee.winner().value_or(Side::One);
-    const bool humanVsComputer = _names[0] == "You";
+    const Side winner = referee.winner().value_or(Side::One);
+    const std::array<std::string, 2> names =
+        humanVsComputer ? std::array<std::string, 2>{"You", "Computer"} : std::array<std::string, 2>{"Player 1", "Player 2"};
     if (humanVsComputer) {
         const bool won = winner == Side::One;
         request.endState = won ? EnumDialogEndState::WinReplay : EnumDialogEndState::Lose;
@@ -275,12 +280,8 @@ DialogEndRequest CarromMatch::EndRequest() const {
         request.title = winner == Side::One ? "PLAYER 1 WINS" : "PLAYER 2 WINS";
         request.txtShow = {winner == Side::One ? "Player 1 Win!" : "Player 2 Win!"};
     }
-    std::string line = Score(_names, _referee);
-    if (result.byFouls) {
-        const std::string& loser = _names[static_cast<int>(Other(winner))];
-        line = loser + " ran out of lives \xC2\xB7 " + line;
-    }
-    request.line = line;
+    request.line = Score(names, referee);
+    if (byFouls) request.line = names[static_cast<int>(Other(winner))] + " ran out of lives \xC2\xB7 " + request.line;
     return request;
 }
 

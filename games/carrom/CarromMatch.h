@@ -48,6 +48,10 @@ struct ShotRecord {
     ShotResult result;
 };
 
+// The end card, from the player's side: against the computer the human is player 1 ("YOU WIN!" or
+// "GAME OVER"); between two people the winner by seat. The line carries the coins credited.
+DialogEndRequest MakeEndCard(const Referee& referee, bool humanVsComputer, bool byFouls);
+
 struct AimView {
     bool active = false;  // a pull past the threshold is held
     Vec2 direction;       // where the shot would go (unit)
