@@ -57,7 +57,9 @@ void CarromArt::DrawTable(Renderer& r, Vec2 c, float u) {
 
     r.DrawShadow(frame, 0.12f * u, 0.25f * u, Color(0.1f, 0.05f, 0.0f, 0.45f));
     r.FillRoundedRect(frame, 0.12f * u, kRailWood);
-    DrawGrain(r, frame, true, 0.05f * u, kRailWoodLight.WithAlpha(0.55f), std::max(1.0f, 0.01f * u));
+    // Grain inside the rounded corners only.
+    const Rect grain{frame.x + 0.12f * u, frame.y, frame.w - 0.24f * u, frame.h};
+    DrawGrain(r, grain, true, 0.05f * u, kRailWoodLight.WithAlpha(0.55f), std::max(1.0f, 0.01f * u));
     // A lighter bevel on the rails' outer and inner edges.
     r.StrokeRoundedRect(frame, 0.12f * u, std::max(1.5f, 0.025f * u), Color::Hex(0x8C5A2E));
     const Rect lip{surface.x - 0.06f * u, surface.y - 0.06f * u, surface.w + 0.12f * u, surface.h + 0.12f * u};
