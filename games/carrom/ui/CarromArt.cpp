@@ -18,7 +18,7 @@ void DrawGrain(Renderer& r, const Rect& area, bool horizontal, float spacing, Co
         const float base = (static_cast<float>(i) + 0.5f) * spacing;
         const float phase = static_cast<float>((i * 37) % 11);
         const float amp = spacing * (0.25f + 0.05f * static_cast<float>((i * 13) % 5));
-        const int segments = 24;
+        const int segments = 14;
         Vec2 prev;
         for (int k = 0; k <= segments; ++k) {
             const float t = length * static_cast<float>(k) / segments;
@@ -59,7 +59,7 @@ void CarromArt::DrawTable(Renderer& r, Vec2 c, float u) {
     r.FillRoundedRect(frame, 0.12f * u, kRailWood);
     // Grain inside the rounded corners only.
     const Rect grain{frame.x + 0.12f * u, frame.y, frame.w - 0.24f * u, frame.h};
-    DrawGrain(r, grain, true, 0.05f * u, kRailWoodLight.WithAlpha(0.55f), std::max(1.0f, 0.01f * u));
+    DrawGrain(r, grain, true, 0.07f * u, kRailWoodLight.WithAlpha(0.55f), std::max(1.0f, 0.01f * u));
     // A lighter bevel on the rails' outer and inner edges.
     r.StrokeRoundedRect(frame, 0.12f * u, std::max(1.5f, 0.025f * u), Color::Hex(0x8C5A2E));
     const Rect lip{surface.x - 0.06f * u, surface.y - 0.06f * u, surface.w + 0.12f * u, surface.h + 0.12f * u};
