@@ -68,8 +68,8 @@ class PocketListener : public b2ContactListener {
 };
 
 struct CarromBoard::Impl {
+    PocketListener listener;  // outlives the world, which may report to it while it goes
     b2World world{b2Vec2(0, 0)};
-    PocketListener listener;
     b2Body* table = nullptr;
     b2Body* striker = nullptr;
     std::vector<b2Body*> coinBodies;  // by coin id; null once pocketed

@@ -100,6 +100,11 @@ CarromScene::CarromScene() : Scene(kSceneName) {
                                   {kMessageSize.x - 30, kMessageSize.y - 14}, {}, true);
     _redBox->SetActive(false);
 
+    _txtHint = style::AddLabel(*this, "TxtHint", "Drag back from the striker and let go to shoot",
+                               style::kFontSmall, Color::Hex(0xF6E7C8), {}, {}, true);
+    _txtHint->order = 5;
+    _txtHint->SetActive(false);
+
     _menu = Add<MenuPanel>();
     _menu->order = 10;
     _menu->computerButton()->AddListener([this] {
@@ -182,6 +187,9 @@ void CarromScene::Layout() {
     const float plaque = std::min(1.0f, rail * 0.95f / kMessageSize.y);
     _redBox->scale = {plaque * _redScale, plaque * _redScale};
 
+    _txtHint->anchor = {0, 0};
+    _txtHint->size = {board.w - 2 * rail, rail};
+
     const Rect bar = _layout.topBar();
     _topBar->position = {0, bar.y};
     _topBar->size = {size.x, bar.h};
@@ -245,6 +253,7 @@ void CarromScene::Update() {
                                _match.shooter() == side && !_match.over());
     }
     SyncSliders();
+    ShowHint();
     _btnPause->SetActive(playing && !_match.over());
     _menu->SetDifficulty(static_cast<int>(GameSettingMgr::_Difficulty));
     GameSettingMgr::_IsOnMenu = _menu->shown();
@@ -266,6 +275,20 @@ void CarromScene::SyncSliders() {
             if (std::abs(_slider[i]->value() - x) > 1e-4f) _slider[i]->SetValue(x, false);
         }
     }
+}
+
+void CarromScene::ShowHint() {
+    // Until a side has taken two shots of its own, its rail says how to shoot.
+    const Side side = _match.shooter();
+    int taken = 0;
+    for (const ShotRecord& shot : _match.shots()) taken += shot.shooter == side ? 1 : 0;
+    const bool top = side == Side::Two;
+    const bool show = _match.HumanToAim() && !_match.dragging() && taken < 2 && !(top && _redShown);
+    _txtHint->SetActive(show);
+    if (!show) return;
+    const Rect board = _layout.board();
+    const float rail = BoardSpec::kRail * _layout.unit();
+    _txtHint->position = {board.Center().x, top ? board.y + rail / 2 : board.y + board.h - rail / 2};
 }
 
 void CarromScene::HandleEvents() {

@@ -74,6 +74,7 @@ class CarromScene : public Scene, public ObserverReceiver {
     // A match in progress asks before it is left: the first press warns, a second within a moment leaves.
     bool ConfirmLeave();
     void SyncSliders();
+    void ShowHint();
 
     CarromMatch _match;
     MatchMode _mode;
@@ -93,6 +94,7 @@ class CarromScene : public Scene, public ObserverReceiver {
     float _bannerLeft = 0;
     Panel* _redBox = nullptr;
     Label* _txtMessage = nullptr;
+    Label* _txtHint = nullptr;  // on the shooter's rail for a player's first turns
     bool _redShown = false;
     float _redScale = 0;
     std::optional<DialogEndRequest> _pendingEnd;
