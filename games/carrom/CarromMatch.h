@@ -77,6 +77,8 @@ class CarromMatch {
     bool PointerDown(Vec2 p);
     void PointerMove(Vec2 p);
     void PointerUp(Vec2 p);
+    // The pull is dropped without a shot (a dialog came up under the finger).
+    void CancelPull() { _dragging = false; }
     // The placement slider: the striker moves along its baseline, clear of coins.
     void SlideStriker(float x);
     void AnswerRevive(bool accepted);

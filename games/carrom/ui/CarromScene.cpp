@@ -66,7 +66,8 @@ CarromScene::CarromScene() : Scene(kSceneName) {
     };
     _input->onBeginDrag = _input->onDrag = [this, toBoard](const PointerEvent& e) { _match.PointerMove(toBoard(e)); };
     _input->onPointerUp = _input->onEndDrag = [this, toBoard](const PointerEvent& e) {
-        if (!DialogInFront()) _match.PointerUp(toBoard(e));
+        if (DialogInFront()) _match.CancelPull();
+        else _match.PointerUp(toBoard(e));
     };
 
     for (int i = 0; i < 2; ++i) {
