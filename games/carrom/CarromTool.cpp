@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -50,6 +51,22 @@ bool FloatOption(const Options& o, const std::string& key, float& value) {
         return false;
     }
     value = *v;
+    return true;
+}
+
+// A whole number no larger than `max`, for seeds and counts.
+bool WholeOption(const Options& o, const std::string& key, std::uint64_t max, std::uint64_t& value) {
+    auto it = o.find(key);
+    if (it == o.end()) return true;
+    const std::string& text = it->second;
+    char* end = nullptr;
+    const unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+    if (text.empty() || text[0] == '-' || end != text.c_str() + text.size() || v > max) {
+        std::fprintf(stderr, "carrom: %s wants a whole number up to %llu, not '%s'\n", key.c_str(),
+                     static_cast<unsigned long long>(max), text.c_str());
+        return false;
+    }
+    value = v;
     return true;
 }
 
@@ -209,14 +226,12 @@ std::optional<Side> PlayDemo(std::uint64_t seed, int white, int black, bool prin
 }
 
 int RunMatch(const Options& o) {
-    float seedValue = 1;
-    if (!FloatOption(o, "--seed", seedValue) || seedValue < 0) return 2;
+    std::uint64_t seed = 1, countValue = 0;
+    if (!WholeOption(o, "--seed", UINT64_MAX, seed)) return 2;
     const auto white = ParseStrength(o, "--white");
     const auto black = ParseStrength(o, "--black");
     if (!white || !black) return 2;
-    float countValue = 0;
-    if (!FloatOption(o, "--count", countValue) || countValue < 0 || countValue > 100000) return 2;
-    const auto seed = static_cast<std::uint64_t>(seedValue);
+    if (!WholeOption(o, "--count", 100000, countValue)) return 2;
     const int count = static_cast<int>(countValue);
     const char* names[] = {"easy", "medium", "hard"};
     if (count == 0) {
