@@ -62,7 +62,7 @@ MenuPanel::MenuPanel() : Node("Menu") {
         _btnStrength[i] = style::AddButton(*_strengthRow, std::string("Btn") + kStrengthNames[i], kStrengthNames[i],
                                            style::ButtonKind::Secondary, kStrengthSize,
                                            {(static_cast<float>(i) - 1) * (kStrengthSize.x + 20), 0});
-        _btnStrength[i]->label()->style.size = style::kFontBody;
+        _btnStrength[i]->label()->style.size = 42;  // the three names at one size, "Medium" unshrunk
     }
     style::AddLabel(*_card, "TxtStrength", "Computer strength", style::kFontSmall, style::kTextSecondary,
                     {640, 50}, {0, top + 720});
