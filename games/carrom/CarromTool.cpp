@@ -70,9 +70,9 @@ bool WholeOption(const Options& o, const std::string& key, std::uint64_t max, st
     return true;
 }
 
-std::optional<std::vector<CoinPlacement>> ParseLayout(const std::string& spec) {
+std::optional<std::vector<CoinPlacement>> ParseLayout(const std::string& text) {
     std::vector<CoinPlacement> layout;
-    std::stringstream in(spec);
+    std::stringstream in(text);
     std::string entry;
     while (std::getline(in, entry, ';')) {
         if (entry.empty()) continue;
@@ -257,7 +257,7 @@ int RunMatch(const Options& o) {
 int RunCarromTool(const std::vector<std::string>& args) {
     if (args.empty() || args[0] == "--help") {
         std::printf(
-            "usage: quirkbox-tool carrom shot [--side 1|2] [--x X] [--angle DEG] [--power P] [--layout SPEC]\n"
+            "usage: quirkbox-tool carrom shot [--side 1|2] [--x X] [--angle DEG] [--power P] [--layout COINS]\n"
             "       quirkbox-tool carrom match [--seed S] [--white easy|medium|hard] [--black ...] [--count N] "
             "[--quiet]\n");
         return args.empty() ? 2 : 0;
