@@ -105,6 +105,22 @@ TEST(Referee, NineCoinsWinOnlyOnceTheRedIsOffTheBoard) {
     EXPECT_EQ(ref.winner(), Side::One);
 }
 
+TEST(Referee, EightCoinsThenTheRedWithTheNinthWinAtOnce) {
+    Referee ref;
+    ref.Start(false, Side::Two);
+    for (int i = 0; i < 8; ++i) {
+        ref.OnPocketed(CoinKind::Black);
+        ref.EndShot();
+    }
+    ASSERT_FALSE(ref.winner());
+    ref.OnPocketed(CoinKind::Red);
+    ref.OnPocketed(CoinKind::Black);
+    const ShotResult r = ref.EndShot();
+    EXPECT_EQ(r.red, RedChange::Waiting) << "the own coin of the same shot does not cover";
+    EXPECT_EQ(r.next, NextShot::MatchOver);
+    EXPECT_EQ(ref.winner(), Side::Two);
+}
+
 TEST(Referee, NineCoinsWinWhenTheOtherSideHoldsTheRed) {
     Referee ref;
     ref.Start(false, Side::Two);
