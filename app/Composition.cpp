@@ -1,6 +1,7 @@
 #include "Composition.h"
 
 #include "games/block_fit/ui/BlockFitScenes.h"
+#include "games/carrom/ui/CarromScenes.h"
 #include "games/checkers/ui/CheckersScenes.h"
 #include "games/connect_four/ui/ConnectFourScenes.h"
 #include "games/g2048/ui/G2048Scenes.h"
@@ -100,6 +101,7 @@ Composition::Composition(Application& app, const AppFlags& flags) : _impl(std::m
     word_search::RegisterWordSearchScenes(app);
     line_clear::RegisterLineClearScenes(app);
     block_fit::RegisterBlockFitScenes(app);
+    carrom::RegisterCarromScenes(app);
     app.AddFrameHook([] { MainThreadQueue::Drain(); });
     app.scenes().LoadScene(0);
 }

@@ -7,6 +7,9 @@
 #include "tools/IconTool.h"
 #include "tools/BlockFitTool.h"
 #include "tools/PrefsTool.h"
+#ifdef HAVE_QB_CARROM
+#include "games/carrom/CarromTool.h"
+#endif
 #ifdef HAVE_QB_SUDOKU
 #include "games/sudoku/SudokuTool.h"
 #endif
@@ -31,6 +34,9 @@ const Subcommand kSubcommands[] = {
     {"prefs", "print or change the stored key-value settings", qb::RunPrefsTool},
     {"icon", "draw the application icon into a PNG (icon SIZE FILE)", qb::RunIconTool},
     {"blockfit", "validate, solve and generate block-fit level packs", qb::RunBlockFitTool},
+#ifdef HAVE_QB_CARROM
+    {"carrom", "play one shot or a computer-against-computer match (shot, match)", qb::RunCarromTool},
+#endif
 #ifdef HAVE_QB_SUDOKU
     {"sudoku", "generate, validate, grade and solve Sudoku puzzles", qb::RunSudokuTool},
 #endif

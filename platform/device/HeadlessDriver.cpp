@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/device/DeviceSettings.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/core/Log.h"
 
 namespace qb {
@@ -76,6 +77,18 @@ void HeadlessDriver::Tap(Vec2 p) {
     RunFrames(1);
     _app.events().PointerUp(1, p);
     RunFrames(1);
+}
+
+void HeadlessDriver::TapNode(Node& node) {
+    // As a person would: a node scrolled out of its list is scrolled into view before the tap.
+    for (Node* up = node.parent(); up; up = up->parent()) {
+        if (auto* scroll = dynamic_cast<ScrollView*>(up)) {
+            scroll->ScrollToShow(node);
+            RunFrames(1);
+            break;
+        }
+    }
+    Tap(node.WorldCenter());
 }
 
 Node* HeadlessDriver::FindVisible(const std::string& suffix) const {
@@ -149,12 +162,12 @@ std::string HeadlessDriver::Execute(const std::string& rawLine) {
         if (auto e = needArgs(); !e.empty()) return e;
         Node* n = FindVisible(args);
         if (!n) return "no visible node " + args;
-        Tap(n->WorldCenter());
+        TapNode(*n);
     } else if (cmd == "tap-text") {
         if (auto e = needArgs(); !e.empty()) return e;
         Node* n = FindLabel(args);
         if (!n) return "no visible label \"" + args + "\"";
-        Tap(n->WorldCenter());
+        TapNode(*n);
     } else if (cmd == "tapat") {
         float x, y;
         in >> x >> y;
@@ -166,6 +179,15 @@ std::string HeadlessDriver::Execute(const std::string& rawLine) {
         if (!in) return "drag needs X1 Y1 X2 Y2 [SECONDS]";
         if (!(in >> s)) s = 0.3f;
         return Drag({x1, y1}, {x2, y2}, s);
+    } else if (cmd == "press" || cmd == "move" || cmd == "release") {
+        // A held pointer in steps, so a script can look at the screen mid-gesture.
+        float x, y;
+        in >> x >> y;
+        if (!in) return cmd + " needs X Y";
+        if (cmd == "press") _app.events().PointerDown(1, {x, y});
+        else if (cmd == "move") _app.events().PointerMove(1, {x, y});
+        else _app.events().PointerUp(1, {x, y});
+        RunFrames(1);
     } else if (cmd == "swipe") {
         Vec2 c = _app.canvasSize() / 2;
         Vec2 d = args == "left" ? Vec2(-400, 0) : args == "right" ? Vec2(400, 0) : args == "up" ? Vec2(0, -400)

@@ -27,6 +27,7 @@ public:
 
     void RunFrames(int frames);
     void Tap(Vec2 canvas);
+    void TapNode(Node& node);
     Node* FindVisible(const std::string& pathSuffix) const;
     Node* FindLabel(const std::string& text) const;
     std::string DumpJson() const;

@@ -18,8 +18,10 @@ float ScrollView::MaxScroll() const { return std::max(0.0f, contentHeight - size
 void ScrollView::SetScrollY(float y) { _scroll = std::clamp(y, 0.0f, MaxScroll()); }
 
 void ScrollView::ScrollToShow(const Node& child) {
-    float top = child.position.y - child.pivot.y * child.size.y;
-    float bottom = top + child.size.y;
+    // Any node inside the content, however deep: measured against the content on the canvas.
+    LayoutTree();
+    const Rect bounds = child.WorldBounds(), content = _content->WorldBounds();
+    const float top = bounds.y - content.y, bottom = top + bounds.h;
     if (top < _scroll) SetScrollY(top);
     else if (bottom > _scroll + size.y) SetScrollY(bottom - size.y);
 }

@@ -15,7 +15,7 @@ public:
     float scrollY() const { return _scroll; }
     void SetScrollY(float y);
     float MaxScroll() const;
-    void ScrollToShow(const Node& child);
+    void ScrollToShow(const Node& child);  // any node inside the content
 
     void BeginDrag(const PointerEvent& e) override;
     void Drag(const PointerEvent& e) override;

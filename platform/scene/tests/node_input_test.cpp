@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/scene/EventSystem.h"
 #include "platform/scene/SceneManager.h"
@@ -192,6 +193,41 @@ TEST(SceneManager, LoadsCompleteOnALaterFrameAndKeepThePersistentLayer) {
     auto missing = scenes.LoadScene("Nope");
     EXPECT_TRUE(missing->failed);
     EXPECT_FALSE(missing->isDone);
+}
+
+}  // namespace
+}  // namespace qb
+
+namespace qb {
+namespace {
+
+TEST(ScrollView, ScrollsToShowANodeNestedDeepInItsContent) {
+    Node root{"Canvas"};
+    root.pivot = {0, 0};
+    root.size = {1080, 1920};
+    auto* scroll = root.Add<ScrollView>("List");
+    scroll->anchor = {0, 0};
+    scroll->pivot = {0, 0};
+    scroll->position = {0, 0};
+    scroll->size = {1080, 1000};
+    scroll->contentHeight = 3000;
+    auto* tile = scroll->content()->Add<Node>("Tile");
+    tile->anchor = {0, 0};
+    tile->pivot = {0, 0};
+    tile->position = {0, 2400};
+    tile->size = {400, 400};
+    auto* label = tile->Add<Node>("Label");
+    label->anchor = {0, 0};
+    label->pivot = {0, 0};
+    label->position = {0, 300};
+    label->size = {400, 80};
+    root.LayoutTree();
+    scroll->ScrollToShow(*label);
+    root.LayoutTree();
+    const Rect shown = label->WorldBounds(), view = scroll->WorldBounds();
+    EXPECT_GE(shown.y, view.y);
+    EXPECT_LE(shown.y + shown.h, view.y + view.h + 0.5f);
+    EXPECT_NEAR(scroll->scrollY(), 2400 + 300 + 80 - 1000, 0.5f);
 }
 
 }  // namespace

@@ -1,0 +1,427 @@
+#include "games/carrom/ui/CarromScene.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "games/carrom/ui/BoardView.h"
+#include "games/carrom/ui/CarromArt.h"
+#include "games/carrom/ui/MenuPanel.h"
+#include "games/carrom/ui/SidePanel.h"
+#include "platform/audio/AudioSynth.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/device/DeviceSettings.h"
+#include "shell/boot/LoadingSceneMgr.h"
+#include "shell/boot/ShellServices.h"
+#include "shell/bus/GameEventsConfig.h"
+#include "shell/bus/Observer.h"
+#include "shell/data/GameSettingMgr.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shell/sound/SoundMgr.h"
+#include "shell/style/Style.h"
+
+namespace qb::carrom {
+namespace {
+
+constexpr Vec2 kBannerSize{660, 120};
+constexpr Vec2 kMessageSize{460, 84};
+constexpr float kMessageGrowSeconds = 0.25f;
+
+void PlayClick() {
+    if (auto* sound = SoundMgr::Instance()) sound->OnPlayClickSound();
+}
+
+void Play(const AudioClipPtr& clip, float volume) {
+    if (auto* sound = SoundMgr::Instance(); sound && volume > 0.01f) sound->OnPlayEffectSound(clip, volume);
+}
+
+bool DialogInFront() {
+    auto* dialogs = DialogManager::Instance();
+    return dialogs && dialogs->CurrentDialog();
+}
+
+void Place(Node& node, const Rect& rect) {
+    node.anchor = {0, 0};
+    node.pivot = {0.5f, 0.5f};
+    node.position = rect.Center();
+    node.size = {rect.w, rect.h};
+}
+
+}  // namespace
+
+CarromScene::CarromScene() : Scene(kSceneName) {
+    style::AddBackground(*this);
+
+    _board = Add<BoardView>(_match);
+    _board->anchor = _board->pivot = {0, 0};
+
+    _input = Add<Node>("BoardInput");
+    _input->anchor = _input->pivot = {0, 0};
+    _input->interactive = true;
+    _input->order = 1;
+    auto toBoard = [this](const PointerEvent& e) { return _layout.ToBoard(e.position); };
+    _input->onPointerDown = [this, toBoard](const PointerEvent& e) {
+        if (!DialogInFront()) _match.PointerDown(toBoard(e));
+    };
+    _input->onBeginDrag = _input->onDrag = [this, toBoard](const PointerEvent& e) { _match.PointerMove(toBoard(e)); };
+    _input->onPointerUp = _input->onEndDrag = [this, toBoard](const PointerEvent& e) {
+        if (DialogInFront()) _match.CancelPull();
+        else _match.PointerUp(toBoard(e));
+    };
+
+    for (int i = 0; i < 2; ++i) {
+        const Side side = i == 0 ? Side::One : Side::Two;
+        _slider[i] = Add<Slider>(i == 0 ? "SliderPlayer1" : "SliderPlayer2");
+        _slider[i]->minValue = -BoardSpec::kSliderHalf;
+        _slider[i]->maxValue = BoardSpec::kSliderHalf;
+        _slider[i]->trackColor = Color::Hex(0xC9A77A);
+        _slider[i]->fillColor = Color::Hex(0xC9A77A);
+        _slider[i]->handleColor = style::kSurface;
+        _slider[i]->order = 2;
+        _slider[i]->SetActive(false);
+        _slider[i]->onValueChanged = [this, side](float x) {
+            if (_match.shooter() == side) _match.SlideStriker(x);
+        };
+        _panel[i] = Add<SidePanel>(i == 0 ? "PanelPlayer1" : "PanelPlayer2", side);
+        _panel[i]->order = 2;
+    }
+
+    _banner = Add<Panel>("Banner", Color(0.12f, 0.08f, 0.05f, 0.82f), kBannerSize.y / 2);
+    _banner->size = kBannerSize;
+    _banner->order = 6;
+    _txtBanner = style::AddLabel(*_banner, "TxtFloating", "", style::kFontHeading, style::kTextOnAccent,
+                                 {kBannerSize.x - 40, kBannerSize.y - 20}, {}, true);
+    _banner->SetActive(false);
+
+    _redBox = Add<Panel>("MessageBox", Color::Hex(0xB3261E), kMessageSize.y / 2);
+    _redBox->size = kMessageSize;
+    _redBox->order = 6;
+    _txtMessage = style::AddLabel(*_redBox, "TxtMessage", "", style::kFontBody, style::kTextOnAccent,
+                                  {kMessageSize.x - 30, kMessageSize.y - 14}, {}, true);
+    _redBox->SetActive(false);
+
+    _txtHint = style::AddLabel(*this, "TxtHint", "Drag back from the striker and let go to shoot",
+                               style::kFontSmall, Color::Hex(0xF6E7C8), {}, {}, true);
+    _txtHint->order = 5;
+    _txtHint->SetActive(false);
+
+    _menu = Add<MenuPanel>();
+    _menu->order = 10;
+    _menu->computerButton()->AddListener([this] {
+        PlayClick();
+        OnPlay({true, static_cast<int>(GameSettingMgr::_Difficulty)});
+    });
+    _menu->twoPlayersButton()->AddListener([this] {
+        PlayClick();
+        OnPlay({false, static_cast<int>(GameSettingMgr::_Difficulty)});
+    });
+    for (int i = 0; i < 3; ++i) {
+        _menu->strengthButton(i)->AddListener([i] {
+            PlayClick();
+            GameSettingMgr::_Difficulty = static_cast<Difficulty>(i);
+        });
+    }
+
+    _topBar = Add<Node>("TopBar");
+    _topBar->anchor = _topBar->pivot = {0, 0};
+    _topBar->order = 20;
+    _btnBack = style::AddIconButton(*_topBar, "BtnBack", style::Icon::Back, {});
+    _btnBack->anchor = {0, 0.5f};
+    _btnBack->AddListener([this] { OnClickBack(); });
+    _btnHome = style::AddIconButton(*_topBar, "BtnHome", style::Icon::Home, {});
+    _btnHome->anchor = {1, 0.5f};
+    _btnHome->AddListener([this] { OnClickHome(); });
+    _btnPause = style::AddIconButton(*_topBar, "BtnPause", style::Icon::Pause, {});
+    _btnPause->anchor = {1, 0.5f};
+    _btnPause->AddListener([this] { OnClickPause(); });
+    _title = style::AddLabel(*_topBar, "Title", kHubTitle, style::kFontHeading, style::kTextPrimary, {500, 100},
+                             {}, true);
+
+    _clipShot = SynthesizeClip(UiSound::Whoosh);
+    _clipHit = SynthesizeClip(UiSound::Click);
+    _clipPocket = SynthesizeClip(UiSound::Pop);
+    _clipFoul = SynthesizeClip(UiSound::FailBuzz);
+    _clipRail = SynthesizeClip(UiSound::PieceDrop);
+}
+
+CarromScene::~CarromScene() {
+    GameSettingMgr::_IsOnMenu = false;
+    if (_subscribed)
+        Observer::Main().RemoveObserver(GameEventsConfig::OnReplayMiniGame,
+                                        CallBackObsever(this, &CarromScene::OnLevelReplay));
+}
+
+void CarromScene::Start() {
+    Observer::Main().AddObserver(GameEventsConfig::OnReplayMiniGame,
+                                 CallBackObsever(this, &CarromScene::OnLevelReplay));
+    _subscribed = true;
+    if (auto* events = EventSystem::Current()) _keys = events->OnKey([this](Key key) { return OnKey(key); });
+    ShellServices::Ads().SetBannerView(true);
+    GameSettingMgr::_IsOnMenu = true;
+    if (s_replay) {
+        const MatchMode mode = *s_replay;
+        s_replay.reset();
+        OnPlay(mode);
+    }
+}
+
+void CarromScene::Layout() {
+    const SafeAreaInsets& safe = DeviceSettings::Current().SafeArea();
+    _layout = BoardLayout::Compute(size, {safe.top, safe.bottom + kBannerReserve});
+    _board->size = size;
+    _board->position = {};
+    _board->SetLayout(_layout);
+    _input->size = size;
+    _input->position = {};
+    for (int i = 0; i < 2; ++i) {
+        Rect slider = _layout.slider(i);
+        // The track a little inset, so the handle's centre meets the baseline's ends.
+        Place(*_slider[i], {slider.x, slider.y + slider.h * 0.25f, slider.w, slider.h * 0.5f});
+        Place(*_panel[i], _layout.panel(i));
+    }
+    const Rect board = _layout.board();
+    _banner->anchor = _redBox->anchor = {0, 0};
+    _banner->position = board.Center();
+    const float rail = BoardSpec::kRail * _layout.unit();
+    _redBox->position = {board.Center().x, board.y + rail / 2};
+    const float plaque = std::min(1.0f, rail * 0.95f / kMessageSize.y);
+    _redBox->scale = {plaque * _redScale, plaque * _redScale};
+
+    _txtHint->anchor = {0, 0};
+    _txtHint->size = {board.w - 2 * rail, rail};
+
+    const Rect bar = _layout.topBar();
+    _topBar->position = {0, bar.y};
+    _topBar->size = {size.x, bar.h};
+    const float inset = BoardLayout::kMargin + style::kIconButton / 2;
+    _btnBack->position = {inset, 0};
+    _btnHome->position = {-inset, 0};
+    _btnPause->position = {-inset - style::kIconButton - style::kSpacingSmall, 0};
+}
+
+void CarromScene::OnPlay(MatchMode mode) {
+    if (_match.started() && !_match.over()) return;
+    _mode = mode;
+    GameSettingMgr::_IsWithAI = mode.vsComputer;
+    GameSettingMgr::_Difficulty = static_cast<Difficulty>(std::clamp(mode.difficulty, 0, 2));
+    GameSettingMgr::GameType = mode.vsComputer ? "Computer" : "TwoPlayers";
+    MatchConfig config;
+    config.vsComputer = mode.vsComputer;
+    config.difficulty = {mode.difficulty, mode.difficulty};
+    config.seed = static_cast<std::uint64_t>(Random::Range(1, INT_MAX));
+    // A fair coin decides who breaks.
+    const Side first = Random::Range(0, 2) == 0 ? Side::One : Side::Two;
+    _match.Start(config, first);
+    _pendingEnd.reset();
+    _confirmLeft = 0;
+    ShowRedMessage(false);
+    _menu->Slide(false);
+    GameSettingMgr::_IsOnMenu = false;
+    Log::Info("CarromScene", std::string("match ") + (mode.vsComputer ? "against the computer" : "for two players"));
+}
+
+void CarromScene::Update() {
+    const float dt = Time::deltaTime();
+    if (!DialogInFront()) _match.Update(dt);
+    HandleEvents();
+    if (auto request = _match.TakeEndRequest()) {
+        _pendingEnd = std::move(request);
+        _endDelay = kEndDelay;
+    }
+    if (_pendingEnd) {
+        _endDelay -= Time::unscaledDeltaTime();
+        if (_endDelay <= 0) ShowEndDialog();
+    }
+
+    if (_bannerLeft > 0) {
+        _bannerLeft -= dt;
+        if (_bannerLeft <= 0) _banner->SetActive(false);
+    }
+    const float grow = dt / kMessageGrowSeconds;
+    _redScale = std::clamp(_redScale + (_redShown ? grow : -grow), 0.0f, 1.0f);
+    _redBox->SetActive(_redScale > 0);
+    const float plaque = std::min(1.0f, BoardSpec::kRail * _layout.unit() * 0.95f / kMessageSize.y);
+    _redBox->scale = {plaque * _redScale, plaque * _redScale};
+    if (_confirmLeft > 0) _confirmLeft -= Time::unscaledDeltaTime();
+
+    const bool playing = _match.started();
+    for (int i = 0; i < 2; ++i) {
+        const Side side = i == 0 ? Side::One : Side::Two;
+        _panel[i]->SetActive(playing);
+        if (playing)
+            _panel[i]->Refresh(_match.Name(side), _match.referee().side(side),
+                               _match.shooter() == side && !_match.over());
+    }
+    SyncSliders();
+    ShowHint();
+    _btnPause->SetActive(playing && !_match.over());
+    _menu->SetDifficulty(static_cast<int>(GameSettingMgr::_Difficulty));
+    GameSettingMgr::_IsOnMenu = _menu->shown();
+
+    if (_leaving && _menu->hiddenFully()) {
+        _leaving = false;
+        Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
+    }
+}
+
+void CarromScene::SyncSliders() {
+    for (int i = 0; i < 2; ++i) {
+        const Side side = i == 0 ? Side::One : Side::Two;
+        const bool show = _match.HumanToAim() && _match.shooter() == side && !_match.dragging();
+        // While the finger pulls, the slider is out of the way.
+        _slider[i]->SetActive(show);
+        if (show) {
+            const float x = _match.board().strikerPosition().x;
+            if (std::abs(_slider[i]->value() - x) > 1e-4f) _slider[i]->SetValue(x, false);
+        }
+    }
+}
+
+void CarromScene::ShowHint() {
+    // Until a side has taken two shots of its own, its rail says how to shoot.
+    const Side side = _match.shooter();
+    int taken = 0;
+    for (const ShotRecord& shot : _match.shots()) taken += shot.shooter == side ? 1 : 0;
+    const bool top = side == Side::Two;
+    const bool show = _match.HumanToAim() && !_match.dragging() && taken < 2 && !(top && _redShown);
+    _txtHint->SetActive(show);
+    if (!show) return;
+    const Rect board = _layout.board();
+    const float rail = BoardSpec::kRail * _layout.unit();
+    _txtHint->position = {board.Center().x, top ? board.y + rail / 2 : board.y + board.h - rail / 2};
+}
+
+void CarromScene::HandleEvents() {
+    for (const MatchEvent& e : _match.TakeEvents()) {
+        switch (e.kind) {
+            case MatchEvent::Kind::Banner: ShowBanner(e.text); break;
+            case MatchEvent::Kind::RedMessage:
+                _txtMessage->SetText(e.text);
+                ShowRedMessage(true);
+                break;
+            case MatchEvent::Kind::HideRedMessage: ShowRedMessage(false); break;
+            case MatchEvent::Kind::Shot: Play(_clipShot, 0.8f); break;
+            case MatchEvent::Kind::Hit: Play(_clipHit, e.volume); break;
+            case MatchEvent::Kind::RailHit: Play(_clipRail, 0.25f); break;
+            case MatchEvent::Kind::Pocketed: Play(_clipPocket, 0.9f); break;
+            case MatchEvent::Kind::Foul:
+                Play(_clipFoul, 0.7f);
+                ShowBanner(e.text);
+                break;
+            case MatchEvent::Kind::ReviveOffer: OfferRevive(); break;
+            case MatchEvent::Kind::Ended: break;
+        }
+    }
+}
+
+void CarromScene::ShowBanner(const std::string& text) {
+    _txtBanner->SetText(text);
+    _banner->SetActive(true);
+    // Every banner gets its own full second, also one shown again before the last one went.
+    _bannerLeft = kBannerSeconds;
+}
+
+void CarromScene::ShowRedMessage(bool show) {
+    _redShown = show;
+}
+
+void CarromScene::OfferRevive() {
+    auto* dialogs = DialogManager::Instance();
+    if (!dialogs) {
+        _match.AnswerRevive(false);
+        return;
+    }
+    DialogReviveParam param;
+    param._callbackDone = [this, life = ReceiverLife()] {
+        if (!life.expired()) _match.AnswerRevive(true);
+    };
+    param._callbackCancel = [this, life = ReceiverLife()] {
+        if (!life.expired()) _match.AnswerRevive(false);
+    };
+    dialogs->ShowDialog(DialogIndex::DialogRevive, param);
+}
+
+void CarromScene::ShowEndDialog() {
+    const DialogEndRequest request = *_pendingEnd;
+    _pendingEnd.reset();
+    Log::Info("CarromScene", "match over: " + request.title + " (" + request.line + ")");
+    auto* dialogs = DialogManager::Instance();
+    if (!dialogs) return;
+    DialogEndParam param;
+    param.typeShow = request.typeShow;
+    param.endState = request.endState;
+    param.txtShow = request.txtShow;
+    param.title = request.title;
+    param.line = request.line;
+    dialogs->ShowDialog(DialogIndex::DialogEnd, param);
+}
+
+bool CarromScene::ConfirmLeave() {
+    if (_confirmLeft > 0) {
+        _confirmLeft = 0;
+        return true;
+    }
+    _confirmLeft = kConfirmSeconds;
+    ShowBanner("Press again to leave the match");
+    _bannerLeft = kConfirmSeconds;
+    return false;
+}
+
+void CarromScene::BackToMenu() {
+    _match.Stop();
+    _pendingEnd.reset();
+    _banner->SetActive(false);
+    _bannerLeft = 0;
+    ShowRedMessage(false);
+    _menu->Slide(true);
+}
+
+void CarromScene::LeaveToHub() {
+    if (_leaving) return;
+    _leaving = true;
+    // From the menu the slide-out plays first; Update notifies once it has.
+    _menu->Slide(false);
+}
+
+void CarromScene::OnClickBack() {
+    PlayClick();
+    if (_leaving) return;
+    if (!_match.started()) {
+        LeaveToHub();
+        return;
+    }
+    if (_match.over() || ConfirmLeave()) BackToMenu();
+}
+
+void CarromScene::OnClickHome() {
+    PlayClick();
+    if (_leaving) return;
+    if (_match.started() && !_match.over() && !ConfirmLeave()) return;
+    if (_match.started()) {
+        Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
+        return;
+    }
+    LeaveToHub();
+}
+
+void CarromScene::OnClickPause() {
+    PlayClick();
+    if (auto* dialogs = DialogManager::Instance()) dialogs->ShowDialog(DialogIndex::DialogPause);
+}
+
+void CarromScene::OnLevelReplay(const ObserverParam*) {
+    // Replay goes straight into the same kind of match; from the menu it simply opens the menu again.
+    if (_match.started()) s_replay = _mode;
+    if (auto* loader = LoadingSceneMgr::Instance()) loader->LoadSceneByName(kSceneName, {});
+}
+
+bool CarromScene::OnKey(Key key) {
+    if (key != Key::Back || !ActiveInHierarchy() || DialogInFront()) return false;
+    if (!_match.started()) OnClickBack();
+    else if (_match.over()) BackToMenu();
+    else OnClickPause();
+    return true;
+}
+
+}  // namespace qb::carrom

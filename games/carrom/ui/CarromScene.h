@@ -1,0 +1,109 @@
+#pragma once
+// The Carrom screen: the table with its two placement sliders and side panels, the top bar (back, home,
+// pause), the turn banner and the red's message, and the menu over it all when the screen opens. It feeds
+// the pointer to CarromMatch in board units, plays its sounds, opens the revive offer and the end card,
+// and answers "levelreplay" by reloading itself straight into the same kind of match.
+#include <optional>
+#include <string>
+
+#include "games/carrom/CarromMatch.h"
+#include "games/carrom/ui/BoardLayout.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/scene/EventSystem.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Slider.h"
+#include "shell/bus/ObserverReceiver.h"
+
+namespace qb {
+class ObserverParam;
+}
+
+namespace qb::carrom {
+
+class BoardView;
+class MenuPanel;
+class SidePanel;
+
+// What Replay starts again without the menu.
+struct MatchMode {
+    bool vsComputer = true;
+    int difficulty = 1;
+};
+
+class CarromScene : public Scene, public ObserverReceiver {
+  public:
+    static constexpr const char* kSceneName = "Mini-Carrom";
+    static constexpr const char* kHubTitle = "Carrom";
+    static constexpr float kBannerReserve = 170;   // the ad banner strip at the bottom
+    static constexpr float kBannerSeconds = 1.0f;  // the turn banner's time on screen
+    static constexpr float kEndDelay = 1.0f;       // the final position alone before the end card
+    static constexpr float kConfirmSeconds = 2.5f;
+
+    CarromScene();
+    ~CarromScene() override;
+    const char* TypeName() const override { return "Scene"; }
+
+    void Start() override;
+    void Update() override;
+    void Layout() override;
+
+    void OnPlay(MatchMode mode);
+    void OnClickBack();
+    void OnClickHome();
+    void OnClickPause();
+    void OnLevelReplay(const ObserverParam* param);
+    bool OnKey(Key key);
+
+    const CarromMatch& match() const { return _match; }
+    const BoardLayout& layout() const { return _layout; }
+
+    // The mode the next opening of the screen starts at once (set by Replay).
+    static inline std::optional<MatchMode> s_replay;
+
+  private:
+    void HandleEvents();
+    void ShowBanner(const std::string& text);
+    void ShowRedMessage(bool show);
+    void ShowEndDialog();
+    void OfferRevive();
+    void BackToMenu();
+    void LeaveToHub();
+    // A match in progress asks before it is left: the first press warns, a second within a moment leaves.
+    bool ConfirmLeave();
+    void SyncSliders();
+    void ShowHint();
+
+    CarromMatch _match;
+    MatchMode _mode;
+    BoardLayout _layout;
+    BoardView* _board = nullptr;
+    Node* _input = nullptr;
+    Slider* _slider[2] = {};
+    SidePanel* _panel[2] = {};
+    MenuPanel* _menu = nullptr;
+    Node* _topBar = nullptr;
+    Button* _btnBack = nullptr;
+    Button* _btnHome = nullptr;
+    Button* _btnPause = nullptr;
+    Label* _title = nullptr;
+    Panel* _banner = nullptr;
+    Label* _txtBanner = nullptr;
+    float _bannerLeft = 0;
+    Panel* _redBox = nullptr;
+    Label* _txtMessage = nullptr;
+    Label* _txtHint = nullptr;  // on the shooter's rail for a player's first turns
+    bool _redShown = false;
+    float _redScale = 0;
+    std::optional<DialogEndRequest> _pendingEnd;
+    float _endDelay = 0;
+    float _confirmLeft = 0;
+    bool _leaving = false;
+    bool _subscribed = false;
+    KeySubscription _keys;
+    AudioClipPtr _clipShot, _clipHit, _clipPocket, _clipFoul, _clipRail;
+};
+
+}  // namespace qb::carrom
