@@ -29,6 +29,7 @@ std::vector<Seat> GameMaster::seats() const {
 
 bool GameMaster::OnPlay(TokenMotion motion) {
     _endTaken = false;
+    ++_generation;
     if (!_tokens.Init(SelectedTokens, SelectedTokenPlayers, motion) || SelectedTokens.empty()) {
         _tokens.Clear();
         _turns.Init({});
@@ -41,6 +42,7 @@ bool GameMaster::OnPlay(TokenMotion motion) {
 }
 
 void GameMaster::Stop() {
+    ++_generation;
     _turns.Stop();
     _tokens.Clear();
     _dice.Reset();
@@ -75,7 +77,7 @@ DialogEndRequest GameMaster::EndRequestFor(TokenType winner, const std::vector<S
         for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         request.title = upper + " WINS";
     }
-    request.line = colour + " home first · " + std::to_string(turns) + " turns";
+    request.line = "Home first in " + std::to_string(turns) + " turns";
     return request;
 }
 

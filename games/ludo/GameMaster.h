@@ -46,6 +46,8 @@ class GameMaster {
     const TurnManager& turns() const { return _turns; }
     OpponentController& opponent() { return _opponent; }
     bool playing() const { return _playing; }
+    // Changes whenever the tokens are made anew or cleared, so views never hold on to old ones.
+    int generation() const { return _generation; }
 
   private:
     Board _board;
@@ -56,6 +58,7 @@ class GameMaster {
     TurnManager _turns;
     bool _playing = false;
     bool _endTaken = false;
+    int _generation = 0;
 };
 
 }  // namespace qb::ludo
