@@ -14,6 +14,7 @@
 #include "shell/bus/Observer.h"
 #include "shell/data/GameSettingMgr.h"
 #include "shell/dialogs/DialogManager.h"
+#include "shell/dialogs/DialogPause.h"
 #include "shell/sound/SoundMgr.h"
 #include "shell/style/Style.h"
 
@@ -185,7 +186,14 @@ void LudoScene::OnLevelReplay(const ObserverParam*) {
 }
 
 bool LudoScene::OnKey(Key key) {
-    if (key != Key::Back || !ActiveInHierarchy() || DialogInFront()) return false;
+    if (key != Key::Back || !ActiveInHierarchy()) return false;
+    if (auto* dialogs = DialogManager::Instance(); dialogs && dialogs->CurrentDialog()) {
+        // The pause dialog in front answers the back key with Continue.
+        auto* pause = dynamic_cast<DialogPause*>(dialogs->CurrentDialog());
+        if (!pause) return false;
+        pause->ContinueButton()->Click({});
+        return true;
+    }
     if (_question->showing()) {
         _question->No();
     } else if (_game.playing()) {
