@@ -13,7 +13,7 @@ namespace qb::ludo {
 // Speeds in cells per second; the hop swells the token by up to this factor at its middle.
 struct TokenMotion {
     float moveForwardSpeed = 7.5f;
-    float returnSpeed = 24;
+    float returnSpeed = 16;
     float moveScaleFactor = 0.35f;
 };
 

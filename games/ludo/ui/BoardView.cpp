@@ -167,7 +167,7 @@ void BoardView::DrawYards(Renderer& r) const {
         }
         if (lit && type == _game.turns().current()) {
             const float pulse = 0.5f + 0.5f * std::sin(_clock * 5);
-            r.StrokeRoundedRect({y.x + c * 0.12f, y.y + c * 0.12f, y.w - c * 0.24f, y.h - c * 0.24f}, c * 0.5f,
+            r.StrokeRoundedRect({y.x + c * 0.2f, y.y + c * 0.2f, y.w - c * 0.4f, y.h - c * 0.4f}, c * 0.5f,
                                 c * (0.16f + 0.1f * pulse), Color::White().WithAlpha(0.6f + 0.4f * pulse));
         }
     }

@@ -256,10 +256,17 @@ void LudoScene::HandleEvents() {
     for (const LudoEvent& e : events) {
         _board->OnEvent(e);
         switch (e.kind) {
-            case LudoEvent::Kind::RollStarted: PlayEffect(_diceClip, 0.7f); break;
+            case LudoEvent::Kind::RollStarted:
+                PlayEffect(_diceClip, 0.7f);
+                _lastNews.clear();
+                break;
             case LudoEvent::Kind::Hop: PlayEffect(_hopClip, 0.35f); break;
-            case LudoEvent::Kind::Captured: PlayEffect(_captureClip, 0.8f); break;
-            case LudoEvent::Kind::TurnStarted: _lastNews.clear(); break;
+            case LudoEvent::Kind::Captured:
+                PlayEffect(_captureClip, 0.8f);
+                if (e.token && e.other)
+                    Log::Info("LudoScene", std::string(ColourName(e.other->type())) + " captures " +
+                                               ColourName(e.token->type()) + " " + std::to_string(e.token->spot() + 1));
+                break;
             case LudoEvent::Kind::SixThreeTimes:
                 _lastNews = std::string("Three sixes! ") + ColourName(e.colour) + " loses the turn";
                 break;
