@@ -36,3 +36,29 @@ TEST(LudoSetup, CameraSizeAndBackgroundFollowTheScreenShape) {
 
 }  // namespace
 }  // namespace qb::ludo
+
+#include "games/ludo/ScreenOrnament.h"
+
+namespace qb::ludo {
+namespace {
+
+TEST(ScreenOrnament, WaitsAtLeastSixToTwelveAndPicksTheMoveByTheWait) {
+    Rng rng(5);
+    ScreenOrnament ornament(rng, 1, 3);  // raised to 6 and 12
+    EXPECT_EQ(ornament.minSeconds(), 6);
+    EXPECT_EQ(ornament.maxSeconds(), 12);
+    EXPECT_EQ(ornament.Update(11.9f), ScreenOrnament::Trigger::None);
+    int fired = 0;
+    for (int i = 0; i < 50; ++i) {
+        const ScreenOrnament::Trigger t = ornament.Update(ornament.wait() + 0.01f);
+        const int whole = static_cast<int>(ornament.wait());
+        EXPECT_GE(ornament.wait(), 6);
+        EXPECT_LE(ornament.wait(), 12);
+        EXPECT_EQ(t, whole % 2 == 1 ? ScreenOrnament::Trigger::Jump : ScreenOrnament::Trigger::Rotate);
+        fired += t != ScreenOrnament::Trigger::None;
+    }
+    EXPECT_EQ(fired, 50);
+}
+
+}  // namespace
+}  // namespace qb::ludo

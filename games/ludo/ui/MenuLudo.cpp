@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "games/ludo/ui/LudoArt.h"
 #include "platform/core/Time.h"
+#include "platform/render/Renderer.h"
 #include "shell/style/Style.h"
 
 namespace qb::ludo {
@@ -10,6 +12,35 @@ namespace qb::ludo {
 namespace {
 constexpr float kButtonHeight = style::kControlHeight;
 constexpr float kGap = 30;
+
+// The die by the title: it hops or spins now and then.
+class OrnamentDie : public Node {
+  public:
+    OrnamentDie() : Node("Ornament") { size = {110, 110}; }
+    void Play(ScreenOrnament::Trigger t) {
+        _trigger = t;
+        _age = 0;
+    }
+    void Update() override {
+        _age += Time::deltaTime();
+        const float t = std::min(1.0f, _age / kSeconds);
+        _lift = _trigger == ScreenOrnament::Trigger::Jump ? 4 * t * (1 - t) * 60 : 0;
+        _turn = _trigger == ScreenOrnament::Trigger::Rotate ? t * 360 : 0;
+        if (t >= 1 && _trigger != ScreenOrnament::Trigger::None) {
+            _face = _face % 6 + 1;  // lands on another face
+            _trigger = ScreenOrnament::Trigger::None;
+        }
+    }
+    void Draw(Renderer& r) override {
+        LudoArt::DrawDie(r, {0, -_lift}, size.x, _face, _turn, LudoArt::Paint(TokenType::Green));
+    }
+
+  private:
+    static constexpr float kSeconds = 0.6f;
+    ScreenOrnament::Trigger _trigger = ScreenOrnament::Trigger::None;
+    float _age = 0, _lift = 0, _turn = 0;
+    int _face = 6;
+};
 
 struct Choice {
     const char* name;
@@ -28,7 +59,7 @@ constexpr Choice kChoices[] = {
 };
 }  // namespace
 
-MenuLudo::MenuLudo() : Node("MenuLudo") {
+MenuLudo::MenuLudo() : Node("MenuLudo"), _rng(Random::Engine()()) {
     stretch = true;
     // The board waits, veiled, behind the choices.
     _veil = style::AddBackground(*this, style::kBackground.WithAlpha(0.9f), style::kBackgroundBottom.WithAlpha(0.9f));
@@ -36,6 +67,8 @@ MenuLudo::MenuLudo() : Node("MenuLudo") {
     Node* title = style::AddLabel(*this, "Title", "Ludo", style::kFontTitle * 1.3f, style::kTextPrimary,
                                   {kButtonWidth, 140}, {}, true);
     _entries.push_back({title, -1});
+    _die = title->Add<OrnamentDie>();
+    _die->position = {-250, 0};
     Node* subtitle = style::AddLabel(*this, "Subtitle", "Who is playing?", style::kFontBody, style::kTextSecondary,
                                      {kButtonWidth, 80});
     _entries.push_back({subtitle, 1});
@@ -65,6 +98,10 @@ void MenuLudo::Hide() {
 }
 
 void MenuLudo::Update() {
+    if (_target == 1) {
+        const ScreenOrnament::Trigger trigger = _ornament.Update(Time::deltaTime());
+        if (trigger != ScreenOrnament::Trigger::None) static_cast<OrnamentDie*>(_die)->Play(trigger);
+    }
     const float step = Time::deltaTime() / _timeAnimStart;
     if (_t < _target) _t = std::min(_target, _t + step);
     if (_t > _target) _t = std::max(_target, _t - step);

@@ -7,6 +7,8 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "games/ludo/ScreenOrnament.h"
+#include "platform/core/Random.h"
 
 namespace qb::ludo {
 
@@ -37,6 +39,9 @@ class MenuLudo : public Node {
 
     std::vector<Entry> _entries;
     Node* _veil = nullptr;
+    Rng _rng;
+    ScreenOrnament _ornament{_rng};
+    Node* _die = nullptr;
     float _t = 0;       // 0 off screen, 1 in place
     float _target = 0;
     bool _hidingNotified = true;
