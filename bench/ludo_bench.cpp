@@ -3,6 +3,15 @@
 #include <benchmark/benchmark.h>
 
 #include "games/ludo/GameMaster.h"
+#include "games/ludo/ui/LudoScene.h"
+#include "games/ludo/ui/LudoScenes.h"
+#include "platform/core/Random.h"
+#include "platform/device/Application.h"
+#include "platform/routines/Routine.h"
+#include "platform/routines/Tween.h"
+#include "shell/boot/GameCatalog.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shell/sound/SoundMgr.h"
 
 namespace {
 
@@ -59,5 +68,34 @@ void BM_FourComputerGame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FourComputerGame)->Unit(benchmark::kMillisecond);
+
+// One frame of the game screen in a headless app, drawn (1) or only updated (0): four computer seats, so
+// frames roll dice, hop tokens and send them home; a finished game starts again with the same seats.
+void BM_GameScreenFrame(benchmark::State& state) {
+    const bool draw = state.range(0) != 0;
+    qb::Random::Seed(3);
+    qb::Application app({.headless = true, .width = 540, .height = 960});
+    app.persistentLayer().Add<qb::DialogManager>();
+    app.persistentLayer().Add<qb::SoundMgr>();
+    RegisterLudoScenes(app);
+    app.scenes().LoadScene(LudoScene::kSceneName);
+    for (int i = 0; i < 3; ++i) app.Frame(1.0f / 60.0f, false);
+    auto* scene = dynamic_cast<LudoScene*>(app.scenes().current());
+    if (!scene) {
+        state.SkipWithError("the game screen did not load");
+        return;
+    }
+    scene->OnPlay(4, 4);
+    for (int i = 0; i < 30; ++i) app.Frame(1.0f / 60.0f, false);
+    for (auto _ : state) {
+        if (scene->game().turns().gameOver()) scene->OnLevelReplay(nullptr);
+        app.Frame(1.0f / 60.0f, draw);
+    }
+    state.SetLabel(draw ? "drawn" : "updated");
+    qb::RoutineRunner::Main().StopAll();
+    qb::Tweens::KillAll();
+    qb::GameCatalog::Clear();
+}
+BENCHMARK(BM_GameScreenFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
