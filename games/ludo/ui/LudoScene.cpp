@@ -4,6 +4,7 @@
 
 #include "games/ludo/LudoSetup.h"
 #include "games/ludo/ui/BoardView.h"
+#include "games/ludo/ui/LudoLayout.h"
 #include "games/ludo/ui/MenuLudo.h"
 #include "platform/audio/AudioSynth.h"
 #include "platform/core/Log.h"
@@ -21,10 +22,6 @@
 namespace qb::ludo {
 
 namespace {
-constexpr float kMargin = 30;
-constexpr float kStatusHeight = 90;
-// The die places take this share of the board's side on each side of it.
-constexpr float kDieZone = 0.18f;
 
 void PlayClick() {
     if (auto* sound = SoundMgr::Instance()) sound->OnPlayClickSound();
@@ -103,32 +100,17 @@ void LudoScene::Start() {
 void LudoScene::Layout() {
     const SafeAreaInsets& safe = DeviceSettings::Current().SafeArea();
     _topBar->position = {0, safe.top};
-    _topBar->size = {size.x, kTopBarHeight};
-    const float inset = kMargin + style::kIconButton / 2;
+    _topBar->size = {size.x, LudoLayout::kTopBarHeight};
+    const float inset = LudoLayout::kMargin + style::kIconButton / 2;
     _btnBack->position = {inset, 0};
     _btnPause->position = {-inset, 0};
 
-    const bool landscape = size.x > size.y * 1.05f;
-    const float top = safe.top + kTopBarHeight + (landscape ? 0 : kStatusHeight);
-    const float bottom = size.y - safe.bottom - kBannerReserve;
-    const float availH = std::max(100.0f, bottom - top);
-    const float availW = size.x - 2 * kMargin;
-    // Squat and very tall screens show a little more around the board.
-    const float zoom = CameraSize(size.y / std::max(1.0f, size.x)) == 9 ? 0.96f : 1.0f;
-    float side = landscape ? std::min(availH, availW / (1 + 2 * kDieZone)) : std::min(availW, availH / (1 + 2 * kDieZone));
-    side *= zoom;
-    const Rect board{(size.x - side) / 2, top + (availH - side) / 2, side, side};
+    const LudoLayout layout = LudoLayout::Compute(size, safe.top, safe.bottom);
     _board->size = size;
     _board->position = {};
-    _board->SetGeometry(board, landscape);
-
-    if (landscape) {
-        _status->size = {std::max(200.0f, size.x / 2 - 2 * style::kIconButton), kStatusHeight};
-        _status->position = {size.x / 2, safe.top + kTopBarHeight / 2};
-    } else {
-        _status->size = {availW, kStatusHeight};
-        _status->position = {size.x / 2, safe.top + kTopBarHeight + kStatusHeight / 2};
-    }
+    _board->SetGeometry(layout.board, layout.beside);
+    _status->size = {layout.status.w, layout.status.h};
+    _status->position = layout.status.Center();
 }
 
 void LudoScene::OnPlay(int playerCount, int numberAI) {

@@ -29,8 +29,6 @@ class LudoScene : public Scene, public ObserverReceiver {
   public:
     static constexpr const char* kSceneName = "Mini-Ludo";
     static constexpr const char* kHubTitle = "Ludo";
-    static constexpr float kBannerReserve = 170;
-    static constexpr float kTopBarHeight = 160;
     static constexpr float kShowEndSeconds = 1.0f;
 
     explicit LudoScene(std::uint64_t seed);
