@@ -77,7 +77,7 @@ DialogEndRequest GameMaster::EndRequestFor(TokenType winner, const std::vector<S
         for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         request.title = upper + " WINS";
     }
-    request.line = "Home first in " + std::to_string(turns) + " turns";
+    request.line = "Home in " + std::to_string(turns) + " turns";
     return request;
 }
 
