@@ -21,7 +21,9 @@ using testing::TextOf;
 // Where each Blue token stands, from a dump.
 std::string BluePlaces(const nlohmann::json& dump) {
     std::string places;
-    for (int k = 0; k < 4; ++k) places += FindNode(dump, "Board/TokenBlue" + std::to_string(k)).value("rect", nlohmann::json()).dump();
+    for (int k = 0; k < 4; ++k)
+        places +=
+            FindNode(dump, "Board/TokenBlue" + std::to_string(k)).value("rect", nlohmann::json()).dump();
     return places;
 }
 
@@ -42,37 +44,41 @@ TEST(LudoEndToEnd, HubSetupAGameWithTapsFourComputersToTheEndReplayAndHome) {
         "expect-no-node Mini-Ludo/MenuLudo\n"
         "expect-node TopBar/BtnPause\n"
         "expect-text Your turn · Tap the die\n"
-        "dump " + opening.string() + "\n";
+        "dump " +
+        opening.string() + "\n";
     // The person rolls and picks the first token the die allows; the computer answers in between.
     for (int turn = 0; turn < 30; ++turn)
-        script += "tap Dice\nwait 0.8\ntap TokenBlue0\ntap TokenBlue1\ntap TokenBlue2\ntap TokenBlue3\nwait 3\n";
-    script +=
-        "dump " + played.string() + "\n"
-        // The back arrow asks before a game in progress is left; No keeps it, Yes goes back to setup.
-        "tap TopBar/BtnBack\n"
-        "expect-text End this game?\n"
-        "tap-text No\n"
-        "expect-no-node QuestionDialog\n"
-        "tap TopBar/BtnBack\n"
-        "tap-text Yes\n"
-        "wait 1\n"
-        "expect-node Mini-Ludo/MenuLudo\n"
-        "tap-text Watch 4 Computers\n"
-        "wait 1500\n"
-        "expect-node DialogEnd\n"
-        "dump " + end.string() + "\n"
-        "tap-text Replay\n"
-        "wait 2\n"
-        "expect-no-node DialogEnd\n"
-        "expect-no-node Mini-Ludo/MenuLudo\n"
-        "expect-node Board/TokenYellow3\n"
-        "tap TopBar/BtnPause\n"
-        "wait 1\n"
-        "expect-node DialogPause\n"
-        "tap-text Home\n"
-        "wait 3\n"
-        "expect-node StartView\n"
-        "expect-no-node Mini-Ludo\n";
+        script +=
+            "tap Dice\nwait 0.8\ntap TokenBlue0\ntap TokenBlue1\ntap TokenBlue2\ntap TokenBlue3\nwait 3\n";
+    script += "dump " + played.string() +
+              "\n"
+              // The back arrow asks before a game in progress is left; No keeps it, Yes goes back to setup.
+              "tap TopBar/BtnBack\n"
+              "expect-text End this game?\n"
+              "tap-text No\n"
+              "expect-no-node QuestionDialog\n"
+              "tap TopBar/BtnBack\n"
+              "tap-text Yes\n"
+              "wait 1\n"
+              "expect-node Mini-Ludo/MenuLudo\n"
+              "tap-text Watch 4 Computers\n"
+              "wait 1500\n"
+              "expect-node DialogEnd\n"
+              "dump " +
+              end.string() +
+              "\n"
+              "tap-text Replay\n"
+              "wait 2\n"
+              "expect-no-node DialogEnd\n"
+              "expect-no-node Mini-Ludo/MenuLudo\n"
+              "expect-node Board/TokenYellow3\n"
+              "tap TopBar/BtnPause\n"
+              "wait 1\n"
+              "expect-node DialogPause\n"
+              "tap-text Home\n"
+              "wait 3\n"
+              "expect-node StartView\n"
+              "expect-no-node Mini-Ludo\n";
 
     const auto result = RunHeadless(script, dir, "--seed 7 --no-ads");
     ASSERT_EQ(result.status, 0) << result.output;

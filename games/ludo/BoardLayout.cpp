@@ -38,13 +38,14 @@ BoardLayout MakeClassic() {
         return static_cast<int>(layout.squares.size()) - 1;
     };
     auto run = [&](int col, int row, int dc, int dr, int n) {
-        for (int i = 0; i < n; ++i) layout.publicWaypoints.push_back(add(float(col + dc * i), float(row + dr * i)));
+        for (int i = 0; i < n; ++i)
+            layout.publicWaypoints.push_back(add(float(col + dc * i), float(row + dr * i)));
     };
-    run(0, 6, 1, 0, 6);    // left arm, upper row, towards the centre
-    run(6, 5, 0, -1, 6);   // top arm, left column, upwards
+    run(0, 6, 1, 0, 6);   // left arm, upper row, towards the centre
+    run(6, 5, 0, -1, 6);  // top arm, left column, upwards
     run(7, 0, 0, 0, 1);
-    run(8, 0, 0, 1, 6);    // top arm, right column, downwards
-    run(9, 6, 1, 0, 6);    // right arm, upper row, outwards
+    run(8, 0, 0, 1, 6);  // top arm, right column, downwards
+    run(9, 6, 1, 0, 6);  // right arm, upper row, outwards
     run(14, 7, 0, 0, 1);
     run(14, 8, -1, 0, 6);  // right arm, lower row, inwards
     run(8, 9, 0, 1, 6);    // bottom arm, right column, downwards
@@ -70,12 +71,14 @@ BoardLayout MakeClassic() {
         ColourDef& def = layout.colours[Index(c.type)];
         def.startingPoint = layout.publicWaypoints[c.start];
         def.gateway = layout.publicWaypoints[c.gateway];
-        for (int i = 0; i < 5; ++i) def.privateWaypoints.push_back(add(float(c.col + c.dc * i), float(c.row + c.dr * i)));
+        for (int i = 0; i < 5; ++i)
+            def.privateWaypoints.push_back(add(float(c.col + c.dc * i), float(c.row + c.dr * i)));
         layout.squares.push_back({c.finish, false});
         def.privateWaypoints.push_back(static_cast<int>(layout.squares.size()) - 1);
         def.yard = c.yard;
         const Vec2 mid = c.yard.Center();
-        for (Vec2 d : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) def.homeBasePoints.push_back(mid + d);
+        for (Vec2 d : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}})
+            def.homeBasePoints.push_back(mid + d);
         // The start and the star eight squares on are safe.
         layout.squares[layout.publicWaypoints[c.start]].safe = true;
         layout.squares[layout.publicWaypoints[(c.start + 8) % 52]].safe = true;

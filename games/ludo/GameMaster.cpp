@@ -7,7 +7,12 @@
 namespace qb::ludo {
 
 GameMaster::GameMaster(std::uint64_t seed, const BoardLayout& layout)
-    : _board(layout), _rng(seed), _dice(_rng), _tokens(_board), _opponent(_tokens), _turns(_tokens, _dice, _opponent) {
+    : _board(layout),
+      _rng(seed),
+      _dice(_rng),
+      _tokens(_board),
+      _opponent(_tokens),
+      _turns(_tokens, _dice, _opponent) {
     _opponent.Start();
 }
 
@@ -65,7 +70,8 @@ DialogEndRequest GameMaster::EndRequestFor(TokenType winner, const std::vector<S
     request.endState = EnumDialogEndState::WinReplay;
     const std::string colour = ColourName(winner);
     request.txtShow = {colour + "WIN"};
-    const auto humans = std::count_if(seats.begin(), seats.end(), [](const Seat& s) { return s.player == TokenPlayer::Human; });
+    const auto humans = std::count_if(seats.begin(), seats.end(),
+                                      [](const Seat& s) { return s.player == TokenPlayer::Human; });
     const bool winnerHuman = std::any_of(seats.begin(), seats.end(), [winner](const Seat& s) {
         return s.type == winner && s.player == TokenPlayer::Human;
     });

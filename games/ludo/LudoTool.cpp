@@ -64,7 +64,8 @@ void Print(const LudoEvent& e, int turn) {
         case LudoEvent::Kind::GameEnded:
             std::printf("%sWIN after %d turns\n", ColourName(e.colour), turn);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -144,7 +145,8 @@ int Choose(const std::vector<std::string>& args) {
             for (const std::string& part : Split(args[i].substr(eq + 1), ',')) {
                 int index = -1;
                 if (part != "base" && (!ParseInt(part, index) || index < 0 || index > 56)) {
-                    std::fprintf(stderr, "ludo choose: \"%s\" is not a path index 0..56 or base\n", part.c_str());
+                    std::fprintf(stderr, "ludo choose: \"%s\" is not a path index 0..56 or base\n",
+                                 part.c_str());
                     return 2;
                 }
                 indices.push_back(index);
@@ -188,9 +190,10 @@ int Choose(const std::vector<std::string>& args) {
     const OpponentController& ai = game.opponent();
     for (const TokenScore& s : choice.scores)
         std::printf("  %s at %d: finish %d safe %d clear %d capture %d = move %d, stay risk %d, final %d\n",
-                    Describe(*s.token).c_str(), s.token->CurrentWaypointIndex(), ai.IsToFinishPoint(*s.token, dice),
-                    ai.IsToSafeSquare(*s.token, dice), ai.IsNoTokenBehind(*s.token, dice),
-                    ai.IsBeatsOther(*s.token, dice), s.move, s.stayRisk, s.final);
+                    Describe(*s.token).c_str(), s.token->CurrentWaypointIndex(),
+                    ai.IsToFinishPoint(*s.token, dice), ai.IsToSafeSquare(*s.token, dice),
+                    ai.IsNoTokenBehind(*s.token, dice), ai.IsBeatsOther(*s.token, dice), s.move, s.stayRisk,
+                    s.final);
     if (choice.token)
         std::printf("choice: %s (%s)\n", Describe(*choice.token).c_str(), choice.reason.c_str());
     else

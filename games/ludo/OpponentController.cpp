@@ -11,7 +11,8 @@ void OpponentController::Start() {
 
 bool OpponentController::OtherColourOn(const Square* square, TokenType own) const {
     if (!square) return false;
-    return std::any_of(square->Tokens.begin(), square->Tokens.end(), [own](Token* t) { return t->type() != own; });
+    return std::any_of(square->Tokens.begin(), square->Tokens.end(),
+                       [own](Token* t) { return t->type() != own; });
 }
 
 bool OpponentController::OtherColourWithin(const Token& t, int from, TokenType own) const {

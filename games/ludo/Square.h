@@ -18,7 +18,9 @@ struct Square {
     std::vector<Token*> Tokens;
 
     void AddToken(Token* token) { Tokens.push_back(token); }
-    void RemoveToken(Token* token) { Tokens.erase(std::remove(Tokens.begin(), Tokens.end(), token), Tokens.end()); }
+    void RemoveToken(Token* token) {
+        Tokens.erase(std::remove(Tokens.begin(), Tokens.end(), token), Tokens.end());
+    }
     // Where the token stands among the others here (0 when alone), so the screen can fan them out.
     int SlotOf(const Token* token) const {
         auto it = std::find(Tokens.begin(), Tokens.end(), token);

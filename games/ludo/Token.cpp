@@ -8,12 +8,19 @@ namespace qb::ludo {
 namespace {
 constexpr float kArrive = 0.01f;
 
-float Distance(Vec2 a, Vec2 b) { return (b - a).Length(); }
+float Distance(Vec2 a, Vec2 b) {
+    return (b - a).Length();
+}
 }  // namespace
 
 Token::Token(TokenType type, TokenPlayer player, int spot, std::vector<Square*> path, Vec2 homeBase,
              TokenMotion motion)
-    : _type(type), _player(player), _spot(spot), _path(std::move(path)), _homeBase(homeBase), _motion(motion) {
+    : _type(type),
+      _player(player),
+      _spot(spot),
+      _path(std::move(path)),
+      _homeBase(homeBase),
+      _motion(motion) {
     OnLock();
     position = homeBase;
 }
@@ -147,7 +154,8 @@ void Token::Update(float dt) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

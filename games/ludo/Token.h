@@ -50,8 +50,8 @@ class Token {
 
     void Update(float dt);
 
-    Vec2 position;      // cells
-    float swell = 1;    // scale while hopping
+    Vec2 position;    // cells
+    float swell = 1;  // scale while hopping
     std::function<void(Token&, TokenState last, TokenState now)> onStateChanged;
     std::function<void(Token&, Square&)> onEnterSquare;  // captures are decided by the token manager
     std::function<void(Token&)> onHop;                   // a hop ended: the jump sound and a trail mark

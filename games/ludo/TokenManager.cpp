@@ -10,14 +10,17 @@ bool TokenManager::Init(const std::vector<TokenType>& types, const std::vector<T
     Clear();
     if (types.size() > kColourCount || types.size() != players.size()) return false;
     for (std::size_t i = 0; i < types.size(); ++i)
-        if (std::count(types.begin(), types.end(), types[i]) > 1 || _board.Path(types[i]).empty()) return false;
+        if (std::count(types.begin(), types.end(), types[i]) > 1 || _board.Path(types[i]).empty())
+            return false;
     for (std::size_t seat = 0; seat < types.size(); ++seat) {
         const TokenType type = types[seat];
         const std::vector<Vec2>& spots = _board.HomeBase(type);
         for (std::size_t spot = 0; spot < spots.size() && spot < kTokensPerColour; ++spot) {
-            auto token = std::make_unique<Token>(type, players[seat], static_cast<int>(spot), _board.Path(type),
-                                                 spots[spot], motion);
-            token->onStateChanged = [this](Token& t, TokenState last, TokenState now) { OnStateChanged(t, last, now); };
+            auto token = std::make_unique<Token>(type, players[seat], static_cast<int>(spot),
+                                                 _board.Path(type), spots[spot], motion);
+            token->onStateChanged = [this](Token& t, TokenState last, TokenState now) {
+                OnStateChanged(t, last, now);
+            };
             token->onEnterSquare = [this](Token& t, Square& s) { OnEnterSquare(t, s); };
             token->onHop = [this](Token& t) {
                 if (onHop) onHop(t);
@@ -68,8 +71,8 @@ std::vector<Token*> TokenManager::GetMovableTokens(TokenType type, int dice) con
 
 bool TokenManager::AllFinished(TokenType type) const {
     const auto tokens = Tokens(type);
-    return !tokens.empty() &&
-           std::all_of(tokens.begin(), tokens.end(), [](Token* t) { return t->state() == TokenState::Finish; });
+    return !tokens.empty() && std::all_of(tokens.begin(), tokens.end(),
+                                          [](Token* t) { return t->state() == TokenState::Finish; });
 }
 
 bool TokenManager::AnyAnimating() const {
@@ -82,7 +85,8 @@ void TokenManager::SetSelectionMode(TokenType type, bool on) {
 
 Token* TokenManager::SelectableTokenAt(Vec2 point, float half) const {
     for (const auto& t : _all)
-        if (t->selectionMode() && std::abs(t->position.x - point.x) <= half && std::abs(t->position.y - point.y) <= half)
+        if (t->selectionMode() && std::abs(t->position.x - point.x) <= half &&
+            std::abs(t->position.y - point.y) <= half)
             return t.get();
     return nullptr;
 }

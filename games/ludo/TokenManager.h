@@ -22,7 +22,8 @@ class TokenManager {
 
     // Refuses (and leaves the board empty) with more than four seats, a colour twice, or a seat array and
     // a kind array of different lengths.
-    bool Init(const std::vector<TokenType>& types, const std::vector<TokenPlayer>& players, TokenMotion motion = {});
+    bool Init(const std::vector<TokenType>& types, const std::vector<TokenPlayer>& players,
+              TokenMotion motion = {});
     void Clear();
 
     const std::vector<TokenType>& colours() const { return _colours; }

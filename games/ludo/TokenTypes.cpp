@@ -6,22 +6,32 @@ namespace qb::ludo {
 
 const char* ColourName(TokenType type) {
     switch (type) {
-        case TokenType::Blue: return "Blue";
-        case TokenType::Red: return "Red";
-        case TokenType::Green: return "Green";
-        case TokenType::Yellow: return "Yellow";
+        case TokenType::Blue:
+            return "Blue";
+        case TokenType::Red:
+            return "Red";
+        case TokenType::Green:
+            return "Green";
+        case TokenType::Yellow:
+            return "Yellow";
     }
     return "?";
 }
 
 const char* StateName(TokenState state) {
     switch (state) {
-        case TokenState::Locked: return "Locked";
-        case TokenState::Unlocking: return "Unlocking";
-        case TokenState::Idle: return "Idle";
-        case TokenState::MovingForward: return "MovingForward";
-        case TokenState::ReturningHome: return "ReturningHome";
-        case TokenState::Finish: return "Finish";
+        case TokenState::Locked:
+            return "Locked";
+        case TokenState::Unlocking:
+            return "Unlocking";
+        case TokenState::Idle:
+            return "Idle";
+        case TokenState::MovingForward:
+            return "MovingForward";
+        case TokenState::ReturningHome:
+            return "ReturningHome";
+        case TokenState::Finish:
+            return "Finish";
     }
     return "?";
 }

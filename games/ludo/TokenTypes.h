@@ -7,14 +7,23 @@ namespace qb::ludo {
 
 enum class TokenType { Blue = 0, Red = 1, Green = 2, Yellow = 3 };
 enum class TokenPlayer { Human = 0, Computer = 1 };
-enum class TokenState { Locked = 0, Unlocking = 1, Idle = 2, MovingForward = 3, ReturningHome = 4, Finish = 5 };
+enum class TokenState {
+    Locked = 0,
+    Unlocking = 1,
+    Idle = 2,
+    MovingForward = 3,
+    ReturningHome = 4,
+    Finish = 5
+};
 
 inline constexpr int kColourCount = 4;
 inline constexpr int kTokensPerColour = 4;
 inline constexpr std::array<TokenType, kColourCount> kAllColours{TokenType::Blue, TokenType::Red,
                                                                  TokenType::Green, TokenType::Yellow};
 
-inline int Index(TokenType type) { return static_cast<int>(type); }
+inline int Index(TokenType type) {
+    return static_cast<int>(type);
+}
 const char* ColourName(TokenType type);  // "Blue"
 const char* StateName(TokenState state);
 bool ParseColour(const std::string& text, TokenType& out);  // case-insensitive "blue" / "b"

@@ -147,7 +147,8 @@ void TurnManager::TokenSelected(Token* token) {
         NextTurn();
         return;
     }
-    Emit({LudoEvent::Kind::TokenMoved, token->type(), _lastDiceNum, token, nullptr, from, token->Destination()});
+    Emit({LudoEvent::Kind::TokenMoved, token->type(), _lastDiceNum, token, nullptr, from,
+          token->Destination()});
 }
 
 void TurnManager::TokenAnimationsEnd() {

@@ -35,7 +35,10 @@ class TurnManager {
 
     Phase phase() const { return _phase; }
     bool started() const { return _phase != Phase::Off; }
-    TokenType current() const { return _selectedTypes.empty() ? TokenType::Blue : _selectedTypes[static_cast<std::size_t>(_currentToken)]; }
+    TokenType current() const {
+        return _selectedTypes.empty() ? TokenType::Blue
+                                      : _selectedTypes[static_cast<std::size_t>(_currentToken)];
+    }
     bool currentIsHuman() const;
     int lastDiceNum() const { return _lastDiceNum; }
     int diceSixCount() const { return _diceSixCount; }

@@ -1,10 +1,9 @@
-#include "games/ludo/BoardLayout.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "games/ludo/Board.h"
+#include "games/ludo/BoardLayout.h"
 
 namespace qb::ludo {
 namespace {

@@ -1,6 +1,6 @@
-#include "games/ludo/LudoSetup.h"
-
 #include <gtest/gtest.h>
+
+#include "games/ludo/LudoSetup.h"
 
 namespace qb::ludo {
 namespace {
@@ -21,13 +21,15 @@ TEST(LudoSetup, ButtonsGiveTheirSeats) {
         {4, 4, {{TokenType::Blue, C}, {TokenType::Red, C}, {TokenType::Green, C}, {TokenType::Yellow, C}}},
     };
     for (const Case& c : cases) EXPECT_EQ(SeatsFor(c.players, c.ai), c.seats) << c.players << " " << c.ai;
-    EXPECT_EQ(SeatsForColour(TokenType::Yellow, 2), (std::vector<Seat>{{TokenType::Blue, C}, {TokenType::Yellow, H}}));
+    EXPECT_EQ(SeatsForColour(TokenType::Yellow, 2),
+              (std::vector<Seat>{{TokenType::Blue, C}, {TokenType::Yellow, H}}));
     EXPECT_EQ(SeatsForColour(TokenType::Red, 3),
               (std::vector<Seat>{{TokenType::Blue, C}, {TokenType::Red, H}, {TokenType::Green, C}}));
 }
 
 TEST(LudoSetup, CameraSizeAndBackgroundFollowTheScreenShape) {
-    const std::pair<float, int> shapes[] = {{16.0f / 9, 8}, {2400.0f / 1080, 9}, {2048.0f / 1536, 9}, {1.65f, 8}, {1.8f, 8}, {9.0f / 16, 9}};
+    const std::pair<float, int> shapes[] = {{16.0f / 9, 8}, {2400.0f / 1080, 9}, {2048.0f / 1536, 9},
+                                            {1.65f, 8},     {1.8f, 8},           {9.0f / 16, 9}};
     for (auto [shape, size] : shapes) EXPECT_EQ(CameraSize(shape), size) << shape;
     // A 10 x 20 picture under a camera of size 9 at aspect 0.5 must cover 9 x 18: scale 0.9.
     EXPECT_FLOAT_EQ(BackgroundScale(9, 0.5f, 10, 20), 0.9f);

@@ -15,7 +15,8 @@ struct Placement {
 };
 
 // Seats in the given order, every token in its base, then the placements applied.
-inline void StartGame(GameMaster& game, std::initializer_list<Seat> seats, std::initializer_list<Placement> placed = {}) {
+inline void StartGame(GameMaster& game, std::initializer_list<Seat> seats,
+                      std::initializer_list<Placement> placed = {}) {
     game.SetSeats(seats);
     game.OnPlay();
     for (const Placement& p : placed)

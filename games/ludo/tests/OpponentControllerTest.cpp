@@ -1,8 +1,7 @@
 // The computer's preferences and scores on hand-made positions.
-#include "games/ludo/OpponentController.h"
-
 #include <gtest/gtest.h>
 
+#include "games/ludo/OpponentController.h"
 #include "games/ludo/tests/LudoTestBoard.h"
 
 namespace qb::ludo {
@@ -55,8 +54,22 @@ TEST(OpponentController, FixedPreferencesComeBeforeScores) {
         // A six with a token in the base brings it out, even when a capture is on offer (Red at 24).
         {"unlock before capture", {{TokenType::Blue, 0, 18}}, 6, 1, "unlock"},
         {"lone token without scoring", {{TokenType::Blue, 2, 30}}, 3, 2, "only token"},
-        {"all home: no choice", {{TokenType::Blue, 0, 56}, {TokenType::Blue, 1, 56}, {TokenType::Blue, 2, 56}, {TokenType::Blue, 3, 56}}, 6, -1, "none"},
-        {"six, nothing locked: scores", {{TokenType::Blue, 0, 10}, {TokenType::Blue, 1, 12}, {TokenType::Blue, 2, 56}, {TokenType::Blue, 3, 56}}, 6, 0, "score"},
+        {"all home: no choice",
+         {{TokenType::Blue, 0, 56},
+          {TokenType::Blue, 1, 56},
+          {TokenType::Blue, 2, 56},
+          {TokenType::Blue, 3, 56}},
+         6,
+         -1,
+         "none"},
+        {"six, nothing locked: scores",
+         {{TokenType::Blue, 0, 10},
+          {TokenType::Blue, 1, 12},
+          {TokenType::Blue, 2, 56},
+          {TokenType::Blue, 3, 56}},
+         6,
+         0,
+         "score"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,7 +88,8 @@ TEST(OpponentController, FixedPreferencesComeBeforeScores) {
 
 TEST(OpponentController, EqualScoresGoToTheEarlierTokenAndRiskLeftBehindCosts) {
     GameMaster g(1);
-    StartGame(g, {kBlue, kRed}, {{TokenType::Blue, 0, 14}, {TokenType::Blue, 1, 22}, {TokenType::Blue, 2, 30}});
+    StartGame(g, {kBlue, kRed},
+              {{TokenType::Blue, 0, 14}, {TokenType::Blue, 1, 22}, {TokenType::Blue, 2, 30}});
     OpponentController& ai = g.opponent();
     // Nothing around: every token scores the same clear square, and the first is chosen.
     OpponentChoice choice = ai.Choose(TokenType::Blue, 1);

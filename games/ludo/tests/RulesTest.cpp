@@ -15,7 +15,9 @@ constexpr Seat kRedHuman{TokenType::Red, TokenPlayer::Human};
 constexpr Seat kBlueComputer{TokenType::Blue, TokenPlayer::Computer};
 constexpr Seat kRedComputer{TokenType::Red, TokenPlayer::Computer};
 
-bool WaitingForRoll(GameMaster& g) { return g.turns().phase() == TurnManager::Phase::HumanRoll; }
+bool WaitingForRoll(GameMaster& g) {
+    return g.turns().phase() == TurnManager::Phase::HumanRoll;
+}
 
 bool Settled(GameMaster& g) {
     const auto p = g.turns().phase();
@@ -86,7 +88,8 @@ TEST(Rules, LandingCapturesEveryOpponentUnlessTheSquareIsSafe) {
     const auto& redPath = board.Path(TokenType::Red);
     auto redIndexOf = [&](int blueIndex) {
         for (int i = 0; i < 57; ++i)
-            if (redPath[static_cast<std::size_t>(i)]->id == bluePath[static_cast<std::size_t>(blueIndex)]->id) return i;
+            if (redPath[static_cast<std::size_t>(i)]->id == bluePath[static_cast<std::size_t>(blueIndex)]->id)
+                return i;
         return -1;
     };
     for (const Case c : {Case{5, false}, Case{8, true}}) {
@@ -95,7 +98,7 @@ TEST(Rules, LandingCapturesEveryOpponentUnlessTheSquareIsSafe) {
         const int red = redIndexOf(c.blueTo);
         ASSERT_GE(red, 0);
         StartGame(g, {kBlueHuman, kRedHuman},
-              {{TokenType::Blue, 0, c.blueTo - 2}, {TokenType::Red, 0, red}, {TokenType::Red, 1, red}});
+                  {{TokenType::Blue, 0, c.blueTo - 2}, {TokenType::Red, 0, red}, {TokenType::Red, 1, red}});
         ASSERT_EQ(g.board().Path(TokenType::Blue)[static_cast<std::size_t>(c.blueTo)]->Safe, c.safe);
         RollAndSettle(g, 2);
         const Square* square = TokenOf(g, TokenType::Blue, 0).CurrentSquare();
@@ -114,7 +117,8 @@ TEST(Rules, LandingCapturesEveryOpponentUnlessTheSquareIsSafe) {
 TEST(Rules, ASixWithOnlyABaseTokenBringsItOutOntoTheStart) {
     GameMaster g(1);
     // Three Blue tokens are home already, the fourth waits in the base.
-    StartGame(g, {kBlueHuman, kRedHuman}, {{TokenType::Blue, 0, 56}, {TokenType::Blue, 1, 56}, {TokenType::Blue, 2, 56}});
+    StartGame(g, {kBlueHuman, kRedHuman},
+              {{TokenType::Blue, 0, 56}, {TokenType::Blue, 1, 56}, {TokenType::Blue, 2, 56}});
     RollAndSettle(g, 6);
     Token& t = TokenOf(g, TokenType::Blue, 3);
     EXPECT_EQ(t.state(), TokenState::Idle);
@@ -130,7 +134,9 @@ TEST(Rules, TapsChooseOneTokenAndALockedOneWithoutASixPassesTheTurn) {
     // Two selectable tokens on one square: the tap moves exactly one of them.
     EXPECT_TRUE(g.turns().OnBoardTapped(TokenOf(g, TokenType::Blue, 0).position, 0.4f));
     RunUntil(g, [&] { return WaitingForRoll(g); });
-    EXPECT_EQ(TokenOf(g, TokenType::Blue, 0).CurrentWaypointIndex() + TokenOf(g, TokenType::Blue, 1).CurrentWaypointIndex(), 23);
+    EXPECT_EQ(TokenOf(g, TokenType::Blue, 0).CurrentWaypointIndex() +
+                  TokenOf(g, TokenType::Blue, 1).CurrentWaypointIndex(),
+              23);
     EXPECT_EQ(g.turns().current(), TokenType::Red);
 
     // A locked token handed over with a roll other than six (only the computer or a stale tap can) passes.
@@ -151,7 +157,8 @@ TEST(Rules, TheDieShowsSixThreeTimesInTenAndOneOnceInTen) {
     const int rolls = 200000;
     for (int i = 0; i < rolls; ++i) ++counts[dice.Draw()];
     const std::map<int, double> expected{{1, 0.1}, {2, 0.1}, {3, 0.2}, {4, 0.2}, {5, 0.1}, {6, 0.3}};
-    for (const auto& [face, share] : expected) EXPECT_NEAR(counts[face] / double(rolls), share, 0.005) << face;
+    for (const auto& [face, share] : expected)
+        EXPECT_NEAR(counts[face] / double(rolls), share, 0.005) << face;
     EXPECT_EQ(counts.size(), 6u);
 }
 
@@ -161,7 +168,8 @@ TEST(Rules, SeatsThatCannotPlayLeaveTheBoardEmpty) {
     g.SelectedTokenPlayers = {TokenPlayer::Human};
     EXPECT_FALSE(g.OnPlay());
     EXPECT_TRUE(g.tokens().all().empty());
-    g.SelectedTokens = {TokenType::Blue, TokenType::Red, TokenType::Green, TokenType::Yellow, TokenType::Blue};
+    g.SelectedTokens = {TokenType::Blue, TokenType::Red, TokenType::Green, TokenType::Yellow,
+                        TokenType::Blue};
     g.SelectedTokenPlayers.assign(5, TokenPlayer::Computer);
     EXPECT_FALSE(g.OnPlay());
     EXPECT_TRUE(g.tokens().all().empty());
@@ -169,8 +177,12 @@ TEST(Rules, SeatsThatCannotPlayLeaveTheBoardEmpty) {
 
 TEST(Rules, FourComputersPlayASeededGameToTheFirstColourHome) {
     GameMaster g(99);
-    StartGame(g, {kBlueComputer, kRedComputer, {TokenType::Green, TokenPlayer::Computer}, {TokenType::Yellow, TokenPlayer::Computer}});
-    ASSERT_TRUE(RunUntil(g, [&] { return g.turns().gameOver(); }, 3600));
+    StartGame(g, {kBlueComputer,
+                  kRedComputer,
+                  {TokenType::Green, TokenPlayer::Computer},
+                  {TokenType::Yellow, TokenPlayer::Computer}});
+    ASSERT_TRUE(RunUntil(
+        g, [&] { return g.turns().gameOver(); }, 3600));
     const TokenType winner = g.turns().winner();
     EXPECT_TRUE(g.tokens().AllFinished(winner));
     int finishedColours = 0;
@@ -192,7 +204,9 @@ TEST(Rules, TheEndCardSpeaksFromThePlayersSide) {
     const Case cases[] = {
         {{kBlueHuman, kRedComputer}, TokenType::Blue, "YOU WIN!", EnumDialogEndState::WinReplay},
         {{kBlueHuman, kRedComputer}, TokenType::Red, "GAME OVER", EnumDialogEndState::Lose},
-        {{kBlueHuman, kRedHuman, {TokenType::Green, TokenPlayer::Human}}, TokenType::Green, "GREEN WINS",
+        {{kBlueHuman, kRedHuman, {TokenType::Green, TokenPlayer::Human}},
+         TokenType::Green,
+         "GREEN WINS",
          EnumDialogEndState::WinReplay},
         {{kBlueComputer, kRedComputer}, TokenType::Red, "RED WINS", EnumDialogEndState::WinReplay},
     };

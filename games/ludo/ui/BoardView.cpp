@@ -20,13 +20,16 @@ constexpr Color kSquare = Color::Hex(0xFFFFFF);
 Vec2 FanOffset(int slot, int count) {
     if (count <= 1) return {};
     if (count == 2) return {slot == 0 ? -0.2f : 0.2f, 0};
-    static const std::array<Vec2, 4> grid{Vec2{-0.2f, -0.2f}, Vec2{0.2f, -0.2f}, Vec2{-0.2f, 0.2f}, Vec2{0.2f, 0.2f}};
+    static const std::array<Vec2, 4> grid{Vec2{-0.2f, -0.2f}, Vec2{0.2f, -0.2f}, Vec2{-0.2f, 0.2f},
+                                          Vec2{0.2f, 0.2f}};
     return grid[static_cast<std::size_t>(slot % 4)];
 }
 }  // namespace
 
 TokenView::TokenView(BoardView& board, Token& token)
-    : Node(std::string("Token") + ColourName(token.type()) + std::to_string(token.spot())), _board(board), _token(token) {
+    : Node(std::string("Token") + ColourName(token.type()) + std::to_string(token.spot())),
+      _board(board),
+      _token(token) {
     anchor = {0, 0};
     onClick = [this](const PointerEvent&) {
         if (_token.selectionMode() && _board.onTokenTapped) _board.onTokenTapped(_token);
@@ -39,7 +42,8 @@ void TokenView::Draw(Renderer& r) {
         // A pulsing ring and a little bounce say "pick me".
         const float pulse = 0.5f + 0.5f * std::sin(_board.clock() * 7);
         r.FillCircle({0, 0}, radius * (1.25f + 0.12f * pulse), Color::White().WithAlpha(0.75f));
-        r.StrokeCircle({0, 0}, radius * (1.25f + 0.12f * pulse), radius * 0.12f, LudoArt::Dark(_token.type()));
+        r.StrokeCircle({0, 0}, radius * (1.25f + 0.12f * pulse), radius * 0.12f,
+                       LudoArt::Dark(_token.type()));
         LudoArt::DrawToken(r, _token.type(), {0, -radius * 0.18f * pulse}, radius);
         return;
     }
@@ -149,7 +153,8 @@ void BoardView::Sync(float dt) {
 
 void BoardView::OnEvent(const LudoEvent& e) {
     if (e.kind == LudoEvent::Kind::Hop && e.token) _marks.push_back({e.token->position, e.colour});
-    if (e.kind == LudoEvent::Kind::Captured && e.token) _marks.push_back({e.token->position, e.colour, 0, true});
+    if (e.kind == LudoEvent::Kind::Captured && e.token)
+        _marks.push_back({e.token->position, e.colour, 0, true});
 }
 
 void BoardView::DrawYards(Renderer& r) const {
@@ -237,8 +242,10 @@ void BoardView::DrawDiePlaces(Renderer& r) const {
         const Vec2 p = DiePlace(type);
         const bool current = type == _game.turns().current();
         const Rect place{p.x - side * 0.62f, p.y - side * 0.62f, side * 1.24f, side * 1.24f};
-        r.FillRoundedRect(place, side * 0.25f, current ? LudoArt::Light(type) : Color::White().WithAlpha(0.7f));
-        r.StrokeRoundedRect(place, side * 0.25f, side * 0.05f, LudoArt::Paint(type).WithAlpha(current ? 1 : 0.5f));
+        r.FillRoundedRect(place, side * 0.25f,
+                          current ? LudoArt::Light(type) : Color::White().WithAlpha(0.7f));
+        r.StrokeRoundedRect(place, side * 0.25f, side * 0.05f,
+                            LudoArt::Paint(type).WithAlpha(current ? 1 : 0.5f));
         if (!current) LudoArt::DrawSymbol(r, type, p, side * 0.45f, LudoArt::Paint(type).WithAlpha(0.45f));
         if (i < _seatNames.size()) {
             // The seat's name beside its die, towards the middle of the screen.
@@ -279,7 +286,8 @@ void BoardView::DrawOver(Renderer& r) {
         const Vec2 p = CellToLocal(m.cell);
         if (m.capture) {
             const float t = m.age / kCaptureSeconds;
-            r.StrokeCircle(p, c * (0.4f + 0.9f * t), c * 0.14f * (1 - t), LudoArt::Paint(m.type).WithAlpha(1 - t));
+            r.StrokeCircle(p, c * (0.4f + 0.9f * t), c * 0.14f * (1 - t),
+                           LudoArt::Paint(m.type).WithAlpha(1 - t));
         } else {
             const float t = m.age / kMarkSeconds;
             r.FillCircle(p, c * 0.14f * (1 - t), LudoArt::Paint(m.type).WithAlpha(0.5f * (1 - t)));

@@ -42,7 +42,9 @@ class BoardView : public Node {
     void SetGeometry(Rect board, bool beside);
     Rect boardRect() const { return _board; }
     float cell() const { return _board.w / _game.board().layout().extent; }
-    Vec2 CellToLocal(Vec2 cell) const { return {_board.x + cell.x * this->cell(), _board.y + cell.y * this->cell()}; }
+    Vec2 CellToLocal(Vec2 cell) const {
+        return {_board.x + cell.x * this->cell(), _board.y + cell.y * this->cell()};
+    }
     Vec2 DiePlace(TokenType type) const;
     float dieSide() const { return cell() * 1.9f; }
 

@@ -20,10 +20,14 @@ Vec2 Rotate(Vec2 v, float degrees) {
 
 Color LudoArt::Paint(TokenType type) {
     switch (type) {
-        case TokenType::Blue: return style::kPlayerBlue;
-        case TokenType::Red: return style::kPlayerRed;
-        case TokenType::Green: return style::kPlayerGreen;
-        case TokenType::Yellow: return Color::Hex(0xEAB308);
+        case TokenType::Blue:
+            return style::kPlayerBlue;
+        case TokenType::Red:
+            return style::kPlayerRed;
+        case TokenType::Green:
+            return style::kPlayerGreen;
+        case TokenType::Yellow:
+            return Color::Hex(0xEAB308);
     }
     return style::kAccent;
 }
@@ -79,7 +83,8 @@ void LudoArt::DrawStar(Renderer& r, Vec2 c, float outer, Color color) {
     for (int i = 0; i < 5; ++i) {
         const float a = (-90 + 72 * i) * kPi / 180;
         const std::array<Vec2, 3> tip{Vec2{c.x + outer * std::cos(a), c.y + outer * std::sin(a)},
-                                      core[static_cast<std::size_t>(i)], core[static_cast<std::size_t>((i + 4) % 5)]};
+                                      core[static_cast<std::size_t>(i)],
+                                      core[static_cast<std::size_t>((i + 4) % 5)]};
         r.FillPolygon(tip, color);
     }
 }
@@ -120,8 +125,10 @@ void LudoArt::DrawDie(Renderer& r, Vec2 c, float side, int face, float degrees, 
     }};
     if (face < 1 || face > 6) return;
     for (int i = 0; i < face; ++i)
-        r.FillCircle(c + Rotate(pips[static_cast<std::size_t>(face)][static_cast<std::size_t>(i)] * (side * 0.25f), degrees),
-                     side * 0.09f, style::kTextPrimary);
+        r.FillCircle(
+            c + Rotate(pips[static_cast<std::size_t>(face)][static_cast<std::size_t>(i)] * (side * 0.25f),
+                       degrees),
+            side * 0.09f, style::kTextPrimary);
 }
 
 void LudoArt::DrawHubIcon(Renderer& r, float e) {

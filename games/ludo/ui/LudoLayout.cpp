@@ -13,7 +13,8 @@ LudoLayout LudoLayout::Compute(Vec2 canvas, float safeTop, float safeBottom) {
     const float bottom = canvas.y - safeBottom - kBannerReserve;
     const float availH = std::max(100.0f, bottom - top);
     const float availW = canvas.x - 2 * kMargin;
-    float side = out.beside ? std::min(availH, availW / (1 + 2 * kDieZone)) : std::min(availW, availH / (1 + 2 * kDieZone));
+    float side = out.beside ? std::min(availH, availW / (1 + 2 * kDieZone))
+                            : std::min(availW, availH / (1 + 2 * kDieZone));
     // Squat and very tall screens show a little more around the board.
     if (CameraSize(canvas.y / std::max(1.0f, canvas.x)) == 9) side *= 0.96f;
     out.board = {(canvas.x - side) / 2, top + (availH - side) / 2, side, side};

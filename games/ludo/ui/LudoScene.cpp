@@ -37,8 +37,8 @@ bool DialogInFront() {
 }
 
 int Humans(const std::vector<Seat>& seats) {
-    return static_cast<int>(
-        std::count_if(seats.begin(), seats.end(), [](const Seat& s) { return s.player == TokenPlayer::Human; }));
+    return static_cast<int>(std::count_if(seats.begin(), seats.end(),
+                                          [](const Seat& s) { return s.player == TokenPlayer::Human; }));
 }
 }  // namespace
 
@@ -47,7 +47,8 @@ LudoScene::LudoScene(std::uint64_t seed) : Scene(kSceneName), _game(seed) {
     _board = Add<BoardView>(_game);
     _board->order = 1;
     _board->onTokenTapped = [this](Token& token) {
-        if (!DialogInFront() && _game.turns().phase() == TurnManager::Phase::HumanChoose && token.selectionMode())
+        if (!DialogInFront() && _game.turns().phase() == TurnManager::Phase::HumanChoose &&
+            token.selectionMode())
             _game.turns().TokenSelected(&token);
     };
     _board->onDiceTapped = [this] {
@@ -74,8 +75,8 @@ LudoScene::LudoScene(std::uint64_t seed) : Scene(kSceneName), _game(seed) {
     _btnPause->anchor = {1, 0.5f};
     _btnPause->AddListener([this] { OnClickPause(); });
     _btnPause->SetActive(false);
-    _title = style::AddLabel(*_topBar, "Title", kHubTitle, style::kFontHeading, style::kTextPrimary, {600, 100}, {},
-                             true);
+    _title = style::AddLabel(*_topBar, "Title", kHubTitle, style::kFontHeading, style::kTextPrimary,
+                             {600, 100}, {}, true);
 
     _question = Add<QuestionDialog>();
 
@@ -91,7 +92,8 @@ LudoScene::~LudoScene() {
 }
 
 void LudoScene::Start() {
-    Observer::Main().AddObserver(GameEventsConfig::OnReplayMiniGame, CallBackObsever(this, &LudoScene::OnLevelReplay));
+    Observer::Main().AddObserver(GameEventsConfig::OnReplayMiniGame,
+                                 CallBackObsever(this, &LudoScene::OnLevelReplay));
     _subscribed = true;
     if (auto* events = EventSystem::Current()) _keys = events->OnKey([this](Key key) { return OnKey(key); });
     _menu->Show();
@@ -152,7 +154,8 @@ void LudoScene::OnClickBack() {
         BackToSetup();
         return;
     }
-    _question->ShowDialog("End this game?", [this] { BackToSetup(); }, nullptr);
+    _question->ShowDialog(
+        "End this game?", [this] { BackToSetup(); }, nullptr);
 }
 
 void LudoScene::OnClickPause() {
@@ -207,13 +210,17 @@ std::string LudoScene::StatusText() const {
     if (!_lastNews.empty()) return _lastNews;
     const bool human = turns.currentIsHuman();
     const bool solo = Humans(_seats) == 1;
-    const std::string who = human ? (solo ? std::string("Your turn") : colour + "'s turn") : colour + " · Computer";
+    const std::string who =
+        human ? (solo ? std::string("Your turn") : colour + "'s turn") : colour + " · Computer";
     switch (turns.phase()) {
-        case TurnManager::Phase::HumanRoll: return who + " · Tap the die";
+        case TurnManager::Phase::HumanRoll:
+            return who + " · Tap the die";
         case TurnManager::Phase::HumanChoose:
             return "Rolled " + std::to_string(turns.lastDiceNum()) + " · Tap a token to move";
-        case TurnManager::Phase::Rolling: return who + " · Rolling";
-        default: return who;
+        case TurnManager::Phase::Rolling:
+            return who + " · Rolling";
+        default:
+            return who;
     }
 }
 
@@ -242,12 +249,15 @@ void LudoScene::HandleEvents() {
                 PlayEffect(_diceClip, 0.7f);
                 _lastNews.clear();
                 break;
-            case LudoEvent::Kind::Hop: PlayEffect(_hopClip, 0.35f); break;
+            case LudoEvent::Kind::Hop:
+                PlayEffect(_hopClip, 0.35f);
+                break;
             case LudoEvent::Kind::Captured:
                 PlayEffect(_captureClip, 0.8f);
                 if (e.token && e.other)
                     Log::Info("LudoScene", std::string(ColourName(e.other->type())) + " captures " +
-                                               ColourName(e.token->type()) + " " + std::to_string(e.token->spot() + 1));
+                                               ColourName(e.token->type()) + " " +
+                                               std::to_string(e.token->spot() + 1));
                 break;
             case LudoEvent::Kind::SixThreeTimes:
                 _lastNews = std::string("Three sixes! ") + ColourName(e.colour) + " loses the turn";
@@ -256,7 +266,8 @@ void LudoScene::HandleEvents() {
                 _pendingEnd = _game.TakeEndDialogRequest();
                 _endDelay = kShowEndSeconds;
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     events.clear();

@@ -62,15 +62,16 @@ constexpr Choice kChoices[] = {
 MenuLudo::MenuLudo() : Node("MenuLudo"), _rng(Random::Engine()()) {
     stretch = true;
     // The board waits, veiled, behind the choices.
-    _veil = style::AddBackground(*this, style::kBackground.WithAlpha(0.9f), style::kBackgroundBottom.WithAlpha(0.9f));
+    _veil = style::AddBackground(*this, style::kBackground.WithAlpha(0.9f),
+                                 style::kBackgroundBottom.WithAlpha(0.9f));
     _veil->interactive = true;
     Node* title = style::AddLabel(*this, "Title", "Ludo", style::kFontTitle * 1.3f, style::kTextPrimary,
                                   {kButtonWidth, 140}, {}, true);
     _entries.push_back({title, -1});
     _die = title->Add<OrnamentDie>();
     _die->position = {-250, 0};
-    Node* subtitle = style::AddLabel(*this, "Subtitle", "Who is playing?", style::kFontBody, style::kTextSecondary,
-                                     {kButtonWidth, 80});
+    Node* subtitle = style::AddLabel(*this, "Subtitle", "Who is playing?", style::kFontBody,
+                                     style::kTextSecondary, {kButtonWidth, 80});
     _entries.push_back({subtitle, 1});
     float side = 1;
     for (const Choice& c : kChoices) {
@@ -142,14 +143,17 @@ QuestionDialog::QuestionDialog() : Node("QuestionDialog") {
     _message = style::AddLabel(*_card, "TxtMessage", "", style::kFontHeading, style::kTextPrimary, {720, 200},
                                {0, -90}, true);
     _message->style.wrap = true;
-    Button* yes = style::AddButton(*_card, "BtnYes", "Yes", style::ButtonKind::Danger, {330, 130}, {185, 130});
-    Button* no = style::AddButton(*_card, "BtnNo", "No", style::ButtonKind::Secondary, {330, 130}, {-185, 130});
+    Button* yes =
+        style::AddButton(*_card, "BtnYes", "Yes", style::ButtonKind::Danger, {330, 130}, {185, 130});
+    Button* no =
+        style::AddButton(*_card, "BtnNo", "No", style::ButtonKind::Secondary, {330, 130}, {-185, 130});
     yes->AddListener([this] { Yes(); });
     no->AddListener([this] { No(); });
     SetActive(false);
 }
 
-void QuestionDialog::ShowDialog(const std::string& message, std::function<void()> yes, std::function<void()> no) {
+void QuestionDialog::ShowDialog(const std::string& message, std::function<void()> yes,
+                                std::function<void()> no) {
     _message->SetText(message);
     _yes = std::move(yes);
     _no = std::move(no);

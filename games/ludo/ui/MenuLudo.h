@@ -5,10 +5,10 @@
 #include <functional>
 #include <vector>
 
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
 #include "games/ludo/ScreenOrnament.h"
 #include "platform/core/Random.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 
 namespace qb::ludo {
 
@@ -42,7 +42,7 @@ class MenuLudo : public Node {
     Rng _rng;
     ScreenOrnament _ornament{_rng};
     Node* _die = nullptr;
-    float _t = 0;       // 0 off screen, 1 in place
+    float _t = 0;  // 0 off screen, 1 in place
     float _target = 0;
     bool _hidingNotified = true;
 };

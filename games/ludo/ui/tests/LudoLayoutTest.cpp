@@ -1,10 +1,9 @@
 // The board, the die places and the status line fit every screen shape without covering the top bar or the
 // banner strip.
-#include "games/ludo/ui/LudoLayout.h"
-
 #include <gtest/gtest.h>
 
 #include "games/ludo/ui/BoardView.h"
+#include "games/ludo/ui/LudoLayout.h"
 
 namespace qb::ludo {
 namespace {
@@ -14,7 +13,9 @@ bool Inside(const Rect& outer, const Rect& r) {
            r.y + r.h <= outer.y + outer.h + 0.5f;
 }
 
-bool Overlap(const Rect& a, const Rect& b) { return a.Intersect(b).w > 0 && a.Intersect(b).h > 0; }
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.Intersect(b).w > 0 && a.Intersect(b).h > 0;
+}
 
 TEST(LudoLayout, BoardAndDiePlacesFitEveryShape) {
     struct Case {
@@ -29,8 +30,10 @@ TEST(LudoLayout, BoardAndDiePlacesFitEveryShape) {
         {{3413, 1920}, 0, true},    // landscape
     };
     GameMaster game(1);
-    game.SetSeats({{TokenType::Blue, TokenPlayer::Human}, {TokenType::Red, TokenPlayer::Computer},
-                   {TokenType::Green, TokenPlayer::Computer}, {TokenType::Yellow, TokenPlayer::Computer}});
+    game.SetSeats({{TokenType::Blue, TokenPlayer::Human},
+                   {TokenType::Red, TokenPlayer::Computer},
+                   {TokenType::Green, TokenPlayer::Computer},
+                   {TokenType::Yellow, TokenPlayer::Computer}});
     game.OnPlay();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.canvas.x) + "x" + std::to_string(c.canvas.y));
