@@ -117,7 +117,9 @@ void LudoScene::Layout() {
 
 void LudoScene::OnPlay(int playerCount, int numberAI) {
     PlayClick();
-    _seats = SeatsFor(playerCount, numberAI);
+    // Against the computer the person plays the chosen colour; people alone or computers alone sit in order.
+    const bool mixed = numberAI > 0 && numberAI < playerCount;
+    _seats = mixed ? SeatsForColour(_menu->chosenColour(), playerCount) : SeatsFor(playerCount, numberAI);
     GameSettingMgr::_IsWithAI = numberAI > 0;
     _menu->Hide();
 }

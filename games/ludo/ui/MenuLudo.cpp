@@ -42,6 +42,28 @@ class OrnamentDie : public Node {
     int _face = 6;
 };
 
+// One colour to play against the computer with; the chosen one stands in a ring.
+class ColourChip : public Node {
+  public:
+    ColourChip(TokenType type, const TokenType& chosen)
+        : Node(std::string("Colour") + ColourName(type)), _type(type), _chosen(chosen) {
+        size = {130, 130};
+        interactive = true;
+    }
+    std::string Text() const override { return _type == _chosen ? "selected" : ""; }
+    void Draw(Renderer& r) override {
+        if (_type == _chosen) {
+            r.FillCircle({0, 0}, 62, LudoArt::Light(_type));
+            r.StrokeCircle({0, 0}, 62, 8, LudoArt::Dark(_type));
+        }
+        LudoArt::DrawToken(r, _type, {0, 0}, _type == _chosen ? 44 : 38);
+    }
+
+  private:
+    TokenType _type;
+    const TokenType& _chosen;
+};
+
 struct Choice {
     const char* name;
     const char* text;
@@ -73,6 +95,17 @@ MenuLudo::MenuLudo() : Node("MenuLudo"), _rng(Random::Engine()()) {
     Node* subtitle = style::AddLabel(*this, "Subtitle", "Who is playing?", style::kFontBody,
                                      style::kTextSecondary, {kButtonWidth, 80});
     _entries.push_back({subtitle, 1});
+
+    Node* row = Add<Node>("ColourRow");
+    row->size = {kButtonWidth, 150};
+    style::AddLabel(*row, "TxtColour", "Your colour", style::kFontBody, style::kTextPrimary, {260, 100},
+                    {-kButtonWidth / 2 + 130, 0}, true);
+    for (int i = 0; i < kColourCount; ++i) {
+        auto* chip = row->Add<ColourChip>(static_cast<TokenType>(i), _chosen);
+        chip->position = {-kButtonWidth / 2 + 330 + 130 * static_cast<float>(i), 0};
+        chip->onClick = [this, type = static_cast<TokenType>(i)](const PointerEvent&) { _chosen = type; };
+    }
+    _entries.push_back({row, -1});
     float side = 1;
     for (const Choice& c : kChoices) {
         Button* b = style::AddButton(*this, c.name, c.text, c.kind, {kButtonWidth, kButtonHeight});

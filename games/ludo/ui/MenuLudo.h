@@ -1,11 +1,13 @@
 #pragma once
-// The setup screen: a title and the play buttons (one against the computer, against three computers, two,
-// three or four people, or four computers to watch). The buttons slide in from alternate sides when the
-// screen opens and slide out again when one is chosen; the choice comes back through onPlay.
+// The setup screen: a title, the person's colour against the computer, and the play buttons (one against the
+// computer, against three computers, two, three or four people, or four computers to watch). The buttons
+// slide in from alternate sides when the screen opens and slide out again when one is chosen; the choice
+// comes back through onPlay.
 #include <functional>
 #include <vector>
 
 #include "games/ludo/ScreenOrnament.h"
+#include "games/ludo/TokenTypes.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -25,6 +27,8 @@ class MenuLudo : public Node {
     void Hide();  // slide out, then onHidden
     bool shown() const { return _target == 1; }
     bool moving() const { return _t != _target; }
+    // The person's colour against the computer.
+    TokenType chosenColour() const { return _chosen; }
 
     // (playerCount, numberAI)
     std::function<void(int, int)> onPlay;
@@ -42,6 +46,7 @@ class MenuLudo : public Node {
     Rng _rng;
     ScreenOrnament _ornament{_rng};
     Node* _die = nullptr;
+    TokenType _chosen = TokenType::Blue;
     float _t = 0;  // 0 off screen, 1 in place
     float _target = 0;
     bool _hidingNotified = true;
