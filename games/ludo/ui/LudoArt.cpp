@@ -133,7 +133,7 @@ void LudoArt::DrawDie(Renderer& r, Vec2 c, float side, int face, float degrees, 
 
 void LudoArt::DrawHubIcon(Renderer& r, float e) {
     // A little board: the four yards round a centre, and a die.
-    const float q = e * 0.62f;
+    const float q = e * 0.8f;
     const TokenType corners[] = {TokenType::Red, TokenType::Green, TokenType::Blue, TokenType::Yellow};
     for (int i = 0; i < 4; ++i) {
         const float x = (i % 2 == 0) ? -q : 0.04f * e;
