@@ -6,6 +6,7 @@
 #include "games/connect_four/ui/ConnectFourScenes.h"
 #include "games/g2048/ui/G2048Scenes.h"
 #include "games/line_clear/ui/LineClearScenes.h"
+#include "games/ludo/ui/LudoScenes.h"
 #include "games/sudoku/ui/SudokuScenes.h"
 #include "games/word_search/ui/WordSearchScenes.h"
 #ifdef HAVE_QB_TICTACTOE
@@ -102,6 +103,7 @@ Composition::Composition(Application& app, const AppFlags& flags) : _impl(std::m
     line_clear::RegisterLineClearScenes(app);
     block_fit::RegisterBlockFitScenes(app);
     carrom::RegisterCarromScenes(app);
+    ludo::RegisterLudoScenes(app);
     app.AddFrameHook([] { MainThreadQueue::Drain(); });
     app.scenes().LoadScene(0);
 }

@@ -10,6 +10,9 @@
 #ifdef HAVE_QB_CARROM
 #include "games/carrom/CarromTool.h"
 #endif
+#ifdef HAVE_QB_LUDO
+#include "games/ludo/LudoTool.h"
+#endif
 #ifdef HAVE_QB_SUDOKU
 #include "games/sudoku/SudokuTool.h"
 #endif
@@ -36,6 +39,9 @@ const Subcommand kSubcommands[] = {
     {"blockfit", "validate, solve and generate block-fit level packs", qb::RunBlockFitTool},
 #ifdef HAVE_QB_CARROM
     {"carrom", "play one shot or a computer-against-computer match (shot, match)", qb::RunCarromTool},
+#endif
+#ifdef HAVE_QB_LUDO
+    {"ludo", "play a game of computer seats, or show the computer's choice", qb::RunLudoTool},
 #endif
 #ifdef HAVE_QB_SUDOKU
     {"sudoku", "generate, validate, grade and solve Sudoku puzzles", qb::RunSudokuTool},

@@ -1,0 +1,67 @@
+#pragma once
+// The computer's seat: a few fixed preferences (bring a token out on a six, move a lone token), otherwise a
+// weighted score per movable token that rewards finishing, safety, a clear square behind and a capture, minus
+// the risk left to the colour's other movable tokens; ties go to the earlier token.
+#include <string>
+#include <vector>
+
+#include "games/ludo/TokenManager.h"
+
+namespace qb::ludo {
+
+struct MoveScoreParameterWeights {
+    int ToFinishPoint = 0;
+    int ToSafeSquare = 0;
+    int NoTokenBehind = 0;
+    int BeatsOther = 0;
+    int GetSum() const { return ToFinishPoint + ToSafeSquare + NoTokenBehind + BeatsOther; }
+};
+
+struct StayRiskScoreParameterWeights {
+    int AnyTokenBehind = 0;
+};
+
+// How a choice came about, for the support tool and the tests.
+struct TokenScore {
+    Token* token = nullptr;
+    int move = 0;
+    int stayRisk = 0;  // summed over the other movable tokens
+    int final = 0;
+};
+struct OpponentChoice {
+    Token* token = nullptr;
+    std::string reason;  // "only token", "unlock", "score", "none"
+    std::vector<TokenScore> scores;
+};
+
+class OpponentController {
+  public:
+    static constexpr int BACK_RADIUS = 6;
+
+    explicit OpponentController(TokenManager& tokens) : _tokens(tokens) {}
+
+    // Sets the weights; until then every weight is 0.
+    void Start();
+
+    OpponentChoice Choose(TokenType type, int dice) const;
+
+    int IsToFinishPoint(const Token& t, int dice) const;
+    int IsToSafeSquare(const Token& t, int dice) const;
+    int IsNoTokenBehind(const Token& t, int dice) const;
+    int IsBeatsOther(const Token& t, int dice) const;
+    bool IsInSafeSquare(const Token& t) const;
+    int IsInBeatRange(const Token& t) const;
+    int GetMoveScore(const Token& t, int dice) const;
+    int GetStayRiskScore(const Token& t) const;
+    int GetFinalScore(const Token& t, const std::vector<Token*>& others, int dice) const;
+
+  private:
+    bool OtherColourOn(const Square* square, TokenType own) const;
+    bool OtherColourWithin(const Token& t, int from, TokenType own) const;  // indices from-1 .. from-6
+
+    TokenManager& _tokens;
+    MoveScoreParameterWeights _move;
+    StayRiskScoreParameterWeights _risk;
+};
+
+}  // namespace qb::ludo
