@@ -2,6 +2,8 @@
 #include "platform/device/PointerKind.h"
 
 #include <SDL.h>
+
+#include <algorithm>
 #include <SDL_image.h>
 
 #include "platform/device/DeviceSettings.h"
@@ -22,13 +24,16 @@ Application*& CurrentApp() {
 CanvasFit FitCanvas(int pw, int ph) {
     pw = std::max(pw, 1);
     ph = std::max(ph, 1);
-    float aspect = float(pw) / float(ph);
-    float ref = kReferenceWidth / kReferenceHeight;
+    const float window = float(pw) / float(ph);
+    // Screens lay out for every shape from a tall phone to a wide landscape window; beyond that range a
+    // desktop window is letterboxed instead of stretching the canvas into a strip.
+    const float aspect = std::clamp(window, kNarrowestAspect, kWidestAspect);
+    const float ref = kReferenceWidth / kReferenceHeight;
     CanvasFit fit;
     if (aspect >= ref) fit.canvas = {kReferenceHeight * aspect, kReferenceHeight};
     else fit.canvas = {kReferenceWidth, kReferenceWidth / aspect};
-    fit.scale = float(pw) / fit.canvas.x;
-    fit.offset = {0, 0};
+    fit.scale = std::min(float(pw) / fit.canvas.x, float(ph) / fit.canvas.y);
+    fit.offset = {(float(pw) - fit.canvas.x * fit.scale) / 2, (float(ph) - fit.canvas.y * fit.scale) / 2};
     return fit;
 }
 

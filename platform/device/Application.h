@@ -17,6 +17,9 @@ namespace qb {
 
 inline constexpr float kReferenceWidth = 1080;
 inline constexpr float kReferenceHeight = 1920;
+// The range of window shapes the canvas follows (width / height); outside it the canvas is letterboxed.
+inline constexpr float kNarrowestAspect = 9.0f / 22.0f;
+inline constexpr float kWidestAspect = 22.0f / 9.0f;
 
 // The canvas keeps the reference size on its shorter side: tall phones get a taller canvas, tablets a wider one.
 struct CanvasFit {
