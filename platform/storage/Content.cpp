@@ -73,6 +73,12 @@ ContentLookup Content::Locate(const fs::path& flagDir, const fs::path& programDi
                              std::mismatch(build.begin(), build.end(), programDir.begin(), programDir.end())
                                      .first == build.end();
     if (inBuildTree && !fs::exists(installed, ec)) return check(QB_CONTENT_DIR, "source tree");
+    if (programDir.empty()) {
+        ContentLookup unknown;
+        unknown.error = "the program's own folder cannot be told here (is /proc mounted?); give --content DIR or "
+                        "set QB_CONTENT";
+        return unknown;
+    }
     return check(installed, "installed");
 }
 

@@ -63,6 +63,13 @@ TEST(ContentLookup, TheFirstFolderNamedDecidesAndAnIncompleteOneIsAnError) {
     EXPECT_NE(partial.error.find("ads/network.json is missing"), std::string::npos) << partial.error;
 }
 
+TEST(ContentLookup, AProgramThatCannotTellItsFolderSaysWhatToDo) {
+    NoEnv noEnv;
+    auto found = Content::Locate({}, {});
+    EXPECT_FALSE(found.ok());
+    EXPECT_NE(found.error.find("--content DIR"), std::string::npos) << found.error;
+}
+
 TEST(ContentLookup, AProgramInTheBuildFolderFallsBackToTheSourceTree) {
     NoEnv noEnv;
     auto found = Content::Locate({}, fs::path(QB_BINARY_DIR) / "app");
