@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "tools/PrefsTool.h"
+#ifdef HAVE_QB_SOLITAIRE
+#include "games/solitaire/SolitaireTool.h"
+#endif
 #ifdef HAVE_QB_SUDOKU
 #include "games/sudoku/SudokuTool.h"
 #endif
@@ -20,6 +23,9 @@ struct Subcommand {
 
 const Subcommand kSubcommands[] = {
     {"prefs", "print or change the stored key-value settings", qb::RunPrefsTool},
+#ifdef HAVE_QB_SOLITAIRE
+    {"solitaire", "deal, list hints and auto-complete Solitaire tables", qb::RunSolitaireTool},
+#endif
 #ifdef HAVE_QB_SUDOKU
     {"sudoku", "generate, validate, grade and solve Sudoku puzzles", qb::RunSudokuTool},
 #endif
