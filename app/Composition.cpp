@@ -3,6 +3,7 @@
 #include "games/checkers/ui/CheckersScenes.h"
 #include "games/connect_four/ui/ConnectFourScenes.h"
 #include "games/g2048/ui/G2048Scenes.h"
+#include "games/solitaire/ui/SolitaireScenes.h"
 #include "games/sudoku/ui/SudokuScenes.h"
 #ifdef HAVE_QB_TICTACTOE
 #include "games/tictactoe/ui/TicTacToeScenes.h"
@@ -94,6 +95,7 @@ Composition::Composition(Application& app, const AppFlags& flags) : _impl(std::m
     tictactoe::RegisterTicTacToe(app);
 #endif
     checkers::RegisterCheckers(app);
+    solitaire::RegisterSolitaireScenes(app);
     app.AddFrameHook([] { MainThreadQueue::Drain(); });
     app.scenes().LoadScene(0);
 }
