@@ -1,6 +1,7 @@
 #include "games/solitaire/UndoPerformer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -11,8 +12,6 @@
 #include "platform/storage/KeyValueStore.h"
 
 namespace qb::solitaire {
-
-using ordered_json = nlohmann::ordered_json;
 
 UndoStates::UndoStates(const std::vector<Deck*>& decks, bool isTemp) : IsTemp(isTemp) {
     for (const Deck* deck : decks) {
@@ -174,53 +173,104 @@ bool UndoPerformer::LoadGame() {
 
 // ---- JSON ----
 
+namespace {
+
+// The writer is by hand: the members must keep their declared order, and a long history is written
+// often enough (every trip to the background) for a generic JSON tree to be too slow.
+void Put(std::string& out, std::int32_t v) {
+    char buf[16];
+    const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    out.append(buf, end);
+}
+void Put(std::string& out, float v) {
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    out.append(buf, end);
+}
+void Put(std::string& out, bool v) {
+    out += v ? "true" : "false";
+}
+
+}  // namespace
+
 std::string UndoPerformer::ToJson(const UndoData& data, Variant variant) {
-    ordered_json root;
-    root["IsCountable"] = data.IsCountable;
-    root["AvailableUndoCounts"] = data.AvailableUndoCounts;
-    root["Score"] = data.Score;
-    root["Steps"] = data.Steps;
-    root["Time"] = data.Time;
-    ordered_json states = ordered_json::array();
-    for (const UndoStates& state : data.States) {
-        ordered_json s;
-        s["IsTemp"] = state.IsTemp;
-        ordered_json decks = ordered_json::array();
-        for (const DeckRecord& deck : state.DecksRecord) {
-            ordered_json d;
-            ordered_json cards = ordered_json::array();
-            for (const CardRecord& c : deck.CardsRecord) {
-                ordered_json card;
-                card["CardType"] = c.CardType;
-                card["CardNumber"] = c.CardNumber;
-                card["Number"] = c.Number;
-                card["CardStatus"] = c.CardStatus;
-                card["CardColor"] = c.CardColor;
-                card["IsDraggable"] = c.IsDraggable;
-                card["IndexZ"] = c.IndexZ;
-                card["SiblingIndex"] = c.SiblingIndex;
-                card["DeckNum"] = c.DeckNum;
-                card["Position"] = ordered_json{{"x", c.Position.x}, {"y", c.Position.y}, {"z", 0.0f}};
-                cards.push_back(std::move(card));
+    std::string out;
+    out.reserve(256 + data.States.size() * 64 * 180);
+    out += "{\"IsCountable\":";
+    Put(out, data.IsCountable);
+    out += ",\"AvailableUndoCounts\":";
+    Put(out, data.AvailableUndoCounts);
+    out += ",\"Score\":";
+    Put(out, data.Score);
+    out += ",\"Steps\":";
+    Put(out, data.Steps);
+    out += ",\"Time\":";
+    Put(out, data.Time);
+    out += ",\"States\":[";
+    for (size_t s = 0; s < data.States.size(); ++s) {
+        const UndoStates& state = data.States[s];
+        out += s ? ",{\"IsTemp\":" : "{\"IsTemp\":";
+        Put(out, state.IsTemp);
+        out += ",\"DecksRecord\":[";
+        for (size_t d = 0; d < state.DecksRecord.size(); ++d) {
+            const DeckRecord& deck = state.DecksRecord[d];
+            out += d ? ",{\"CardsRecord\":[" : "{\"CardsRecord\":[";
+            for (size_t i = 0; i < deck.CardsRecord.size(); ++i) {
+                const CardRecord& c = deck.CardsRecord[i];
+                out += i ? ",{\"CardType\":" : "{\"CardType\":";
+                Put(out, c.CardType);
+                out += ",\"CardNumber\":";
+                Put(out, c.CardNumber);
+                out += ",\"Number\":";
+                Put(out, c.Number);
+                out += ",\"CardStatus\":";
+                Put(out, c.CardStatus);
+                out += ",\"CardColor\":";
+                Put(out, c.CardColor);
+                out += ",\"IsDraggable\":";
+                Put(out, c.IsDraggable);
+                out += ",\"IndexZ\":";
+                Put(out, c.IndexZ);
+                out += ",\"SiblingIndex\":";
+                Put(out, c.SiblingIndex);
+                out += ",\"DeckNum\":";
+                Put(out, c.DeckNum);
+                out += ",\"Position\":{\"x\":";
+                Put(out, c.Position.x);
+                out += ",\"y\":";
+                Put(out, c.Position.y);
+                out += ",\"z\":0}}";
             }
-            d["CardsRecord"] = std::move(cards);
-            d["DeckNum"] = deck.DeckNum;
-            decks.push_back(std::move(d));
+            out += "],\"DeckNum\":";
+            Put(out, deck.DeckNum);
+            out += "}";
         }
-        s["DecksRecord"] = std::move(decks);
-        states.push_back(std::move(s));
+        out += "]}";
     }
-    root["States"] = std::move(states);
-    root["CardsNums"] = data.CardsNums;
+    out += "],\"CardsNums\":[";
+    for (size_t i = 0; i < data.CardsNums.size(); ++i) {
+        if (i) out += ",";
+        Put(out, data.CardsNums[i]);
+    }
+    out += "]";
     switch (variant) {
-        case Variant::Klondike: root["Rule"] = static_cast<int>(data.options.rule); break;
-        case Variant::Spider: root["SuitsType"] = static_cast<int>(data.options.suits); break;
+        case Variant::Klondike:
+            out += ",\"Rule\":";
+            Put(out, static_cast<std::int32_t>(data.options.rule));
+            break;
+        case Variant::Spider:
+            out += ",\"SuitsType\":";
+            Put(out, static_cast<std::int32_t>(data.options.suits));
+            break;
         case Variant::Freecell:
-            root["AmountType"] = static_cast<int>(data.options.cells);
-            root["Difficulty"] = static_cast<int>(data.options.difficulty);
+            out += ",\"AmountType\":";
+            Put(out, static_cast<std::int32_t>(data.options.cells));
+            out += ",\"Difficulty\":";
+            Put(out, static_cast<std::int32_t>(data.options.difficulty));
             break;
     }
-    return root.dump();
+    out += "}";
+    return out;
 }
 
 std::optional<UndoData> UndoPerformer::FromJson(const std::string& text, Variant variant, std::string* error) {
