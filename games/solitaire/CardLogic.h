@@ -56,6 +56,8 @@ class CardLogic {
     Color NondraggableColor = Color(0.78f, 0.80f, 0.84f, 1);
     std::map<DeckSpacesTypes, float> SpacesDict;
     CardVisualData VisualData;
+    // Lowest y a tableau card may reach: long piles close their gaps to stay above it.
+    float TableBottom = 1e9f;
     // The card the sparkle follows while it is dragged, or none.
     Card* sparkleCard = nullptr;
 

@@ -119,8 +119,17 @@ void Deck::BringToFront(Card* card) {
 }
 
 void Deck::LayOutDownwards() {
-    const float opened = Space(DeckSpacesTypes::DECK_SPACE_VERTICAL_BOTTOM_OPENED);
-    const float closed = Space(DeckSpacesTypes::DECK_SPACE_VERTICAL_BOTTOM_CLOSED);
+    float opened = Space(DeckSpacesTypes::DECK_SPACE_VERTICAL_BOTTOM_OPENED);
+    float closed = Space(DeckSpacesTypes::DECK_SPACE_VERTICAL_BOTTOM_CLOSED);
+    // A pile too long for the screen closes its gaps evenly, so its top card stays in reach.
+    float length = 0;
+    for (size_t i = 1; i < CardsArray.size(); ++i) length += CardsArray[i - 1]->faceUp() ? opened : closed;
+    const float room = CardLogicComponent->TableBottom - CardLogicComponent->DeckHeight() / 2 - position.y;
+    if (length > room && length > 0) {
+        const float k = std::max(0.2f, room / length);
+        opened *= k;
+        closed *= k;
+    }
     Vec2 at = position;
     for (size_t i = 0; i < CardsArray.size(); ++i) {
         if (i > 0) at.y += CardsArray[i - 1]->faceUp() ? opened : closed;

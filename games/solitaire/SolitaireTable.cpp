@@ -119,7 +119,7 @@ void SolitaireTable::ApplyLayout(const Rect& area) {
     const int cols = Columns(v);
     constexpr float kGapShare = 0.1f, kAspect = 1.4f;
     // Enough height for the top row and a long tableau column.
-    const float tallNeed = kAspect * 6.4f;
+    const float tallNeed = kAspect * 5.4f;
     float cardW = area.w / (cols + (cols - 1) * kGapShare);
     cardW = std::min(cardW, area.h / tallNeed);
     const float cardH = cardW * kAspect;
@@ -130,6 +130,7 @@ void SolitaireTable::ApplyLayout(const Rect& area) {
     const float topY = area.y + cardH / 2;
     const float pileY = area.y + cardH * 1.3f + cardH / 2;
     logic.SetCardSize(cardW, cardH);
+    logic.TableBottom = area.y + area.h;
 
     const bool leftHand = logic.Orientation == HandOrientation::LEFT;
     auto top = [&](float c) { return Vec2{column(leftHand ? cols - 1 - c : c), topY}; };
@@ -143,12 +144,15 @@ void SolitaireTable::ApplyLayout(const Rect& area) {
             logic.WasteDeck->position = leftHand ? top(5) : top(4);
             break;
         case Variant::Spider: {
-            for (size_t i = 0; i < 8; ++i) logic.AceDeckArray[i]->position = top(static_cast<float>(i));
-            // The stock's groups step leftwards from its slot.
+            // Eight foundations overlap, each showing the king of its run; the stock's groups step
+            // leftwards from their slot on the other side.
             const float steps = 4 * logic.GetSpaceFromDictionary(DeckSpacesTypes::DECK_PACK_HORIZONTAL);
+            const float overlap = 0.55f;
+            for (size_t i = 0; i < 8; ++i) {
+                const float c = overlap * static_cast<float>(i);
+                logic.AceDeckArray[i]->position = leftHand ? Vec2{column(cols - 1 - c), topY} : Vec2{column(c), topY};
+            }
             logic.PackDeck->position = leftHand ? Vec2{column(0) + steps, topY} : top(9);
-            if (leftHand)
-                for (size_t i = 0; i < 8; ++i) logic.AceDeckArray[i]->position = {column(2.0f + i), topY};
             break;
         }
         case Variant::Freecell: {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "games/solitaire/ui/CardArt.h"
 #include "games/solitaire/ui/SolitaireSession.h"
@@ -202,12 +203,15 @@ void SolitaireScene::Layout() {
 
     _bottomBar->position = {0, size.y - safe.bottom - kBottomBarHeight};
     _bottomBar->size = {size.x, kBottomBarHeight};
+    // The bar's buttons sit centred, however many are shown.
     const float step = std::min(300.0f, (size.x - 2 * kMargin) / 3);
-    Button* buttons[] = {_btnUndo, _btnHint, _btnAuto};
-    for (int i = 0; i < 3; ++i) {
-        buttons[i]->anchor = {0.5f, 0.5f};
-        buttons[i]->size = {std::min(250.0f, step - 20), 120};
-        buttons[i]->position = {step * (i - 1), 0};
+    std::vector<Button*> shown;
+    for (Button* button : {_btnUndo, _btnHint, _btnAuto})
+        if (button->activeSelf()) shown.push_back(button);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        shown[i]->anchor = {0.5f, 0.5f};
+        shown[i]->size = {std::min(250.0f, step - 20), 120};
+        shown[i]->position = {step * (static_cast<float>(i) - (shown.size() - 1) / 2.0f), 0};
     }
     _toast->anchor = {0.5f, 0};
     _toast->position = {0, area.y + area.h * 0.45f};

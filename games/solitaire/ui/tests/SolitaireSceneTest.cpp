@@ -1,0 +1,172 @@
+// The table screen in a headless app: a real drag of a card, tap to place, the hint behind an ad, the back
+// key, and the win leading to the end card. With QB_SOLITAIRE_SHOTS=DIR set it also writes screenshots of
+// each table mid-drag at several screen sizes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "games/solitaire/tests/TableFixture.h"
+#include "games/solitaire/ui/CardArt.h"
+#include "games/solitaire/ui/SolitaireScene.h"
+#include "games/solitaire/ui/TableView.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/device/Application.h"
+#include "platform/routines/Routine.h"
+#include "platform/routines/Tween.h"
+#include "platform/storage/KeyValueStore.h"
+#include "shell/boot/ShellServices.h"
+#include "shell/dialogs/DialogEnd.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shell/dialogs/DialogPause.h"
+#include "shell/testing/RecordingAds.h"
+
+namespace qb::solitaire {
+namespace {
+
+class RewardingAds : public qb::testing::RecordingAds {
+  public:
+    bool IsRewardedReady() override { return ready; }
+    void ShowRewarded(std::function<void()> onSuccess, std::function<void()> onFail) override {
+        ready ? onSuccess() : onFail();
+    }
+    bool ready = false;
+};
+
+class SolitaireSceneTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Time::Reset();
+        RoutineRunner::Main().StopAll();
+        Tweens::KillAll();
+        Random::Seed(52);
+        ShellServices::Install(&ads, nullptr, nullptr);
+        CardArt::RegisterPictures();
+    }
+    void TearDown() override {
+        app.reset();
+        RoutineRunner::Main().StopAll();
+        Tweens::KillAll();
+        ShellServices::Install(nullptr, nullptr, nullptr);
+    }
+    SolitaireScene& Open(Variant variant, int width = 540, int height = 960) {
+        app = std::make_unique<Application>(AppOptions{.headless = true, .width = width, .height = height});
+        dialogs = app->persistentLayer().Add<DialogManager>();
+        TableOptions options;
+        options.variant = variant;
+        options.suits = SpiderSuitsType::TwoSuits;
+        scene = app->sceneLayer().Add<SolitaireScene>(options);
+        scene->SetStretch();
+        Frames(2);
+        return *scene;
+    }
+    void Frames(int n, bool draw = false) {
+        for (int i = 0; i < n; ++i) app->Frame(1.0f / 60, draw);
+    }
+    void Press(Vec2 p) {
+        app->events().PointerDown(1, p);
+        Frames(1);
+    }
+    void Move(Vec2 p) {
+        app->events().PointerMove(1, p);
+        Frames(1);
+    }
+    void Release(Vec2 p) {
+        app->events().PointerUp(1, p);
+        Frames(1);
+    }
+    Node* Find(const std::string& path) { return scene->Find(path); }
+
+    ScopedMemoryPrefs prefs;
+    RewardingAds ads;
+    std::unique_ptr<Application> app;
+    DialogManager* dialogs = nullptr;
+    SolitaireScene* scene = nullptr;
+};
+
+TEST_F(SolitaireSceneTest, ADragOnScreenMovesTheRunAndTheBannerStaysOff) {
+    SolitaireScene& s = Open(Variant::Klondike);
+    EXPECT_EQ(ads.banner, false);
+    SolitaireTable& table = s.table();
+    testing::SetPiles(table, {{4, "KS"}, {5, "[2C] QH"}});
+    Frames(30);
+    Card* queen = testing::TopOf(table, 5);
+    const Vec2 from = queen->position;
+    const Vec2 to = testing::TopOf(table, 4)->position + Vec2(0, 40);
+    Press(from);
+    for (int i = 1; i <= 6; ++i) Move(Vec2::Lerp(from, to, i / 6.0f));
+    EXPECT_TRUE(table.logic().IsDragging());
+    EXPECT_EQ(table.logic().sparkleCard, queen);
+    Release(to);
+    EXPECT_FALSE(table.logic().IsDragging());
+    EXPECT_EQ(testing::Pile(table, 4), "KS QH");
+    EXPECT_EQ(testing::Pile(table, 5), "2C");
+    EXPECT_EQ(table.game().StepCount(), 1);
+    // Refused: the card glides back to where it was.
+    Card* two = testing::TopOf(table, 5);
+    const Vec2 home = two->position;
+    Press(home);
+    Move(home + Vec2(200, 300));
+    Release(home + Vec2(200, 300));
+    EXPECT_EQ(two->position, home);
+}
+
+TEST_F(SolitaireSceneTest, HintNeedsAnAdAndTheBackKeyPauses) {
+    SolitaireScene& s = Open(Variant::Freecell);
+    ASSERT_TRUE(s.table().hints().IsHasHint());
+    s.OnClickHint();
+    Frames(1);
+    EXPECT_FALSE(s.table().hints().IsHintProcess);
+    EXPECT_EQ(Find("Toast")->Text(), "No ad available");
+    ads.ready = true;
+    s.OnClickHint();
+    EXPECT_TRUE(s.table().hints().IsHintProcess);
+    app->events().KeyDown(Key::Back);
+    Frames(30);
+    ASSERT_NE(dialogs->CurrentDialog(), nullptr);
+    EXPECT_NE(dynamic_cast<DialogPause*>(dialogs->CurrentDialog()), nullptr);
+}
+
+TEST_F(SolitaireSceneTest, AWinOpensTheEndCardAfterAMoment) {
+    SolitaireScene& s = Open(Variant::Freecell);
+    s.table().DealSpecific(testing::SortedFreecellDeal());
+    Frames(2);
+    s.OnClickAuto();
+    for (int i = 0; i < 60 * 30 && s.table().logic().IsGameStarted; ++i) Frames(1);
+    EXPECT_FALSE(s.table().logic().IsGameStarted);
+    EXPECT_EQ(dialogs->CurrentDialog(), nullptr);  // the last card stays in view first
+    Frames(90);
+    auto* end = dynamic_cast<DialogEnd*>(dialogs->CurrentDialog());
+    ASSERT_NE(end, nullptr);
+}
+
+TEST_F(SolitaireSceneTest, ScreenshotsMidDrag) {
+    const char* dir = std::getenv("QB_SOLITAIRE_SHOTS");
+    if (!dir) GTEST_SKIP() << "set QB_SOLITAIRE_SHOTS=DIR to write them";
+    const struct {
+        int w, h;
+    } sizes[] = {{540, 960}, {1080, 2400}, {1536, 2048}, {1280, 720}};
+    for (Variant v : {Variant::Klondike, Variant::Spider, Variant::Freecell})
+        for (const auto& size : sizes) {
+            SolitaireScene& s = Open(v, size.w, size.h);
+            Frames(40, true);
+            SolitaireTable& table = s.table();
+            Card* card = nullptr;
+            for (Card* c : table.logic().CardsArray)
+                if (c->IsDraggable && c->deck && c->deck->Type == DeckType::DECK_TYPE_BOTTOM) card = c;
+            ASSERT_NE(card, nullptr);
+            const Vec2 from = card->position;
+            Press(from);
+            for (int i = 1; i <= 8; ++i) Move(from + Vec2(-60.0f * i / 8, 260.0f * i / 8));
+            Frames(20, true);
+            const std::string name = std::string(dir) + "/" + VariantName(v) + "-" + std::to_string(size.w) + "x" +
+                                     std::to_string(size.h) + ".png";
+            EXPECT_TRUE(app->SaveScreenshot(name));
+            Release(from + Vec2(-60, 260));
+        }
+}
+
+}  // namespace
+}  // namespace qb::solitaire
