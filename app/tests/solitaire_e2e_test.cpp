@@ -32,6 +32,8 @@ void StoreDeal(const std::filesystem::path& dir, const TableOptions& options, co
     table.ApplyLayout(kArea);
     ASSERT_TRUE(table.DealSpecific(nums));
     table.logic().SaveGameState(true);
+    // A returning player: the table offers to continue instead of showing how to play.
+    Prefs::SetInt("FirstPlay", 1);
     Prefs::Install(nullptr);
 }
 
@@ -48,11 +50,17 @@ const char* kIntoSolitaire =
     "wait 2\n"
     "expect-node Mini-Solitaire\n";
 
+const char* kContinue =
+    "wait 2\n"
+    "expect-node ContinueWindow\n"
+    "tap-text Continue\n"
+    "wait 1\n";
+
 const char* kWinAndHome =
     "wait 3\n"
-    "expect-node DialogEnd\n"
+    "expect-node WinWindow\n"
     "expect-text YOU WIN!\n"
-    "tap-text Home\n"
+    "tap WinWindow/Card/BtnHome\n"
     "wait 3\n"
     "expect-node StartView\n";
 
@@ -65,8 +73,8 @@ TEST(SolitaireEndToEnd, FreecellFinishedByAutoComplete) {
     for (int k = 0; k < 52; ++k) nums[static_cast<size_t>(51 - k)] = (k % 4) * 13 + 12 - k / 4;
     StoreDeal(dir, freecell, nums);
     const std::string script = std::string(kIntoSolitaire) +
-                               "tap-text Freecell\n"
-                               "wait 2\n"
+                               "tap-text Freecell\n" +
+                               kContinue +
                                "expect-text Moves 0\n"
                                "tap BtnAuto\n"
                                "wait 20\n" +
@@ -116,8 +124,8 @@ TEST(SolitaireEndToEnd, KlondikeWonFromAFixedDeal) {
     ASSERT_FALSE(logic.IsGameStarted) << "the fixed deal is not won by these taps";
 
     const std::string script = std::string(kIntoSolitaire) +
-                               "tap-text Klondike Draw 1\n"
-                               "wait 2\n"
+                               "tap-text Klondike Draw 1\n" +
+                               kContinue +
                                "expect-text Moves 0\n" +
                                taps + kWinAndHome;
     const auto result = RunHeadless(script, dir, "--seed 7 --no-ads");
@@ -134,6 +142,8 @@ TEST(SolitaireEndToEnd, SpiderGoesOnAfterThePauseAndARestart) {
     const std::string first = std::string(kIntoSolitaire) +
                               "tap-text Spider 1 Suit\n"
                               "wait 2\n"
+                              "tap-text Got it\n"
+                              "wait 1\n"
                               "expect-text Moves 0\n" +
                               stock +
                               "expect-text Moves 1\n"
@@ -143,8 +153,8 @@ TEST(SolitaireEndToEnd, SpiderGoesOnAfterThePauseAndARestart) {
     auto result = RunHeadless(first, dir, "--seed 7 --no-ads");
     ASSERT_EQ(result.status, 0) << result.output;
     const std::string second = std::string(kIntoSolitaire) +
-                               "tap-text Spider 1 Suit\n"
-                               "wait 2\n"
+                               "tap-text Spider 1 Suit\n" +
+                               kContinue +
                                "expect-text Moves 1\n"
                                "tap BtnUndo\n"
                                "wait 1\n"

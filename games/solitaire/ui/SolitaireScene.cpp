@@ -4,6 +4,9 @@
 #include <map>
 #include <vector>
 
+#include "games/solitaire/FreecellRules.h"
+#include "games/solitaire/KlondikeRules.h"
+#include "games/solitaire/SpiderRules.h"
 #include "games/solitaire/ui/CardArt.h"
 #include "games/solitaire/ui/SolitaireSession.h"
 #include "games/solitaire/ui/TableView.h"
@@ -66,6 +69,29 @@ const AudioClipPtr& CueClip(const SoundCue& cue) {
     return clips.emplace(key, clip).first->second;
 }
 
+std::vector<std::string> Names(const auto& themes) {
+    std::vector<std::string> names;
+    for (const auto& theme : themes) names.push_back(theme.name);
+    return names;
+}
+
+const char* RulesText(Variant variant) {
+    switch (variant) {
+        case Variant::Spider:
+            return "Build down on the ten piles regardless of suit; only a run of one suit moves together. "
+                   "A run from king to ace of one suit leaves the table by itself. Tap the stock to deal one "
+                   "card onto every pile (no pile may be empty). Clear all eight runs to win.";
+        case Variant::Freecell:
+            return "Every card lies face up. Build down in alternating colours on the piles and up by suit "
+                   "from the ace on the foundations. A free cell holds any one card. A run moves as a whole "
+                   "when enough free cells and empty piles are left.";
+        case Variant::Klondike: break;
+    }
+    return "Build down in alternating colours on the seven piles and up by suit from the ace on the four "
+           "foundations. Only a king starts an empty pile. Tap the stock to draw; tap the empty stock to "
+           "turn the waste over again.";
+}
+
 Button* AddBarButton(Node& parent, const std::string& name, const std::string& text) {
     return style::AddButton(parent, name, text, style::ButtonKind::Secondary, {250, 120});
 }
@@ -73,8 +99,12 @@ Button* AddBarButton(Node& parent, const std::string& name, const std::string& t
 }  // namespace
 
 SolitaireScene::SolitaireScene(TableOptions options)
-    : Scene(SolitaireSession::kTableScene), _table(options) {
+    : Scene(SolitaireSession::kTableScene),
+      _table(options),
+      _shirts(Names(CardArt::Backgrounds()), Names(CardArt::Backs()), Names(CardArt::FrontSets())) {
+    _congrats.CongratsArray = CongratulationManager::DefaultTexts();
     Build();
+    BuildWindows();
 }
 
 SolitaireScene::~SolitaireScene() {
@@ -85,8 +115,7 @@ SolitaireScene::~SolitaireScene() {
 }
 
 void SolitaireScene::Build() {
-    const BackgroundTheme& bg = CardArt::Background("Felt");
-    style::AddBackground(*this, bg.top, bg.bottom);
+    _background = style::AddBackground(*this);
 
     _view = Add<TableView>(_table);
     _view->order = 1;
@@ -101,11 +130,13 @@ void SolitaireScene::Build() {
     _btnHome = style::AddIconButton(*_topBar, "BtnHome", style::Icon::Home, {});
     _btnHome->anchor = {0, 0.5f};
     _btnHome->AddListener([this] { OnClickHome(); });
+    _btnSettings = style::AddIconButton(*_topBar, "BtnSettings", style::Icon::Settings, {});
+    _btnSettings->anchor = {1, 0.5f};
+    _btnSettings->AddListener([this] { OnClickSettings(); });
     _btnPause = style::AddIconButton(*_topBar, "BtnPause", style::Icon::Pause, {});
     _btnPause->anchor = {1, 0.5f};
     _btnPause->AddListener([this] { OnClickPause(); });
-    _title = style::AddLabel(*_topBar, "Title", TableTitle(_table.logic().CurrentOptions()), style::kFontHeading,
-                             kInfoText, {560, 100}, {}, true);
+    _title = style::AddLabel(*_topBar, "Title", "", style::kFontHeading, kInfoText, {480, 100}, {}, true);
 
     auto info = [this](const char* name) {
         Label* label = style::AddLabel(*this, name, "", style::kFontBody, kInfoText, {320, kInfoHeight}, {}, true);
@@ -134,6 +165,214 @@ void SolitaireScene::Build() {
     _toast->SetActive(false);
 }
 
+void SolitaireScene::BuildWindows() {
+    using style::ButtonKind;
+    _continueWin = Add<SolitaireWindow>("ContinueWindow", "Welcome back", Vec2{900, 640});
+    _continueText = _continueWin->AddText("TxtContinue", "", style::kFontBody, {0, -60}, {780, 160});
+    _continueWin->AddButton("BtnNewGame", "New Game", ButtonKind::Secondary, {-200, 170})->AddListener([this] {
+        PlayClick();
+        _continueWin->Hide();
+        StartNewDeal(false);
+    });
+    _continueWin->AddButton("BtnContinue", "Continue", ButtonKind::Primary, {200, 170})->AddListener([this] {
+        PlayClick();
+        _continueWin->Hide();
+        ContinueSavedGame();
+    });
+
+    _tutorialWin = Add<SolitaireWindow>("TutorialWindow", "How to play", Vec2{900, 1000});
+    _tutorialWin->AddText("TxtRules", RulesText(_table.variant()), style::kFontBody, {0, -90}, {800, 520});
+    _tutorialWin->AddText("TxtGestures", "Drag cards, or tap one to send it to its best place.", style::kFontSmall,
+                          {0, 250}, {800, 100}, false, style::kTextSecondary);
+    _tutorialWin->AddButton("BtnGotIt", "Got it", ButtonKind::Primary, {0, 390})->AddListener([this] {
+        PlayClick();
+        Prefs::SetInt(kFirstPlayKey, 1);
+        _tutorialWin->Hide();
+    });
+
+    _winWin = Add<SolitaireWindow>("WinWindow", "YOU WIN!", Vec2{920, 1140});
+    _winWin->title()->style.size = style::kFontTitle;
+    _congratsLabel = _winWin->AddText("TxtCongrats", "", style::kFontHeading, {0, -330}, {820, 100}, true,
+                                      style::kPositive);
+    _timeWinLabel = _winWin->AddText("TxtTimeWin", "", style::kFontBody, {0, -200}, {820, 80});
+    _scoreWinLabel = _winWin->AddText("TxtScoreWin", "", style::kFontHeading, {0, -100}, {820, 90}, true);
+    _stepsWinLabel = _winWin->AddText("TxtStepsWin", "", style::kFontBody, {0, 0}, {820, 80});
+    _bestWinLabel = _winWin->AddText("TxtBestWin", "", style::kFontSmall, {0, 90}, {820, 70}, false,
+                                     style::kTextSecondary);
+    _winWin->AddButton("BtnNewGame", "New Game", ButtonKind::Primary, {0, 230}, {560, 130})->AddListener([this] {
+        PlayClick();
+        _winWin->Hide();
+        StartNewDeal(false);
+    });
+    _winWin->AddButton("BtnStatistics", "Statistics", ButtonKind::Secondary, {-150, 400}, {280, 130})
+        ->AddListener([this] {
+            PlayClick();
+            SwitchWindow(_winWin, _statsWin);
+        });
+    _winWin->AddButton("BtnHome", "Home", ButtonKind::Secondary, {150, 400}, {280, 130})->AddListener([this] {
+        OnClickHome();
+    });
+
+    _rulesWin = Add<SolitaireWindow>("RulesWindow", "Rules", Vec2{900, 900});
+    _rulesWin->AddText("TxtRules", RulesText(_table.variant()), style::kFontBody, {0, -40}, {800, 560});
+    _rulesWin->AddButton("BtnClose", "Close", ButtonKind::Primary, {0, 340})->AddListener([this] {
+        PlayClick();
+        SwitchWindow(_rulesWin, _settingsWin);
+    });
+
+    BuildSettings();
+    BuildNewGame();
+    BuildStatistics();
+}
+
+void SolitaireScene::BuildSettings() {
+    using style::ButtonKind;
+    _settingsWin = Add<SolitaireWindow>("SettingsWindow", "Settings", Vec2{980, 1840});
+    Panel* card = _settingsWin->card();
+    float y = -680;
+    auto row = [&](const char* name, const char* text, std::vector<std::string> labels, std::function<void(int)> fn) {
+        _settingsWin->AddText(std::string("Txt") + name, text, style::kFontBody, {-230, y}, {420, 110}, true)
+            ->style.align = TextAlign::Left;
+        ChipRow chips(*card, std::string("Btn") + name, labels, {230, y}, 420, std::move(fn));
+        y += 130;
+        return chips;
+    };
+    _soundChips = row("Sound", "Sound", {"Off", "On"}, [this](int i) { _table.audio().SetMute(i == 0); });
+    _autoChips = row("AutoComplete", "Auto-complete", {"Off", "On"},
+                     [this](int i) { _table.autoComplete().SetEnableAutoCompleteFeature(i == 1); });
+    _handChips = row("Hand", "Stock side", {"Right", "Left"}, [this](int i) {
+        _table.logic().Orientation = i == 1 ? HandOrientation::LEFT : HandOrientation::RIGHT;
+        _table.ApplyLayout(_table.area());
+    });
+    _highlightChips = row("Highlight", "Dim stuck cards", {"Off", "On"}, [this](int i) {
+        _table.logic().HighlightDraggable = i == 1;
+        for (Deck* deck : _table.logic().AllDeckArray) deck->UpdateBackgroundColor();
+    });
+    auto themes = [&](const char* heading, ThemeSwatch::Kind kind, const std::vector<std::string>& names) {
+        y += 10;
+        _settingsWin->AddText(std::string("Txt") + heading, heading, style::kFontBody, {0, y}, {800, 80}, true);
+        y += 140;
+        const float step = 190;
+        for (size_t i = 0; i < names.size(); ++i) {
+            auto* swatch = card->Add<ThemeSwatch>(kind, names[i]);
+            swatch->position = {(static_cast<float>(i) - (names.size() - 1) / 2.0f) * step, y};
+            swatch->AddListener([this, kind, name = names[i]] {
+                PlayClick();
+                if (kind == ThemeSwatch::Kind::Background) _shirts.SetBackGround(name);
+                if (kind == ThemeSwatch::Kind::Back) _shirts.SetShirtForCards(name, _table.logic());
+                if (kind == ThemeSwatch::Kind::Front) _shirts.SetFront(name, _table.logic());
+                ApplyLooks();
+            });
+            _swatches.push_back(swatch);
+        }
+        y += 120;
+    };
+    themes("Table", ThemeSwatch::Kind::Background, Names(CardArt::Backgrounds()));
+    themes("Card back", ThemeSwatch::Kind::Back, Names(CardArt::Backs()));
+    themes("Card face", ThemeSwatch::Kind::Front, Names(CardArt::FrontSets()));
+    y += 30;
+    _settingsWin->AddButton("BtnNewDeal", "New Game", ButtonKind::Primary, {-230, y}, {420, 120})
+        ->AddListener([this] {
+            PlayClick();
+            RefreshChoices();
+            SwitchWindow(_settingsWin, _newGameWin);
+        });
+    _settingsWin->AddButton("BtnStatistics", "Statistics", ButtonKind::Secondary, {230, y}, {420, 120})
+        ->AddListener([this] {
+            PlayClick();
+            SwitchWindow(_settingsWin, _statsWin);
+        });
+    y += 140;
+    _settingsWin->AddButton("BtnRules", "Rules", ButtonKind::Secondary, {-230, y}, {420, 120})->AddListener([this] {
+        PlayClick();
+        SwitchWindow(_settingsWin, _rulesWin);
+    });
+    _settingsWin->AddButton("BtnClose", "Close", ButtonKind::Secondary, {230, y}, {420, 120})->AddListener([this] {
+        PlayClick();
+        _settingsWin->Hide();
+    });
+    _soundChips.Select(1);
+    _autoChips.Select(1);
+    _handChips.Select(0);
+    _highlightChips.Select(1);
+}
+
+void SolitaireScene::BuildNewGame() {
+    using style::ButtonKind;
+    _newGameWin = Add<SolitaireWindow>("NewGameWindow", "New Game", Vec2{940, 900});
+    Panel* card = _newGameWin->card();
+    switch (_table.variant()) {
+        case Variant::Klondike:
+            _ruleChips = ChipRow(*card, "BtnRule", {"Draw 1", "Draw 3"}, {0, -200}, 760, [this](int i) {
+                static_cast<KlondikeCardLogic&>(_table.logic()).ChangeRuleTypeByToggle(i == 1 ? DeckRule::THREE_RULE
+                                                                                      : DeckRule::ONE_RULE);
+            });
+            break;
+        case Variant::Spider:
+            _suitChips = ChipRow(*card, "BtnSuits", {"1 Suit", "2 Suits", "4 Suits"}, {0, -200}, 800, [this](int i) {
+                static_cast<SpiderCardLogic&>(_table.logic()).ChangeSuitsTypeByToggle(static_cast<SpiderSuitsType>(i));
+            });
+            break;
+        case Variant::Freecell: {
+            static const FreecellAmountType kCells[] = {FreecellAmountType::OneFreeCell,
+                                                        FreecellAmountType::TwoFreeCell,
+                                                        FreecellAmountType::FourFreeCell};
+            _cellChips = ChipRow(*card, "BtnCells", {"1 Cell", "2 Cells", "4 Cells"}, {0, -230}, 800, [this](int i) {
+                static_cast<FreecellCardLogic&>(_table.logic()).ChangeFreecellAmountTypeByToggle(kCells[i]);
+            });
+            _difficultyChips = ChipRow(*card, "BtnDeal", {"Any deal", "Easy deal"}, {0, -90}, 800, [this](int i) {
+                auto& freecell = static_cast<FreecellCardLogic&>(_table.logic());
+                freecell.ChangeFreecellDifficultyTypeByToggle(i == 1 ? DifficultyType::Easy : DifficultyType::Random);
+                RefreshChoices();
+            });
+            break;
+        }
+    }
+    _newGameWin->AddButton("BtnRandom", "New Deal", ButtonKind::Primary, {-200, 120})->AddListener([this] {
+        PlayClick();
+        _newGameWin->Hide();
+        StartNewDeal(false);
+    });
+    _newGameWin->AddButton("BtnReplay", "Same Deal", ButtonKind::Secondary, {200, 120})->AddListener([this] {
+        PlayClick();
+        _newGameWin->Hide();
+        StartNewDeal(true);
+    });
+    _newGameWin->AddButton("BtnClose", "Close", ButtonKind::Secondary, {0, 300})->AddListener([this] {
+        PlayClick();
+        _newGameWin->Hide();
+    });
+}
+
+void SolitaireScene::BuildStatistics() {
+    _statsWin = Add<SolitaireWindow>("StatisticsWindow", "Statistics", Vec2{940, 1640});
+    _statsSubtitle = _statsWin->AddText("TxtVariant", "", style::kFontBody, {0, -650}, {800, 70}, false,
+                                        style::kTextSecondary);
+    float y = -540;
+    if (_table.variant() == Variant::Klondike) {
+        _statsRuleChips = ChipRow(*_statsWin->card(), "BtnStatsRule", {"Draw 1", "Draw 3"}, {0, y}, 700, [this](int i) {
+            _shownStatsRule = i == 1 ? DeckRule::THREE_RULE : DeckRule::ONE_RULE;
+            RefreshStatistics();
+        });
+        y += 130;
+    }
+    const char* names[] = {"Time at the table", "Time in won games", "Average time", "Games played", "Games won",
+                           "Moves",             "Total score",       "Average score", "Best time",   "Fewest moves"};
+    for (int i = 0; i < 10; ++i) {
+        Label* name = _statsWin->AddText("TxtStatName" + std::to_string(i), names[i], style::kFontBody, {-170, y},
+                                         {520, 90}, false, style::kTextSecondary);
+        name->style.align = TextAlign::Left;
+        Label* value = _statsWin->AddText("TxtStat" + std::to_string(i), "0", style::kFontBody, {280, y}, {300, 90}, true);
+        value->style.align = TextAlign::Right;
+        _statRows.push_back({name, value});
+        y += 100;
+    }
+    _statsWin->AddButton("BtnClose", "Close", style::ButtonKind::Primary, {0, 700})->AddListener([this] {
+        PlayClick();
+        _statsWin->Hide();
+    });
+}
+
 Rect SolitaireScene::TableArea(Vec2 size, float safeTop, float safeBottom) {
     const float top = safeTop + kTopBarHeight + kInfoHeight + kMargin;
     const float bottom = size.y - safeBottom - kBottomBarHeight;
@@ -151,28 +390,149 @@ void SolitaireScene::Start() {
     _quit = device.OnQuit([this] { Leave(); });
     // No banner over the cards.
     ShellServices::Ads().SetBannerView(false);
+    _table.game().onStep = [this] { _stats.IncreaseMovesAmount(); };
     _table.game().onWin = [this](const WinResult& win) {
         _table.OnWon();
         _table.audio().Play(AudioType::Win);
+        _stats.OnWin(win.seconds, win.finalScore, win.steps);
+        if (!Prefs::HasKey(GameManager::_bestScoreKey) || Prefs::GetInt(GameManager::_bestScoreKey) < win.finalScore)
+            Prefs::SetInt(GameManager::_bestScoreKey, win.finalScore);
         _pendingWin = win;
         _winDelay = kShowWinSeconds;
     };
+    // Every opening of a table counts as a game played, under the rule on the table.
+    const TableOptions options = _table.logic().CurrentOptions();
+    _stats.Bind(options.variant, options.rule);
+    _stats.GetAverageGameTime();
+    _stats.IncreasePlayedGamesAmount();
+    _stats.GetAverageScore();
+    _shirts.Load();
+    ApplyLooks();
     StartTable();
 }
 
 void SolitaireScene::StartTable() {
     const SafeAreaInsets& safe = DeviceSettings::Current().SafeArea();
     _table.ApplyLayout(TableArea(size, safe.top, safe.bottom));
-    const TableOptions wanted = _table.logic().CurrentOptions();
-    // A saved game of this same kind of table goes on where it was left.
-    bool restored = false;
-    const char* key = UndoPerformer::LastGameKey(wanted.variant);
-    if (Prefs::HasKey(key)) {
-        const auto saved = UndoPerformer::FromJson(Prefs::GetString(key), wanted.variant, nullptr);
-        if (saved && saved->options == wanted) restored = _table.LoadSavedGame();
+    const bool firstPlay = !Prefs::HasKey(kFirstPlayKey);
+    if (!firstPlay && _table.undo().IsHasGame()) {
+        const char* key = UndoPerformer::LastGameKey(_table.variant());
+        const auto saved = UndoPerformer::FromJson(Prefs::GetString(key), _table.variant(), nullptr);
+        const std::string title = saved ? TableTitle(saved->options) : TableTitle(_table.logic().CurrentOptions());
+        _continueText->SetText("Continue your game of " + title + "?");
+        // The chosen table is dealt behind the offer; Continue replaces it with the saved one.
+        _table.NewDeal();
+        _continueWin->Show();
+    } else {
+        _table.NewDeal();
     }
-    if (!restored) _table.NewDeal();
+    if (firstPlay) After(0.1f, [this] { _tutorialWin->Show(); });
+    RefreshTitle();
     _view->Snap();
+}
+
+void SolitaireScene::ContinueSavedGame() {
+    if (!_table.LoadSavedGame()) {
+        ShowToast("The saved game could not be read");
+        return;
+    }
+    const TableOptions options = _table.logic().CurrentOptions();
+    SolitaireSession::options = options;
+    // The saved game may use the other draw rule: its figures are the ones that count now.
+    if (options.variant == Variant::Klondike && options.rule != _stats.CurrentStatisticRule())
+        _stats.Bind(options.variant, options.rule);
+    ApplyLooks();
+    RefreshTitle();
+    _view->Snap();
+}
+
+void SolitaireScene::StartNewDeal(bool replay) {
+    _pendingWin.reset();
+    if (replay)
+        _table.Replay();
+    else
+        _table.NewDeal();
+    const TableOptions options = _table.logic().CurrentOptions();
+    SolitaireSession::options = options;
+    if (options.variant == Variant::Klondike && options.rule != _stats.CurrentStatisticRule())
+        _stats.Bind(options.variant, options.rule);
+    _stats.IncreasePlayedGamesAmount();
+    ApplyLooks();
+    RefreshTitle();
+    _view->Snap();
+}
+
+void SolitaireScene::ApplyLooks() {
+    _shirts.Apply(_table.logic());
+    const BackgroundTheme& bg = CardArt::Background(_shirts.BackgroundVisual.VisualName);
+    _background->color = bg.top;
+    _background->gradientBottom = bg.bottom;
+    for (ThemeSwatch* swatch : _swatches) {
+        const std::string* chosen = nullptr;
+        for (const GameVisual* visual : {&_shirts.BackgroundVisual, &_shirts.CardBackVisual, &_shirts.CardFrontVisual})
+            if (std::find(visual->Elements.begin(), visual->Elements.end(), swatch->theme()) != visual->Elements.end())
+                chosen = &visual->VisualName;
+        swatch->checked = chosen && *chosen == swatch->theme();
+    }
+}
+
+void SolitaireScene::RefreshTitle() {
+    _title->SetText(TableTitle(_table.logic().CurrentOptions()));
+}
+
+void SolitaireScene::RefreshChoices() {
+    const TableOptions current = _table.logic().CurrentOptions();
+    CardLogic& logic = _table.logic();
+    switch (_table.variant()) {
+        case Variant::Klondike: {
+            auto& klondike = static_cast<KlondikeCardLogic&>(logic);
+            if (!_newGameWin->shown()) klondike.TempRule = klondike.CurrentRule;
+            _ruleChips.Select(klondike.TempRule == DeckRule::THREE_RULE ? 1 : 0);
+            break;
+        }
+        case Variant::Spider: {
+            auto& spider = static_cast<SpiderCardLogic&>(logic);
+            if (!_newGameWin->shown()) spider.TempSuitsType = spider.CurrentSpiderSuitsType;
+            _suitChips.Select(static_cast<int>(spider.TempSuitsType));
+            break;
+        }
+        case Variant::Freecell: {
+            auto& freecell = static_cast<FreecellCardLogic&>(logic);
+            if (!_newGameWin->shown()) {
+                freecell.TempFreecellAmountType = freecell.CurrentFreecellAmountType;
+                freecell.TempFreecellDifficulty = freecell.CurrentDifficultyType;
+            }
+            const int cells = static_cast<int>(freecell.TempFreecellAmountType);
+            _cellChips.Select(cells == 1 ? 0 : cells == 2 ? 1 : 2);
+            _difficultyChips.Select(freecell.TempFreecellDifficulty == DifficultyType::Easy ? 1 : 0);
+            _cellChips.SetUsable(freecell.AmountChoiceUsable());
+            break;
+        }
+    }
+    (void)current;
+}
+
+void SolitaireScene::RefreshStatistics() {
+    const Variant variant = _table.variant();
+    const DeckRule rule = variant == Variant::Klondike ? _shownStatsRule : DeckRule::ONE_RULE;
+    // The set in play is live; the other Klondike rule is read from the store.
+    const Statistics values = (variant != Variant::Klondike || rule == _stats.CurrentStatisticRule())
+                                  ? _stats.values()
+                                  : StatisticsController::GetByRule(StatisticsController::KeyFor(variant, rule));
+    TableOptions shown = _table.logic().CurrentOptions();
+    shown.rule = rule;
+    _statsSubtitle->SetText(variant == Variant::Klondike ? "Klondike" : TableTitle(shown));
+    const std::string texts[10] = {StatisticsController::ConvertLongToTimeFormat(values.GameTimeAmount),
+                                   StatisticsController::ConvertLongToTimeFormat(values.TimeForAllPlayedGames),
+                                   StatisticsController::ConvertLongToTimeFormat(values.AverageGameTime),
+                                   std::to_string(values.PlayedGamesAmount),
+                                   std::to_string(values.WonGamesAmount),
+                                   std::to_string(values.MovesAmount),
+                                   std::to_string(values.AllScoreAmount),
+                                   std::to_string(values.AverageScoreAmount),
+                                   StatisticsController::ConvertLongToTimeFormat(values.BestGameTime),
+                                   std::to_string(values.BestGameMoves)};
+    for (size_t i = 0; i < _statRows.size(); ++i) _statRows[i].second->SetText(texts[i]);
 }
 
 void SolitaireScene::Layout() {
@@ -180,9 +540,11 @@ void SolitaireScene::Layout() {
     _topBar->position = {0, safe.top};
     _topBar->size = {size.x, kTopBarHeight};
     const float inset = kMargin + style::kIconButton / 2;
+    const float next = style::kIconButton + style::kSpacingSmall;
     _btnBack->position = {inset, 0};
-    _btnHome->position = {inset + style::kIconButton + style::kSpacingSmall, 0};
+    _btnHome->position = {inset + next, 0};
     _btnPause->position = {-inset, 0};
+    _btnSettings->position = {-inset - next, 0};
     _title->size = {std::max(200.0f, size.x - 2 * (2 * style::kIconButton + 3 * kMargin)), 100};
 
     const float infoY = safe.top + kTopBarHeight;
@@ -217,10 +579,44 @@ void SolitaireScene::Layout() {
     _toast->position = {0, area.y + area.h * 0.45f};
 }
 
+SolitaireWindow* SolitaireScene::FrontWindow() const {
+    for (SolitaireWindow* w : {_tutorialWin, _statsWin, _rulesWin, _newGameWin, _settingsWin, _winWin, _continueWin})
+        if (w && w->shown()) return w;
+    return nullptr;
+}
+
+void SolitaireScene::After(float seconds, std::function<void()> action) {
+    _after.push_back({seconds, std::move(action)});
+}
+
+void SolitaireScene::SwitchWindow(SolitaireWindow* current, SolitaireWindow* next) {
+    if (current) current->Hide();
+    if (next == _statsWin) {
+        _shownStatsRule = _stats.CurrentStatisticRule();
+        _statsRuleChips.Select(_shownStatsRule == DeckRule::THREE_RULE ? 1 : 0);
+        RefreshStatistics();
+    }
+    // The next window follows once the first has gone.
+    After(kWindowFollowUp, [next] { next->Show(); });
+}
+
 void SolitaireScene::Update() {
     const float dt = Time::deltaTime();
-    // A dialog in front holds the table as it is.
-    if (!DialogInFront()) _table.Update(dt);
+    // A dialog or window in front holds the table as it is.
+    const bool held = DialogInFront() || FrontWindow() != nullptr;
+    if (!held) _table.Update(dt);
+    _stats.Update(dt);
+    if (_statsWin->shown()) RefreshStatistics();
+    for (size_t i = 0; i < _after.size();) {
+        _after[i].first -= Time::unscaledDeltaTime();
+        if (_after[i].first > 0) {
+            ++i;
+            continue;
+        }
+        auto action = std::move(_after[i].second);
+        _after.erase(_after.begin() + static_cast<std::ptrdiff_t>(i));
+        action();
+    }
     RefreshLabels();
     PlayCues();
     if (_toastTime > 0) {
@@ -333,13 +729,32 @@ void SolitaireScene::OnClickHome() {
 
 void SolitaireScene::OnLevelReplay(const ObserverParam*) {
     // Replay: the same kind of table again at once, with a fresh deal.
-    _pendingWin.reset();
-    _table.NewDeal();
-    _view->Snap();
+    for (SolitaireWindow* w = FrontWindow(); w; w = FrontWindow()) w->Hide();
+    StartNewDeal(false);
+}
+
+void SolitaireScene::OnClickSettings() {
+    PlayClick();
+    if (FrontWindow()) return;
+    _settingsWin->Show();
 }
 
 bool SolitaireScene::OnKey(Key key) {
     if (!ActiveInHierarchy() || DialogInFront()) return false;
+    if (key == Key::Back && FrontWindow()) {
+        // The window in front closes; the offer to continue answers "New Game", the win stays.
+        SolitaireWindow* front = FrontWindow();
+        if (front == _continueWin) {
+            _continueWin->Hide();
+            StartNewDeal(false);
+        } else if (front == _tutorialWin) {
+            Prefs::SetInt(kFirstPlayKey, 1);
+            front->Hide();
+        } else if (front != _winWin) {
+            front->Hide();
+        }
+        return true;
+    }
     if (key == Key::Back) {
         OnClickPause();
         return true;
@@ -350,15 +765,15 @@ bool SolitaireScene::OnKey(Key key) {
 void SolitaireScene::ShowWin() {
     const WinResult win = *_pendingWin;
     _pendingWin.reset();
-    auto* dialogs = DialogManager::Instance();
-    if (!dialogs) return;
-    DialogEndParam param;
-    param.typeShow = EnumDialogEndTypeShow::Text;
-    param.endState = EnumDialogEndState::WinReplay;
-    param.title = "YOU WIN!";
-    param.line = win.scoreText + "\n" + win.timeText + "  " + win.stepsText;
+    for (SolitaireWindow* w = FrontWindow(); w; w = FrontWindow()) w->Hide();
+    _congratsLabel->SetText(_congrats.CongratulationTextFill());
+    _timeWinLabel->SetText(win.timeText);
+    _scoreWinLabel->SetText(win.scoreText);
+    _stepsWinLabel->SetText(win.stepsText);
+    _bestWinLabel->SetText("BEST SCORE: " + std::to_string(Prefs::GetInt(GameManager::_bestScoreKey, win.finalScore)));
+    _winWin->Show();
     Log::Info("SolitaireScene", "won: " + win.scoreText + ", " + win.timeText + ", " + win.stepsText);
-    dialogs->ShowDialog(DialogIndex::DialogEnd, param);
+    ShellServices::Ads().OnInterstitialView([] {});
 }
 
 }  // namespace qb::solitaire

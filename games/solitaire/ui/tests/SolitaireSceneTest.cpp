@@ -78,6 +78,11 @@ class SolitaireSceneTest : public ::testing::Test {
         Frames(1);
     }
     Node* Find(const std::string& path) { return scene->Find(path); }
+    void Tap(Node& node) {
+        const Vec2 p = node.WorldCenter();
+        Press(p);
+        Release(p);
+    }
 
     ScopedMemoryPrefs prefs;
     RewardingAds ads;
@@ -89,6 +94,8 @@ class SolitaireSceneTest : public ::testing::Test {
 TEST_F(SolitaireSceneTest, ADragOnScreenMovesTheRunAndTheBannerStaysOff) {
     SolitaireScene& s = Open(Variant::Klondike);
     EXPECT_EQ(ads.banner, false);
+    Frames(10);
+    s.tutorialWindow()->Hide();
     SolitaireTable& table = s.table();
     testing::SetPiles(table, {{4, "KS"}, {5, "[2C] QH"}});
     Frames(30);
@@ -115,6 +122,11 @@ TEST_F(SolitaireSceneTest, ADragOnScreenMovesTheRunAndTheBannerStaysOff) {
 
 TEST_F(SolitaireSceneTest, HintNeedsAnAdAndTheBackKeyPauses) {
     SolitaireScene& s = Open(Variant::Freecell);
+    Frames(10);
+    ASSERT_TRUE(s.tutorialWindow()->shown());
+    app->events().KeyDown(Key::Back);  // the window in front takes the back key first
+    EXPECT_FALSE(s.tutorialWindow()->shown());
+    EXPECT_EQ(Prefs::GetInt("FirstPlay"), 1);
     ASSERT_TRUE(s.table().hints().IsHasHint());
     s.OnClickHint();
     Frames(1);
@@ -129,17 +141,63 @@ TEST_F(SolitaireSceneTest, HintNeedsAnAdAndTheBackKeyPauses) {
     EXPECT_NE(dynamic_cast<DialogPause*>(dialogs->CurrentDialog()), nullptr);
 }
 
-TEST_F(SolitaireSceneTest, AWinOpensTheEndCardAfterAMoment) {
+TEST_F(SolitaireSceneTest, AWinOpensTheWinWindowAfterAMomentAndCountsIt) {
     SolitaireScene& s = Open(Variant::Freecell);
+    Frames(10);
+    s.tutorialWindow()->Hide();
     s.table().DealSpecific(testing::SortedFreecellDeal());
     Frames(2);
     s.OnClickAuto();
     for (int i = 0; i < 60 * 30 && s.table().logic().IsGameStarted; ++i) Frames(1);
     EXPECT_FALSE(s.table().logic().IsGameStarted);
-    EXPECT_EQ(dialogs->CurrentDialog(), nullptr);  // the last card stays in view first
+    EXPECT_FALSE(s.winWindow()->shown());  // the last card stays in view first
     Frames(90);
-    auto* end = dynamic_cast<DialogEnd*>(dialogs->CurrentDialog());
-    ASSERT_NE(end, nullptr);
+    ASSERT_TRUE(s.winWindow()->shown());
+    const WinResult& win = *s.table().game().lastWin();
+    EXPECT_EQ(s.winWindow()->Find("Card/TxtScoreWin")->Text(), win.scoreText);
+    EXPECT_EQ(s.winWindow()->Find("Card/TxtTimeWin")->Text(), win.timeText);
+    EXPECT_EQ(Prefs::GetInt("WinBestScore"), win.finalScore);
+    EXPECT_FALSE(Prefs::HasKey("FreecellLastGame"));
+    const Statistics& stats = s.statistics().values();
+    EXPECT_EQ(stats.WonGamesAmount, 1);
+    EXPECT_EQ(stats.PlayedGamesAmount, 1);  // the opening; the fixed deal came past the screen
+    EXPECT_EQ(stats.AllScoreAmount, win.finalScore);
+    EXPECT_EQ(stats.BestGameMoves, win.steps);
+    EXPECT_EQ(stats.MovesAmount, win.steps);
+}
+
+TEST_F(SolitaireSceneTest, ThemesApplyToEveryCardAndAreStored) {
+    Prefs::SetString("SolitaireCardBack", "Plaid");  // a name that is no theme
+    SolitaireScene& s = Open(Variant::Klondike);
+    EXPECT_EQ(Prefs::GetString("SolitaireCardBack"), "Blue");
+    s.shirts().SetShirtForCards("Green", s.table().logic());
+    s.shirts().SetFront("Four Color", s.table().logic());
+    for (const Card* card : s.table().logic().CardsArray)
+        EXPECT_EQ(card->_cachedPicturePath, card->faceUp() ? "Sprites/Cards/Four Color/" + std::string(card->GetTypeName()) +
+                                                              std::to_string(card->Number)
+                                                        : std::string("Sprites/Cards/Backs/Green"));
+    EXPECT_EQ(Prefs::GetString("SolitaireCardBack"), "Green");
+    EXPECT_EQ(Prefs::GetString("SolitaireCardFront"), "Four Color");
+}
+
+TEST_F(SolitaireSceneTest, TheContinueOfferComesBackForAReturningPlayer) {
+    Prefs::SetInt("FirstPlay", 1);
+    {
+        TableOptions o;
+        o.variant = Variant::Spider;
+        o.suits = SpiderSuitsType::FourSuits;
+        SolitaireTable saved(o);
+        saved.NewDeal();
+        saved.logic().OnClickPack();
+        saved.OnExit();
+    }
+    SolitaireScene& s = Open(Variant::Spider);  // chosen with two suits
+    ASSERT_TRUE(s.continueWindow()->shown());
+    Tap(*s.continueWindow()->Find("Card/BtnContinue"));
+    EXPECT_FALSE(s.continueWindow()->shown());
+    EXPECT_EQ(s.table().logic().CurrentOptions().suits, SpiderSuitsType::FourSuits);
+    EXPECT_EQ(s.table().game().StepCount(), 1);
+    EXPECT_EQ(s.Find("TopBar/Title")->Text(), "Spider 4 Suits");
 }
 
 TEST_F(SolitaireSceneTest, ScreenshotsMidDrag) {
@@ -151,6 +209,8 @@ TEST_F(SolitaireSceneTest, ScreenshotsMidDrag) {
     for (Variant v : {Variant::Klondike, Variant::Spider, Variant::Freecell})
         for (const auto& size : sizes) {
             SolitaireScene& s = Open(v, size.w, size.h);
+            Frames(10);
+            s.tutorialWindow()->Hide();
             Frames(40, true);
             SolitaireTable& table = s.table();
             Card* card = nullptr;
