@@ -166,5 +166,96 @@ TEST(SolitaireEndToEnd, SpiderGoesOnAfterThePauseAndARestart) {
     ASSERT_EQ(result.status, 0) << result.output;
 }
 
+
+// Where a first move can be made on a fresh table of this kind: the stock, or the top card of the first
+// Freecell pile (a free cell always takes it).
+Vec2 FirstMoveAt(const TableOptions& options) {
+    SolitaireTable model(options);
+    model.ApplyLayout(kArea);
+    model.NewDeal();
+    if (options.variant == Variant::Freecell) return model.logic().BottomDeckArray[0]->GetTopCard()->position;
+    return model.logic().PackDeck->position;
+}
+
+TEST(SolitaireEndToEnd, EveryTableThenTheContinueOfferThenAWinWithItsStatistics) {
+    const auto dir = FreshDir("solitaire-tour");
+    struct Choice {
+        const char* button;
+        TableOptions options;
+        bool offer;  // a saved game of the same variant is offered first
+    };
+    auto options = [](Variant v, DeckRule rule, SpiderSuitsType suits) {
+        TableOptions o;
+        o.variant = v;
+        o.rule = rule;
+        o.suits = suits;
+        return o;
+    };
+    const Choice choices[] = {
+        {"Klondike Draw 1", options(Variant::Klondike, DeckRule::ONE_RULE, {}), false},
+        {"Klondike Draw 3", options(Variant::Klondike, DeckRule::THREE_RULE, {}), true},
+        {"Spider 1 Suit", options(Variant::Spider, {}, SpiderSuitsType::OneSuit), false},
+        {"Spider 2 Suits", options(Variant::Spider, {}, SpiderSuitsType::TwoSuits), true},
+        {"Spider 4 Suits", options(Variant::Spider, {}, SpiderSuitsType::FourSuits), true},
+        {"Freecell", options(Variant::Freecell, {}, {}), false},
+    };
+    std::string first = kIntoSolitaire;
+    bool tutorial = true;
+    for (const Choice& choice : choices) {
+        first += std::string("tap-text ") + choice.button + "\nwait 2\n";
+        if (tutorial) first += "expect-node TutorialWindow\ntap-text Got it\nwait 1\n";
+        tutorial = false;
+        if (choice.offer) first += "expect-node ContinueWindow\ntap-text New Game\nwait 1\n";
+        first += std::string("expect-text ") + TableTitle(choice.options) + "\nexpect-text Moves 0\n" +
+                 Tap(FirstMoveAt(choice.options)) + "expect-text Moves 1\n";
+        // Back to the chooser, except at the last table: that one goes to the background and is closed.
+        first += choice.options.variant == Variant::Freecell ? "pause\nwait 1\nquit\n" : "tap BtnBack\nwait 2\n";
+    }
+    auto result = RunHeadless(first, dir, "--seed 7 --no-ads");
+    ASSERT_EQ(result.status, 0) << result.output;
+
+    // On the next start each variant offers its game; Klondike's is the one played last, with three cards.
+    const std::string second = std::string(kIntoSolitaire) +
+                               "tap-text Klondike Draw 1\n" + kContinue +
+                               "expect-text Klondike Draw 3\n"
+                               "expect-text Moves 1\n"
+                               "tap BtnBack\n"
+                               "wait 2\n"
+                               "tap-text Freecell\n" +
+                               kContinue +
+                               "expect-text Moves 1\n"
+                               "tap BtnHome\n"
+                               "wait 3\n"
+                               "expect-node StartView\n";
+    result = RunHeadless(second, dir, "--seed 8 --no-ads");
+    ASSERT_EQ(result.status, 0) << result.output;
+
+    // A fixed Freecell deal, won by auto-complete, then its statistics and home.
+    std::vector<std::int32_t> nums(52);
+    for (int k = 0; k < 52; ++k) nums[static_cast<size_t>(51 - k)] = (k % 4) * 13 + 12 - k / 4;
+    StoreDeal(dir, options(Variant::Freecell, {}, {}), nums);
+    const auto dump = dir / "statistics.json";
+    const std::string third = std::string(kIntoSolitaire) + "tap-text Freecell\n" + kContinue +
+                              "tap BtnAuto\n"
+                              "wait 20\n"
+                              "wait 2\n"
+                              "expect-node WinWindow\n"
+                              "expect-text YOU WIN!\n"
+                              "tap WinWindow/Card/BtnStatistics\n"
+                              "wait 1\n"
+                              "expect-node StatisticsWindow\n"
+                              "dump " + dump.string() + "\n"
+                              "tap StatisticsWindow/Card/BtnClose\n"
+                              "wait 1\n"
+                              "tap BtnHome\n"
+                              "wait 3\n"
+                              "expect-node StartView\n";
+    result = RunHeadless(third, dir, "--seed 9 --no-ads");
+    ASSERT_EQ(result.status, 0) << result.output;
+    const auto tree = testing::ReadDump(dump);
+    EXPECT_EQ(testing::TextOf(tree, "StatisticsWindow/Card/TxtStat4"), "1");  // games won
+    EXPECT_EQ(testing::TextOf(tree, "StatisticsWindow/Card/TxtStat3"), "3");  // every opening of the table
+}
+
 }  // namespace
 }  // namespace qb
