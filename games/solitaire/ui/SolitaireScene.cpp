@@ -464,9 +464,6 @@ void SolitaireScene::StartNewDeal(bool replay) {
 
 void SolitaireScene::ApplyLooks() {
     _shirts.Apply(_table.logic());
-    const BackgroundTheme& bg = CardArt::Background(_shirts.BackgroundVisual.VisualName);
-    _background->color = bg.top;
-    _background->gradientBottom = bg.bottom;
     for (ThemeSwatch* swatch : _swatches) {
         const std::string* chosen = nullptr;
         for (const GameVisual* visual : {&_shirts.BackgroundVisual, &_shirts.CardBackVisual, &_shirts.CardFrontVisual})
@@ -602,6 +599,9 @@ void SolitaireScene::SwitchWindow(SolitaireWindow* current, SolitaireWindow* nex
 
 void SolitaireScene::Update() {
     const float dt = Time::deltaTime();
+    const BackgroundTheme& bg = CardArt::Background(_shirts.BackgroundVisual.VisualName);
+    _background->color = bg.top;
+    _background->gradientBottom = bg.bottom;
     // A dialog or window in front holds the table as it is.
     const bool held = DialogInFront() || FrontWindow() != nullptr;
     if (!held) _table.Update(dt);

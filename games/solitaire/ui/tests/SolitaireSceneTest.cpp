@@ -228,5 +228,50 @@ TEST_F(SolitaireSceneTest, ScreenshotsMidDrag) {
         }
 }
 
+TEST_F(SolitaireSceneTest, ScreenshotsOfTheWindowsAndLooks) {
+    const char* dir = std::getenv("QB_SOLITAIRE_SHOTS");
+    if (!dir) GTEST_SKIP() << "set QB_SOLITAIRE_SHOTS=DIR to write them";
+    auto shot = [&](const std::string& name) {
+        Frames(30, true);
+        EXPECT_TRUE(app->SaveScreenshot(std::string(dir) + "/" + name + ".png"));
+    };
+    const struct {
+        int w, h;
+    } sizes[] = {{540, 960}, {1080, 2400}, {1536, 2048}, {1280, 720}};
+    for (const auto& size : sizes) {
+        const std::string tag = std::to_string(size.w) + "x" + std::to_string(size.h);
+        SolitaireScene& s = Open(Variant::Freecell, size.w, size.h);
+        shot("tutorial-" + tag);
+        s.tutorialWindow()->Hide();
+        s.OnClickSettings();
+        shot("settings-" + tag);
+        s.settingsWindow()->Hide();
+        s.table().DealSpecific(testing::SortedFreecellDeal());
+        s.OnClickAuto();
+        for (int i = 0; i < 60 * 30 && s.table().logic().IsGameStarted; ++i) Frames(1);
+        Frames(90);
+        shot("win-" + tag);
+        s.SwitchWindow(s.winWindow(), s.statisticsWindow());
+        Frames(40);
+        shot("statistics-" + tag);
+    }
+    // Every look on a dealt table.
+    SolitaireScene& s = Open(Variant::Klondike);
+    Frames(10);
+    s.tutorialWindow()->Hide();
+    for (int i = 0; i < 6; ++i) s.table().logic().OnClickPack();
+    const auto& backgrounds = CardArt::Backgrounds();
+    const auto& backs = CardArt::Backs();
+    const auto& fronts = CardArt::FrontSets();
+    for (size_t i = 0; i < backgrounds.size(); ++i) {
+        s.shirts().SetBackGround(backgrounds[i].name);
+        s.shirts().SetShirtForCards(backs[i].name, s.table().logic());
+        s.shirts().SetFront(fronts[i % fronts.size()].name, s.table().logic());
+        s.OnClickSettings();
+        s.settingsWindow()->Hide();
+        shot("look-" + backgrounds[i].name);
+    }
+}
+
 }  // namespace
 }  // namespace qb::solitaire
