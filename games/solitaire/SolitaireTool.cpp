@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 
+#include "games/solitaire/DealSolver.h"
 #include "games/solitaire/SolitaireTable.h"
 #include "platform/core/Random.h"
 
@@ -16,7 +17,8 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: quirkbox-tool solitaire deal|hints|autocomplete --variant klondike|spider|freecell\n"
-                 "       [--draw 1|3] [--suits 1|2|4] [--cells 1|2|4] [--easy] --deal identity|N,N,...|seed:S\n");
+                 "       [--draw 1|3] [--suits 1|2|4] [--cells 1|2|4] [--easy] --deal identity|N,N,...|seed:S\n"
+                 "       quirkbox-tool solitaire solve ... [--seconds S] [--nodes N]: a winning line for the deal\n");
     return 2;
 }
 
@@ -44,8 +46,9 @@ std::optional<std::vector<std::int32_t>> ParseList(const std::string& text) {
 int RunSolitaireTool(const std::vector<std::string>& args) {
     if (args.empty()) return Usage();
     const std::string command = args[0];
-    if (command != "deal" && command != "hints" && command != "autocomplete") return Usage();
+    if (command != "deal" && command != "hints" && command != "autocomplete" && command != "solve") return Usage();
     TableOptions options;
+    SolveLimits limits;
     std::string deal;
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& flag = args[i];
@@ -70,6 +73,13 @@ int RunSolitaireTool(const std::vector<std::string>& args) {
             options.cells = static_cast<FreecellAmountType>(std::stoi(value));
         } else if (flag == "--deal") {
             deal = value;
+        } else if (flag == "--seconds" || flag == "--nodes") {
+            try {
+                if (flag == "--seconds") limits.maxSeconds = std::stod(value);
+                else limits.maxNodes = std::stoi(value);
+            } catch (const std::exception&) {
+                return Usage();
+            }
         } else {
             return Usage();
         }
@@ -98,6 +108,18 @@ int RunSolitaireTool(const std::vector<std::string>& args) {
     }
 
     std::cout << TableTitle(table.logic().CurrentOptions()) << "\n";
+    if (command == "solve") {
+        const SolveResult result = SolveDeal(table.logic().CurrentOptions(), table.logic().CardNumberArray, limits);
+        if (result.solved) {
+            std::cout << "winnable in " << result.moves.size() << " moves:\n";
+            for (size_t i = 0; i < result.moves.size(); ++i) std::cout << "  " << i + 1 << ". " << result.moves[i] << "\n";
+        } else {
+            std::cout << (result.exhausted ? "no winning line exists for these moves" : "no winning line found in time")
+                      << "\n";
+        }
+        std::cout << "searched " << result.nodes << " positions in " << result.seconds << " s\n";
+        return result.solved ? 0 : 1;
+    }
     if (command == "deal") {
         std::cout << table.DescribePiles();
         return 0;
