@@ -12,6 +12,7 @@
 #include "games/solitaire/ui/TableView.h"
 #include "platform/audio/AudioSynth.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/KeyValueStore.h"
@@ -159,6 +160,11 @@ void SolitaireScene::Build() {
     _btnAuto = style::AddButton(*_bottomBar, "BtnAuto", "Auto", style::ButtonKind::Positive, {250, 120});
     _btnAuto->AddListener([this] { OnClickAuto(); });
 
+    _finding = style::AddLabel(*this, "TxtFinding", "Finding a winnable deal...", style::kFontHeading, kInfoText,
+                               {900, 120}, {}, true);
+    _finding->order = 25;
+    _finding->SetActive(false);
+
     _toast = style::AddLabel(*this, "Toast", "", style::kFontBody, style::kTextOnAccent, {900, 110}, {}, true);
     _toast->shadow = Color(0, 0, 0, 0.6f);
     _toast->order = 30;
@@ -303,13 +309,13 @@ void SolitaireScene::BuildNewGame() {
     Panel* card = _newGameWin->card();
     switch (_table.variant()) {
         case Variant::Klondike:
-            _ruleChips = ChipRow(*card, "BtnRule", {"Draw 1", "Draw 3"}, {0, -200}, 760, [this](int i) {
+            _ruleChips = ChipRow(*card, "BtnRule", {"Draw 1", "Draw 3"}, {0, -230}, 760, [this](int i) {
                 static_cast<KlondikeCardLogic&>(_table.logic()).ChangeRuleTypeByToggle(i == 1 ? DeckRule::THREE_RULE
                                                                                       : DeckRule::ONE_RULE);
             });
             break;
         case Variant::Spider:
-            _suitChips = ChipRow(*card, "BtnSuits", {"1 Suit", "2 Suits", "4 Suits"}, {0, -200}, 800, [this](int i) {
+            _suitChips = ChipRow(*card, "BtnSuits", {"1 Suit", "2 Suits", "4 Suits"}, {0, -230}, 800, [this](int i) {
                 static_cast<SpiderCardLogic&>(_table.logic()).ChangeSuitsTypeByToggle(static_cast<SpiderSuitsType>(i));
             });
             break;
@@ -317,10 +323,10 @@ void SolitaireScene::BuildNewGame() {
             static const FreecellAmountType kCells[] = {FreecellAmountType::OneFreeCell,
                                                         FreecellAmountType::TwoFreeCell,
                                                         FreecellAmountType::FourFreeCell};
-            _cellChips = ChipRow(*card, "BtnCells", {"1 Cell", "2 Cells", "4 Cells"}, {0, -230}, 800, [this](int i) {
+            _cellChips = ChipRow(*card, "BtnCells", {"1 Cell", "2 Cells", "4 Cells"}, {0, -250}, 800, [this](int i) {
                 static_cast<FreecellCardLogic&>(_table.logic()).ChangeFreecellAmountTypeByToggle(kCells[i]);
             });
-            _difficultyChips = ChipRow(*card, "BtnDeal", {"Any deal", "Easy deal"}, {0, -90}, 800, [this](int i) {
+            _difficultyChips = ChipRow(*card, "BtnDeal", {"Any deal", "Easy deal"}, {0, -130}, 800, [this](int i) {
                 auto& freecell = static_cast<FreecellCardLogic&>(_table.logic());
                 freecell.ChangeFreecellDifficultyTypeByToggle(i == 1 ? DifficultyType::Easy : DifficultyType::Random);
                 RefreshChoices();
@@ -328,17 +334,22 @@ void SolitaireScene::BuildNewGame() {
             break;
         }
     }
-    _newGameWin->AddButton("BtnRandom", "New Deal", ButtonKind::Primary, {-200, 120})->AddListener([this] {
+    _newGameWin->AddText("TxtWinnable", "Winnable deals only", style::kFontBody, {-200, -10}, {420, 110}, true)
+        ->style.align = TextAlign::Left;
+    _winnableChips = ChipRow(*card, "BtnWinnable", {"Off", "On"}, {230, -10}, 340, [this](int i) {
+        Prefs::SetInt(WinnableKey(_table.variant()), i);
+    });
+    _newGameWin->AddButton("BtnRandom", "New Deal", ButtonKind::Primary, {-200, 150})->AddListener([this] {
         PlayClick();
         _newGameWin->Hide();
         StartNewDeal(false);
     });
-    _newGameWin->AddButton("BtnReplay", "Same Deal", ButtonKind::Secondary, {200, 120})->AddListener([this] {
+    _newGameWin->AddButton("BtnReplay", "Same Deal", ButtonKind::Secondary, {200, 150})->AddListener([this] {
         PlayClick();
         _newGameWin->Hide();
         StartNewDeal(true);
     });
-    _newGameWin->AddButton("BtnClose", "Close", ButtonKind::Secondary, {0, 300})->AddListener([this] {
+    _newGameWin->AddButton("BtnClose", "Close", ButtonKind::Secondary, {0, 320})->AddListener([this] {
         PlayClick();
         _newGameWin->Hide();
     });
@@ -423,6 +434,8 @@ void SolitaireScene::StartTable() {
         // The chosen table is dealt behind the offer; Continue replaces it with the saved one.
         _table.NewDeal();
         _continueWin->Show();
+    } else if (WinnableOnly()) {
+        StartNewDeal(false, false);  // the opening was counted already
     } else {
         _table.NewDeal();
     }
@@ -446,17 +459,59 @@ void SolitaireScene::ContinueSavedGame() {
     _view->Snap();
 }
 
-void SolitaireScene::StartNewDeal(bool replay) {
+const char* SolitaireScene::WinnableKey(Variant variant) {
+    switch (variant) {
+        case Variant::Spider: return "WinnableOnlySpider";
+        case Variant::Freecell: return "WinnableOnlyFreecell";
+        case Variant::Klondike: break;
+    }
+    return "WinnableOnlyKlondike";
+}
+
+bool SolitaireScene::WinnableOnly() const {
+    return Prefs::GetInt(WinnableKey(_table.variant()), 0) == 1;
+}
+
+void SolitaireScene::StartNewDeal(bool replay, bool counts) {
     _pendingWin.reset();
+    _dealCounts = counts;
+    _finder.Stop();
+    if (!replay && WinnableOnly()) {
+        // The worker proves a deal first; the table waits out of sight meanwhile.
+        _table.logic().OnNewGameStart();
+        _table.logic().IsGameStarted = false;
+        _finder.Start(_table.logic().CurrentOptions(), Random::Engine()());
+        _table.undo().ResetUndoStates();
+        _table.hints().ResetHint();
+        _bottomBar->SetActive(false);
+        _view->SetActive(false);
+        _finding->SetActive(true);
+        RefreshTitle();
+        return;
+    }
     if (replay)
         _table.Replay();
     else
         _table.NewDeal();
+    DealArrived({});
+}
+
+void SolitaireScene::DealArrived(const FoundDeal& deal) {
+    if (!deal.nums.empty()) {
+        _table.DealSpecific(deal.nums);
+        if (!deal.proven) ShowToast("No winnable deal found in time");
+        Log::Info("SolitaireScene", "deal after " + std::to_string(deal.tried) + " tries, " +
+                                        (deal.proven ? "proven winnable" : "not proven"));
+    }
+    _view->SetActive(true);
+    _bottomBar->SetActive(true);
+    _finding->SetActive(false);
     const TableOptions options = _table.logic().CurrentOptions();
     SolitaireSession::options = options;
     if (options.variant == Variant::Klondike && options.rule != _stats.CurrentStatisticRule())
         _stats.Bind(options.variant, options.rule);
-    _stats.IncreasePlayedGamesAmount();
+    if (_dealCounts) _stats.IncreasePlayedGamesAmount();
+    _dealCounts = true;
     ApplyLooks();
     RefreshTitle();
     _view->Snap();
@@ -507,6 +562,7 @@ void SolitaireScene::RefreshChoices() {
         }
     }
     (void)current;
+    _winnableChips.Select(WinnableOnly() ? 1 : 0);
 }
 
 void SolitaireScene::RefreshStatistics() {
@@ -574,6 +630,8 @@ void SolitaireScene::Layout() {
     }
     _toast->anchor = {0.5f, 0};
     _toast->position = {0, area.y + area.h * 0.45f};
+    _finding->anchor = {0.5f, 0};
+    _finding->position = {0, area.y + area.h * 0.3f};
 }
 
 SolitaireWindow* SolitaireScene::FrontWindow() const {
@@ -605,6 +663,7 @@ void SolitaireScene::Update() {
     // A dialog or window in front holds the table as it is.
     const bool held = DialogInFront() || FrontWindow() != nullptr;
     if (!held) _table.Update(dt);
+    if (auto deal = _finder.TryTake()) DealArrived(*deal);
     _stats.Update(dt);
     if (_statsWin->shown()) RefreshStatistics();
     for (size_t i = 0; i < _after.size();) {
@@ -712,6 +771,7 @@ void SolitaireScene::OnClickPause() {
 void SolitaireScene::Leave() {
     if (_left) return;
     _left = true;
+    _finder.Stop();
     _table.OnExit();
 }
 

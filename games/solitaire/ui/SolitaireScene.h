@@ -13,6 +13,7 @@
 #include "games/solitaire/CardShirtManager.h"
 #include "games/solitaire/SolitaireTable.h"
 #include "games/solitaire/StatisticsController.h"
+#include "games/solitaire/WinnableDealFinder.h"
 #include "games/solitaire/ui/SolitaireWindow.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/device/DeviceSettings.h"
@@ -66,6 +67,9 @@ class SolitaireScene : public Scene, public ObserverReceiver {
     SolitaireWindow* newGameWindow() const { return _newGameWin; }
     SolitaireWindow* statisticsWindow() const { return _statsWin; }
     StatisticsController& statistics() { return _stats; }
+    bool FindingDeal() const { return _finder.Running(); }
+    // The stored "winnable deals only" choice of a variant.
+    static const char* WinnableKey(Variant variant);
     CardShirtManager& shirts() { return _shirts; }
     void OnClickSettings();
     // Opens `next` once `current` has gone (windows take turns).
@@ -81,7 +85,10 @@ class SolitaireScene : public Scene, public ObserverReceiver {
     void BuildNewGame();
     void BuildStatistics();
     void StartTable();
-    void StartNewDeal(bool replay);
+    // A new deal of the table's choices; `counts` adds a played game when it arrives.
+    void StartNewDeal(bool replay, bool counts = true);
+    void DealArrived(const FoundDeal& deal);
+    bool WinnableOnly() const;
     void ContinueSavedGame();
     void RefreshLabels();
     void RefreshTitle();
@@ -131,7 +138,10 @@ class SolitaireScene : public Scene, public ObserverReceiver {
     Label* _statsSubtitle = nullptr;
     std::vector<std::pair<Label*, Label*>> _statRows;
     ChipRow _soundChips, _autoChips, _handChips, _highlightChips;
-    ChipRow _ruleChips, _suitChips, _cellChips, _difficultyChips, _statsRuleChips;
+    ChipRow _ruleChips, _suitChips, _cellChips, _difficultyChips, _statsRuleChips, _winnableChips;
+    WinnableDealFinder _finder;
+    Label* _finding = nullptr;
+    bool _dealCounts = true;
     std::vector<ThemeSwatch*> _swatches;
     DeckRule _shownStatsRule = DeckRule::ONE_RULE;
     float _toastTime = 0;
