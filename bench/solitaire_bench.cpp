@@ -1,10 +1,18 @@
 // What a Solitaire player waits for: rebuilding the hint lists on a full Spider table after a step, one
-// undo snapshot, and saving and loading a game whose history holds 1,000 snapshots.
+// undo snapshot, saving and loading a game whose history holds 1,000 snapshots, and one frame of the
+// Spider screen with every card dealt, drawn (1) or only updated (0).
 #include <benchmark/benchmark.h>
 
 #include "games/solitaire/SolitaireTable.h"
+#include "games/solitaire/ui/CardArt.h"
+#include "games/solitaire/ui/SolitaireScene.h"
 #include "platform/core/Random.h"
+#include "platform/device/Application.h"
+#include "platform/routines/Routine.h"
+#include "platform/routines/Tween.h"
 #include "platform/storage/KeyValueStore.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shell/sound/SoundMgr.h"
 
 namespace {
 
@@ -55,5 +63,32 @@ void BM_SaveAndLoadThousandSnapshots(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveAndLoadThousandSnapshots)->Unit(benchmark::kMillisecond);
+
+void BM_SpiderScreenFrame(benchmark::State& state) {
+    const bool draw = state.range(0) != 0;
+    qb::ScopedMemoryPrefs prefs;
+    qb::Prefs::SetInt("FirstPlay", 1);
+    qb::Random::Seed(6);
+    CardArt::RegisterPictures();
+    qb::Application app({.headless = true, .width = 540, .height = 960});
+    app.persistentLayer().Add<qb::DialogManager>();
+    app.persistentLayer().Add<qb::SoundMgr>();
+    auto* scene = app.sceneLayer().Add<SolitaireScene>(Spider());
+    scene->SetStretch();
+    for (int i = 0; i < 3; ++i) app.Frame(1.0f / 60.0f, false);
+    for (int i = 0; i < 5; ++i) scene->table().logic().OnClickPack();
+    // The card pictures are drawn once and cached; the frames measured are the ones after that.
+    app.Frame(1.0f / 60.0f, true);
+    int frame = 0;
+    for (auto _ : state) {
+        // A hint slides now and then, so cards are moving in part of the frames.
+        if (++frame % 60 == 0) scene->table().hints().ShowNextHint();
+        app.Frame(1.0f / 60.0f, draw);
+    }
+    state.SetLabel(draw ? "drawn" : "updated");
+    qb::RoutineRunner::Main().StopAll();
+    qb::Tweens::KillAll();
+}
+BENCHMARK(BM_SpiderScreenFrame)->Arg(0)->Arg(1);
 
 }  // namespace

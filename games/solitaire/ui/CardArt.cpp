@@ -57,10 +57,17 @@ void Paint(Image& out, float x0, float y0, float x1, float y1, Color color, Insi
     const int ix1 = std::min(out.width, static_cast<int>(x1) + 1), iy1 = std::min(out.height, static_cast<int>(y1) + 1);
     for (int y = iy0; y < iy1; ++y)
         for (int x = ix0; x < ix1; ++x) {
+            // Whole pixels inside or outside skip the finer samples; only edges are smoothed.
+            const bool a = inside(x + 0.0f, y + 0.0f), b = inside(x + 1.0f, y + 0.0f);
+            const bool c = inside(x + 0.0f, y + 1.0f), d = inside(x + 1.0f, y + 1.0f);
             int hits = 0;
-            for (int sy = 0; sy < kSamples; ++sy)
-                for (int sx = 0; sx < kSamples; ++sx)
-                    if (inside(x + (sx + 0.5f) / kSamples, y + (sy + 0.5f) / kSamples)) ++hits;
+            if (a == b && b == c && c == d && a == inside(x + 0.5f, y + 0.5f)) {
+                hits = a ? kSamples * kSamples : 0;
+            } else {
+                for (int sy = 0; sy < kSamples; ++sy)
+                    for (int sx = 0; sx < kSamples; ++sx)
+                        if (inside(x + (sx + 0.5f) / kSamples, y + (sy + 0.5f) / kSamples)) ++hits;
+            }
             if (hits == 0) continue;
             out.Blend(x, y, color.WithAlpha(color.a * hits / float(kSamples * kSamples)));
         }

@@ -88,7 +88,7 @@ void ChooserScene::Layout() {
 void ChooserScene::OnChoose(const TableOptions& options) {
     if (auto* sound = SoundMgr::Instance()) sound->OnPlayClickSound();
     SolitaireSession::options = options;
-    if (auto* loader = LoadingSceneMgr::Instance()) loader->LoadSceneByName(SolitaireSession::kTableScene, {});
+    if (auto* loader = LoadingSceneMgr::Instance()) loader->LoadSceneByName(SolitaireSession::SceneFor(options.variant), {});
 }
 
 void ChooserScene::OnClickBack() {

@@ -100,7 +100,7 @@ Button* AddBarButton(Node& parent, const std::string& name, const std::string& t
 }  // namespace
 
 SolitaireScene::SolitaireScene(TableOptions options)
-    : Scene(SolitaireSession::kTableScene),
+    : Scene(SolitaireSession::SceneFor(options.variant)),
       _table(options),
       _shirts(Names(CardArt::Backgrounds()), Names(CardArt::Backs()), Names(CardArt::FrontSets())) {
     _congrats.CongratsArray = CongratulationManager::DefaultTexts();
@@ -334,7 +334,7 @@ void SolitaireScene::BuildNewGame() {
             break;
         }
     }
-    _newGameWin->AddText("TxtWinnable", "Winnable deals only", style::kFontBody, {-200, -10}, {420, 110}, true)
+    _newGameWin->AddText("TxtWinnable", "Winnable deals only", style::kFontSmall, {-190, -10}, {460, 110}, true)
         ->style.align = TextAlign::Left;
     _winnableChips = ChipRow(*card, "BtnWinnable", {"Off", "On"}, {230, -10}, 340, [this](int i) {
         Prefs::SetInt(WinnableKey(_table.variant()), i);

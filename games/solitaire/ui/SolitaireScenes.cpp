@@ -14,8 +14,13 @@ namespace qb::solitaire {
 void RegisterSolitaireScenes(Application& app) {
     CardArt::RegisterPictures();
     app.sceneRegistry().Register(SolitaireSession::kChooserScene, [] { return std::make_unique<ChooserScene>(); });
-    app.sceneRegistry().Register(SolitaireSession::kTableScene,
-                                 [] { return std::make_unique<SolitaireScene>(SolitaireSession::options); });
+    for (Variant variant : {Variant::Klondike, Variant::Spider, Variant::Freecell})
+        app.sceneRegistry().Register(SolitaireSession::SceneFor(variant), [variant] {
+            // A scene opened by its name alone (a replay by name) plays its own variant.
+            TableOptions options = SolitaireSession::options;
+            if (options.variant != variant) options = TableOptions{variant};
+            return std::make_unique<SolitaireScene>(options);
+        });
     GameCatalog::Register({SolitaireSession::kHubTitle, SolitaireSession::kChooserScene, CardArt::kHubTile,
                            [](Renderer& r, float extent) { CardArt::DrawHubIcon(r, extent); }});
 }

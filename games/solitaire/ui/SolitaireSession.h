@@ -7,7 +7,12 @@ namespace qb::solitaire {
 struct SolitaireSession {
     static constexpr const char* kHubTitle = "Solitaire";
     static constexpr const char* kChooserScene = "Mini-Solitaire";
-    static constexpr const char* kTableScene = "Mini-SolitaireTable";
+    // One scene per variant; the chooser sets `options` before loading it.
+    static constexpr const char* SceneFor(Variant variant) {
+        return variant == Variant::Spider     ? "Mini-Spider"
+               : variant == Variant::Freecell ? "Mini-Freecell"
+                                              : "Mini-Klondike";
+    }
     static inline TableOptions options;
 };
 
