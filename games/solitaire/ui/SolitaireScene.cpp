@@ -378,7 +378,11 @@ void SolitaireScene::BuildStatistics() {
         _statRows.push_back({name, value});
         y += 100;
     }
-    _statsWin->AddButton("BtnClose", "Close", style::ButtonKind::Primary, {0, 700})->AddListener([this] {
+#ifdef QB_SOLITAIRE_VERSION
+    _statsWin->AddText("TxtVersion", std::string("GAME VERSION V.") + QB_SOLITAIRE_VERSION, style::kFontSmall,
+                       {0, 585}, {800, 60}, false, style::kTextSecondary);
+#endif
+    _statsWin->AddButton("BtnClose", "Close", style::ButtonKind::Primary, {0, 690})->AddListener([this] {
         PlayClick();
         _statsWin->Hide();
     });
