@@ -3,7 +3,9 @@
 // Spider screen with every card dealt, drawn (1) or only updated (0).
 #include <benchmark/benchmark.h>
 
+#include "games/solitaire/DealSolver.h"
 #include "games/solitaire/SolitaireTable.h"
+#include <random>
 #include "games/solitaire/ui/CardArt.h"
 #include "games/solitaire/ui/SolitaireScene.h"
 #include "platform/core/Random.h"
@@ -63,6 +65,24 @@ void BM_SaveAndLoadThousandSnapshots(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveAndLoadThousandSnapshots)->Unit(benchmark::kMillisecond);
+
+// The solver on one random deal of each kind (0 Klondike, 1 Klondike draw three, 2 Freecell, 3 Spider one
+// suit), within the budget the app gives it; the label says whether the deal was proven winnable.
+void BM_ProveDeal(benchmark::State& state) {
+    TableOptions options;
+    switch (state.range(0)) {
+        case 1: options.rule = DeckRule::THREE_RULE; break;
+        case 2: options.variant = Variant::Freecell; break;
+        case 3: options.variant = Variant::Spider; break;
+        default: break;
+    }
+    std::mt19937_64 engine(21);
+    const auto nums = RandomDeal(options, engine);
+    bool solved = false;
+    for (auto _ : state) solved = SolveDeal(options, nums, {400000, 1.5}).solved;
+    state.SetLabel(TableTitle(options) + (solved ? ", proven" : ", not proven"));
+}
+BENCHMARK(BM_ProveDeal)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void BM_SpiderScreenFrame(benchmark::State& state) {
     const bool draw = state.range(0) != 0;

@@ -371,9 +371,9 @@ void Expand(const Spider& s, Emit&& tryMove) {
                 if (k == 0) score += 8;                                             // empties a pile
                 if (k != runStart) score -= 5;                                      // splits a run
                 if (to.empty()) score -= 12;
-                // Moving part of a run between two cards of the same rank gains nothing.
-                if (k > 0 && Up(s.piles[i][k - 1]) && !to.empty() && Rank(s.piles[i][k - 1]) == Rank(to.back()) &&
-                    Suit(s.piles[i][k - 1]) == Suit(c) && Suit(to.back()) != Suit(c))
+                // A card already on the next rank only moves to build a run of its own suit.
+                if (k > 0 && Up(s.piles[i][k - 1]) && Rank(s.piles[i][k - 1]) == Rank(c) + 1 &&
+                    (to.empty() || Suit(to.back()) != Suit(c) || Suit(s.piles[i][k - 1]) == Suit(c)))
                     continue;
                 candidates.push_back({score, i, j, k});
                 if (to.empty()) break;

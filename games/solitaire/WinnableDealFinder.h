@@ -23,6 +23,8 @@ class WinnableDealFinder {
   public:
     static constexpr double kSecondsPerDeal = 1.5;
     static constexpr double kSecondsInAll = 12.0;
+    // Positions kept per deal: enough for most deals, small enough for a phone's memory.
+    static constexpr int kNodesPerDeal = 400000;
 
     ~WinnableDealFinder() { Stop(); }
     // Starts a search for a table of `options`; any earlier search stops first.
