@@ -400,7 +400,10 @@ void SolitaireScene::Start() {
     _listening = true;
     if (auto* events = EventSystem::Current()) _keys = events->OnKey([this](Key key) { return OnKey(key); });
     DeviceSettings& device = DeviceSettings::Current();
-    _pause = device.OnPause([this] { _table.OnPause(); });
+    // While the offer to continue is open, the saved game is the one on offer: it is not overwritten.
+    _pause = device.OnPause([this] {
+        if (!_continueWin->shown()) _table.OnPause();
+    });
     _resume = device.OnResume([this] { _table.OnResume(); });
     _quit = device.OnQuit([this] { Leave(); });
     // No banner over the cards.

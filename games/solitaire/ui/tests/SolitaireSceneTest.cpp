@@ -14,6 +14,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
+#include "platform/device/DeviceSettings.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/Tween.h"
 #include "platform/storage/KeyValueStore.h"
@@ -193,6 +194,9 @@ TEST_F(SolitaireSceneTest, TheContinueOfferComesBackForAReturningPlayer) {
     }
     SolitaireScene& s = Open(Variant::Spider);  // chosen with two suits
     ASSERT_TRUE(s.continueWindow()->shown());
+    // Going to the background meanwhile keeps the game on offer.
+    DeviceSettings::Current().RaisePause();
+    DeviceSettings::Current().RaiseResume();
     Tap(*s.continueWindow()->Find("Card/BtnContinue"));
     EXPECT_FALSE(s.continueWindow()->shown());
     EXPECT_EQ(s.table().logic().CurrentOptions().suits, SpiderSuitsType::FourSuits);
