@@ -231,15 +231,17 @@ void CardArt::DrawRank(Renderer& r, const FrontSet& set, int suit, int rank, Vec
 void CardArt::DrawHubIcon(Renderer& r, float extent) {
     // Three fanned cards: a back, a red and a black face.
     const Vec2 card{extent * 0.95f, extent * 1.3f};
-    auto drawCard = [&](Vec2 centre, Color paper, int suit, Color ink) {
+    // Each mark sits in the part of its card the next card leaves open.
+    auto drawCard = [&](Vec2 centre, Color paper, int suit, Color ink, Vec2 mark, float size) {
         const Rect rect{centre.x - card.x / 2, centre.y - card.y / 2, card.x, card.y};
         r.FillRoundedRect({rect.x, rect.y + extent * 0.05f, rect.w, rect.h}, extent * 0.12f, Color(0, 0, 0, 0.25f));
         r.FillRoundedRect(rect, extent * 0.12f, paper);
-        if (suit >= 0) DrawSuit(r, suit, centre, extent * 0.3f, ink);
+        if (suit >= 0) DrawSuit(r, suit, centre + mark, size, ink);
     };
-    drawCard({-extent * 0.45f, extent * 0.05f}, Color::Hex(0x1D4ED8), -1, {});
-    drawCard({0, -extent * 0.05f}, Color::White(), 1, Color::Hex(0xC62828));
-    drawCard({extent * 0.45f, extent * 0.08f}, Color::White(), 0, Color::Hex(0x1F2937));
+    drawCard({-extent * 0.45f, extent * 0.05f}, Color::Hex(0x1D4ED8), -1, {}, {}, 0);
+    drawCard({0, -extent * 0.05f}, Color::White(), 1, Color::Hex(0xC62828), {-card.x * 0.22f, -card.y * 0.22f},
+             extent * 0.2f);
+    drawCard({extent * 0.45f, extent * 0.08f}, Color::White(), 0, Color::Hex(0x1F2937), {}, extent * 0.3f);
 }
 
 void CardArt::RegisterPictures() {
