@@ -277,5 +277,43 @@ TEST_F(SolitaireSceneTest, ScreenshotsOfTheWindowsAndLooks) {
     }
 }
 
+TEST_F(SolitaireSceneTest, ScreenshotsOfTheLastMoveAndTheWin) {
+    const char* dir = std::getenv("QB_SOLITAIRE_SHOTS");
+    if (!dir) GTEST_SKIP() << "set QB_SOLITAIRE_SHOTS=DIR to write them";
+    const std::string run = "KS QS JS 10S 9S 8S 7S 6S 5S 4S 3S 2S";
+    for (Variant v : {Variant::Klondike, Variant::Spider}) {
+        SolitaireScene& s = Open(v);
+        Frames(10);
+        s.tutorialWindow()->Hide();
+        std::map<int, std::string> piles;
+        const std::string suits[4] = {"S", "H", "C", "D"};
+        if (v == Variant::Klondike) {
+            for (int f = 0; f < 4; ++f) {
+                std::string text;
+                for (int r = 1; r <= 13 - (f == 3); ++r)
+                    text += (r == 1 ? "A" : r == 11 ? "J" : r == 12 ? "Q" : r == 13 ? "K" : std::to_string(r)) +
+                            suits[f] + " ";
+                piles[f] = text;
+            }
+            piles[4] = "KD";
+        } else {
+            // Two suits: three runs of spades and four of hearts are home, the last spade run is one ace short.
+            const std::string hearts = "KH QH JH 10H 9H 8H 7H 6H 5H 4H 3H 2H AH";
+            for (int f = 0; f < 7; ++f) piles[f] = (f % 2 == 0 && f < 6) ? run + " AS" : hearts;
+            piles[8] = run;
+            piles[9] = "AS";
+        }
+        testing::SetPiles(s.table(), piles);
+        Frames(30, true);
+        EXPECT_TRUE(app->SaveScreenshot(std::string(dir) + "/last-" + VariantName(v) + ".png"));
+        testing::DropOn(s.table(), testing::TopOf(s.table(), v == Variant::Klondike ? 4 : 9), v == Variant::Klondike ? 3 : 8);
+        Frames(20, true);
+        EXPECT_TRUE(app->SaveScreenshot(std::string(dir) + "/won-" + VariantName(v) + ".png"));
+        Frames(80, true);
+        EXPECT_TRUE(s.winWindow()->shown());
+        EXPECT_TRUE(app->SaveScreenshot(std::string(dir) + "/winwindow-" + VariantName(v) + ".png"));
+    }
+}
+
 }  // namespace
 }  // namespace qb::solitaire
