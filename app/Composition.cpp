@@ -7,6 +7,7 @@
 #include "games/g2048/ui/G2048Scenes.h"
 #include "games/line_clear/ui/LineClearScenes.h"
 #include "games/ludo/ui/LudoScenes.h"
+#include "games/solitaire/ui/SolitaireScenes.h"
 #include "games/sudoku/ui/SudokuScenes.h"
 #include "games/word_search/ui/WordSearchScenes.h"
 #ifdef HAVE_QB_TICTACTOE
@@ -104,6 +105,7 @@ Composition::Composition(Application& app, const AppFlags& flags) : _impl(std::m
     block_fit::RegisterBlockFitScenes(app);
     carrom::RegisterCarromScenes(app);
     ludo::RegisterLudoScenes(app);
+    solitaire::RegisterSolitaireScenes(app);
     app.AddFrameHook([] { MainThreadQueue::Drain(); });
     app.scenes().LoadScene(0);
 }

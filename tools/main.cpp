@@ -13,6 +13,9 @@
 #ifdef HAVE_QB_LUDO
 #include "games/ludo/LudoTool.h"
 #endif
+#ifdef HAVE_QB_SOLITAIRE
+#include "games/solitaire/SolitaireTool.h"
+#endif
 #ifdef HAVE_QB_SUDOKU
 #include "games/sudoku/SudokuTool.h"
 #endif
@@ -42,6 +45,9 @@ const Subcommand kSubcommands[] = {
 #endif
 #ifdef HAVE_QB_LUDO
     {"ludo", "play a game of computer seats, or show the computer's choice", qb::RunLudoTool},
+#endif
+#ifdef HAVE_QB_SOLITAIRE
+    {"solitaire", "deal, list hints and auto-complete Solitaire tables", qb::RunSolitaireTool},
 #endif
 #ifdef HAVE_QB_SUDOKU
     {"sudoku", "generate, validate, grade and solve Sudoku puzzles", qb::RunSudokuTool},

@@ -1,0 +1,31 @@
+#pragma once
+// The way into Solitaire from its hub tile: one button per kind of table (Klondike drawing one or three,
+// Spider with one, two or four suits, Freecell), the back arrow to the hub.
+#include "games/solitaire/SolitaireTypes.h"
+#include "platform/scene/EventSystem.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace qb::solitaire {
+
+class ChooserScene : public Scene {
+  public:
+    ChooserScene();
+    void Start() override;
+    void Layout() override;
+    void OnChoose(const TableOptions& options);
+    void OnClickBack();
+
+    // The tables offered, in order.
+    static std::vector<TableOptions> Choices();
+
+  private:
+    Button* _btnBack = nullptr;
+    Label* _title = nullptr;
+    Label* _subtitle = nullptr;
+    std::vector<Button*> _buttons;
+    KeySubscription _keys;
+};
+
+}  // namespace qb::solitaire

@@ -1,0 +1,846 @@
+#include "games/solitaire/ui/SolitaireScene.h"
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "games/solitaire/FreecellRules.h"
+#include "games/solitaire/KlondikeRules.h"
+#include "games/solitaire/SpiderRules.h"
+#include "games/solitaire/ui/CardArt.h"
+#include "games/solitaire/ui/SolitaireSession.h"
+#include "games/solitaire/ui/TableView.h"
+#include "platform/audio/AudioSynth.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/render/Renderer.h"
+#include "platform/storage/KeyValueStore.h"
+#include "shell/boot/LoadingSceneMgr.h"
+#include "shell/boot/ShellServices.h"
+#include "shell/bus/GameEventsConfig.h"
+#include "shell/bus/Observer.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shell/sound/SoundMgr.h"
+#include "shell/style/Style.h"
+
+namespace qb::solitaire {
+
+namespace {
+
+constexpr Color kInfoText = Color(1, 1, 1, 0.95f);
+constexpr float kToastSeconds = 2.0f;
+
+void PlayClick() {
+    if (auto* sound = SoundMgr::Instance()) sound->OnPlayClickSound();
+}
+
+bool DialogInFront() {
+    auto* dialogs = DialogManager::Instance();
+    return dialogs && dialogs->CurrentDialog();
+}
+
+// The table's sounds, made once: foundation moves climb a major scale.
+const AudioClipPtr& CueClip(const SoundCue& cue) {
+    static std::map<int, AudioClipPtr> clips;
+    const int key = static_cast<int>(cue.type) * 100 + (cue.type == AudioType::MoveToAce ? cue.aceStep : 0);
+    auto it = clips.find(key);
+    if (it != clips.end()) return it->second;
+    AudioClipPtr clip;
+    switch (cue.type) {
+        case AudioType::MoveToAce: {
+            static const int kScale[] = {0, 2, 4, 5, 7, 9, 11, 12};
+            const float hz = 660.0f * std::pow(2.0f, kScale[cue.aceStep % 8] / 12.0f);
+            SynthParams p;
+            p.name = "ace" + std::to_string(cue.aceStep);
+            p.tones.push_back({Waveform::Sine, hz, hz, 0, 0.22f, 0.004f, 0.08f, 0.5f});
+            p.tones.push_back({Waveform::Triangle, hz * 2, hz * 2, 0, 0.12f, 0.004f, 0.04f, 0.15f});
+            clip = SynthesizeClip(p);
+            break;
+        }
+        case AudioType::Error: clip = SynthesizeClip(UiSound::FailBuzz); break;
+        case AudioType::MoveToPack: clip = SynthesizeClip(UiSound::Whoosh); break;
+        case AudioType::Win: clip = SynthesizeClip(UiSound::SuccessChime); break;
+        case AudioType::Hint: clip = SynthesizeClip(UiSound::Pop); break;
+        case AudioType::ButtonClick:
+        case AudioType::WindowOpen:
+        case AudioType::WindowClose: clip = SynthesizeClip(UiSound::Click); break;
+        default: clip = SynthesizeClip(UiSound::CardFlip); break;
+    }
+    return clips.emplace(key, clip).first->second;
+}
+
+std::vector<std::string> Names(const auto& themes) {
+    std::vector<std::string> names;
+    for (const auto& theme : themes) names.push_back(theme.name);
+    return names;
+}
+
+const char* RulesText(Variant variant) {
+    switch (variant) {
+        case Variant::Spider:
+            return "Build down on the ten piles regardless of suit; only a run of one suit moves together. "
+                   "A run from king to ace of one suit leaves the table by itself. Tap the stock to deal one "
+                   "card onto every pile (no pile may be empty). Clear all eight runs to win.";
+        case Variant::Freecell:
+            return "Every card lies face up. Build down in alternating colours on the piles and up by suit "
+                   "from the ace on the foundations. A free cell holds any one card. A run moves as a whole "
+                   "when enough free cells and empty piles are left.";
+        case Variant::Klondike: break;
+    }
+    return "Build down in alternating colours on the seven piles and up by suit from the ace on the four "
+           "foundations. Only a king starts an empty pile. Tap the stock to draw; tap the empty stock to "
+           "turn the waste over again.";
+}
+
+Button* AddBarButton(Node& parent, const std::string& name, const std::string& text) {
+    return style::AddButton(parent, name, text, style::ButtonKind::Secondary, {250, 120});
+}
+
+}  // namespace
+
+SolitaireScene::SolitaireScene(TableOptions options)
+    : Scene(SolitaireSession::SceneFor(options.variant)),
+      _table(options),
+      _shirts(Names(CardArt::Backgrounds()), Names(CardArt::Backs()), Names(CardArt::FrontSets())) {
+    _congrats.CongratsArray = CongratulationManager::DefaultTexts();
+    Build();
+    BuildWindows();
+}
+
+SolitaireScene::~SolitaireScene() {
+    Leave();
+    if (_listening)
+        Observer::Main().RemoveObserver(GameEventsConfig::OnReplayMiniGame,
+                                        CallBackObsever(this, &SolitaireScene::OnLevelReplay));
+}
+
+void SolitaireScene::Build() {
+    _background = style::AddBackground(*this);
+
+    _view = Add<TableView>(_table);
+    _view->order = 1;
+
+    _topBar = Add<Node>("TopBar");
+    _topBar->anchor = {0, 0};
+    _topBar->pivot = {0, 0};
+    _topBar->order = 20;
+    _btnBack = style::AddIconButton(*_topBar, "BtnBack", style::Icon::Back, {});
+    _btnBack->anchor = {0, 0.5f};
+    _btnBack->AddListener([this] { OnClickBack(); });
+    _btnHome = style::AddIconButton(*_topBar, "BtnHome", style::Icon::Home, {});
+    _btnHome->anchor = {0, 0.5f};
+    _btnHome->AddListener([this] { OnClickHome(); });
+    _btnSettings = style::AddIconButton(*_topBar, "BtnSettings", style::Icon::Settings, {});
+    _btnSettings->anchor = {1, 0.5f};
+    _btnSettings->AddListener([this] { OnClickSettings(); });
+    _btnPause = style::AddIconButton(*_topBar, "BtnPause", style::Icon::Pause, {});
+    _btnPause->anchor = {1, 0.5f};
+    _btnPause->AddListener([this] { OnClickPause(); });
+    _title = style::AddLabel(*_topBar, "Title", "", style::kFontHeading, kInfoText, {480, 100}, {}, true);
+
+    auto info = [this](const char* name) {
+        Label* label = style::AddLabel(*this, name, "", style::kFontBody, kInfoText, {320, kInfoHeight}, {}, true);
+        label->anchor = {0, 0};
+        label->order = 20;
+        return label;
+    };
+    _timeLabel = info("TxtTime");
+    _scoreLabel = info("TxtScore");
+    _stepsLabel = info("TxtSteps");
+
+    _bottomBar = Add<Node>("BottomBar");
+    _bottomBar->anchor = {0, 0};
+    _bottomBar->pivot = {0, 0};
+    _bottomBar->order = 20;
+    _btnUndo = AddBarButton(*_bottomBar, "BtnUndo", "Undo");
+    _btnUndo->AddListener([this] { OnClickUndo(); });
+    _btnHint = AddBarButton(*_bottomBar, "BtnHint", "Hint");
+    _btnHint->AddListener([this] { OnClickHint(); });
+    _btnAuto = style::AddButton(*_bottomBar, "BtnAuto", "Auto", style::ButtonKind::Positive, {250, 120});
+    _btnAuto->AddListener([this] { OnClickAuto(); });
+
+    _finding = style::AddLabel(*this, "TxtFinding", "Finding a winnable deal...", style::kFontHeading, kInfoText,
+                               {900, 120}, {}, true);
+    _finding->order = 25;
+    _finding->SetActive(false);
+
+    _toast = style::AddLabel(*this, "Toast", "", style::kFontBody, style::kTextOnAccent, {900, 110}, {}, true);
+    _toast->shadow = Color(0, 0, 0, 0.6f);
+    _toast->order = 30;
+    _toast->SetActive(false);
+}
+
+void SolitaireScene::BuildWindows() {
+    using style::ButtonKind;
+    _continueWin = Add<SolitaireWindow>("ContinueWindow", "Welcome back", Vec2{900, 640});
+    _continueText = _continueWin->AddText("TxtContinue", "", style::kFontBody, {0, -60}, {780, 160});
+    _continueWin->AddButton("BtnNewGame", "New Game", ButtonKind::Secondary, {-200, 170})->AddListener([this] {
+        PlayClick();
+        _continueWin->Hide();
+        StartNewDeal(false);
+    });
+    _continueWin->AddButton("BtnContinue", "Continue", ButtonKind::Primary, {200, 170})->AddListener([this] {
+        PlayClick();
+        _continueWin->Hide();
+        ContinueSavedGame();
+    });
+
+    _tutorialWin = Add<SolitaireWindow>("TutorialWindow", "How to play", Vec2{900, 1000});
+    _tutorialWin->AddText("TxtRules", RulesText(_table.variant()), style::kFontBody, {0, -90}, {800, 520});
+    _tutorialWin->AddText("TxtGestures", "Drag cards, or tap one to send it to its best place.", style::kFontSmall,
+                          {0, 250}, {800, 100}, false, style::kTextSecondary);
+    _tutorialWin->AddButton("BtnGotIt", "Got it", ButtonKind::Primary, {0, 390})->AddListener([this] {
+        PlayClick();
+        Prefs::SetInt(kFirstPlayKey, 1);
+        _tutorialWin->Hide();
+    });
+
+    _winWin = Add<SolitaireWindow>("WinWindow", "YOU WIN!", Vec2{920, 1140});
+    _winWin->title()->style.size = style::kFontTitle;
+    _congratsLabel = _winWin->AddText("TxtCongrats", "", style::kFontHeading, {0, -330}, {820, 100}, true,
+                                      style::kPositive);
+    _timeWinLabel = _winWin->AddText("TxtTimeWin", "", style::kFontBody, {0, -200}, {820, 80});
+    _scoreWinLabel = _winWin->AddText("TxtScoreWin", "", style::kFontHeading, {0, -100}, {820, 90}, true);
+    _stepsWinLabel = _winWin->AddText("TxtStepsWin", "", style::kFontBody, {0, 0}, {820, 80});
+    _bestWinLabel = _winWin->AddText("TxtBestWin", "", style::kFontSmall, {0, 90}, {820, 70}, false,
+                                     style::kTextSecondary);
+    _winWin->AddButton("BtnNewGame", "New Game", ButtonKind::Primary, {0, 230}, {560, 130})->AddListener([this] {
+        PlayClick();
+        _winWin->Hide();
+        StartNewDeal(false);
+    });
+    _winWin->AddButton("BtnStatistics", "Statistics", ButtonKind::Secondary, {-150, 400}, {280, 130})
+        ->AddListener([this] {
+            PlayClick();
+            SwitchWindow(_winWin, _statsWin);
+        });
+    _winWin->AddButton("BtnHome", "Home", ButtonKind::Secondary, {150, 400}, {280, 130})->AddListener([this] {
+        OnClickHome();
+    });
+
+    _rulesWin = Add<SolitaireWindow>("RulesWindow", "Rules", Vec2{900, 900});
+    _rulesWin->AddText("TxtRules", RulesText(_table.variant()), style::kFontBody, {0, -40}, {800, 560});
+    _rulesWin->AddButton("BtnClose", "Close", ButtonKind::Primary, {0, 340})->AddListener([this] {
+        PlayClick();
+        SwitchWindow(_rulesWin, _settingsWin);
+    });
+
+    BuildSettings();
+    BuildNewGame();
+    BuildStatistics();
+}
+
+void SolitaireScene::BuildSettings() {
+    using style::ButtonKind;
+    _settingsWin = Add<SolitaireWindow>("SettingsWindow", "Settings", Vec2{980, 1840});
+    Panel* card = _settingsWin->card();
+    float y = -680;
+    auto row = [&](const char* name, const char* text, std::vector<std::string> labels, std::function<void(int)> fn) {
+        _settingsWin->AddText(std::string("Txt") + name, text, style::kFontBody, {-230, y}, {420, 110}, true)
+            ->style.align = TextAlign::Left;
+        ChipRow chips(*card, std::string("Btn") + name, labels, {230, y}, 420, std::move(fn));
+        y += 130;
+        return chips;
+    };
+    _soundChips = row("Sound", "Sound", {"Off", "On"}, [this](int i) { _table.audio().SetMute(i == 0); });
+    _autoChips = row("AutoComplete", "Auto-complete", {"Off", "On"},
+                     [this](int i) { _table.autoComplete().SetEnableAutoCompleteFeature(i == 1); });
+    _handChips = row("Hand", "Stock side", {"Right", "Left"}, [this](int i) {
+        _table.logic().Orientation = i == 1 ? HandOrientation::LEFT : HandOrientation::RIGHT;
+        _table.ApplyLayout(_table.area());
+    });
+    _highlightChips = row("Highlight", "Dim stuck cards", {"Off", "On"}, [this](int i) {
+        _table.logic().HighlightDraggable = i == 1;
+        for (Deck* deck : _table.logic().AllDeckArray) deck->UpdateBackgroundColor();
+    });
+    auto themes = [&](const char* heading, ThemeSwatch::Kind kind, const std::vector<std::string>& names) {
+        y += 10;
+        _settingsWin->AddText(std::string("Txt") + heading, heading, style::kFontBody, {0, y}, {800, 80}, true);
+        y += 140;
+        const float step = 190;
+        for (size_t i = 0; i < names.size(); ++i) {
+            auto* swatch = card->Add<ThemeSwatch>(kind, names[i]);
+            swatch->position = {(static_cast<float>(i) - (names.size() - 1) / 2.0f) * step, y};
+            swatch->AddListener([this, kind, name = names[i]] {
+                PlayClick();
+                if (kind == ThemeSwatch::Kind::Background) _shirts.SetBackGround(name);
+                if (kind == ThemeSwatch::Kind::Back) _shirts.SetShirtForCards(name, _table.logic());
+                if (kind == ThemeSwatch::Kind::Front) _shirts.SetFront(name, _table.logic());
+                ApplyLooks();
+            });
+            _swatches.push_back(swatch);
+        }
+        y += 120;
+    };
+    themes("Table", ThemeSwatch::Kind::Background, Names(CardArt::Backgrounds()));
+    themes("Card back", ThemeSwatch::Kind::Back, Names(CardArt::Backs()));
+    themes("Card face", ThemeSwatch::Kind::Front, Names(CardArt::FrontSets()));
+    y += 30;
+    _settingsWin->AddButton("BtnNewDeal", "New Game", ButtonKind::Primary, {-230, y}, {420, 120})
+        ->AddListener([this] {
+            PlayClick();
+            RefreshChoices();
+            SwitchWindow(_settingsWin, _newGameWin);
+        });
+    _settingsWin->AddButton("BtnStatistics", "Statistics", ButtonKind::Secondary, {230, y}, {420, 120})
+        ->AddListener([this] {
+            PlayClick();
+            SwitchWindow(_settingsWin, _statsWin);
+        });
+    y += 140;
+    _settingsWin->AddButton("BtnRules", "Rules", ButtonKind::Secondary, {-230, y}, {420, 120})->AddListener([this] {
+        PlayClick();
+        SwitchWindow(_settingsWin, _rulesWin);
+    });
+    _settingsWin->AddButton("BtnClose", "Close", ButtonKind::Secondary, {230, y}, {420, 120})->AddListener([this] {
+        PlayClick();
+        _settingsWin->Hide();
+    });
+    _soundChips.Select(1);
+    _autoChips.Select(1);
+    _handChips.Select(0);
+    _highlightChips.Select(1);
+}
+
+void SolitaireScene::BuildNewGame() {
+    using style::ButtonKind;
+    _newGameWin = Add<SolitaireWindow>("NewGameWindow", "New Game", Vec2{940, 900});
+    Panel* card = _newGameWin->card();
+    switch (_table.variant()) {
+        case Variant::Klondike:
+            _ruleChips = ChipRow(*card, "BtnRule", {"Draw 1", "Draw 3"}, {0, -230}, 760, [this](int i) {
+                static_cast<KlondikeCardLogic&>(_table.logic()).ChangeRuleTypeByToggle(i == 1 ? DeckRule::THREE_RULE
+                                                                                      : DeckRule::ONE_RULE);
+            });
+            break;
+        case Variant::Spider:
+            _suitChips = ChipRow(*card, "BtnSuits", {"1 Suit", "2 Suits", "4 Suits"}, {0, -230}, 800, [this](int i) {
+                static_cast<SpiderCardLogic&>(_table.logic()).ChangeSuitsTypeByToggle(static_cast<SpiderSuitsType>(i));
+            });
+            break;
+        case Variant::Freecell: {
+            static const FreecellAmountType kCells[] = {FreecellAmountType::OneFreeCell,
+                                                        FreecellAmountType::TwoFreeCell,
+                                                        FreecellAmountType::FourFreeCell};
+            _cellChips = ChipRow(*card, "BtnCells", {"1 Cell", "2 Cells", "4 Cells"}, {0, -250}, 800, [this](int i) {
+                static_cast<FreecellCardLogic&>(_table.logic()).ChangeFreecellAmountTypeByToggle(kCells[i]);
+            });
+            _difficultyChips = ChipRow(*card, "BtnDeal", {"Any deal", "Easy deal"}, {0, -130}, 800, [this](int i) {
+                auto& freecell = static_cast<FreecellCardLogic&>(_table.logic());
+                freecell.ChangeFreecellDifficultyTypeByToggle(i == 1 ? DifficultyType::Easy : DifficultyType::Random);
+                RefreshChoices();
+            });
+            break;
+        }
+    }
+    _newGameWin->AddText("TxtWinnable", "Winnable deals only", style::kFontSmall, {-190, -10}, {460, 110}, true)
+        ->style.align = TextAlign::Left;
+    _winnableChips = ChipRow(*card, "BtnWinnable", {"Off", "On"}, {230, -10}, 340, [this](int i) {
+        Prefs::SetInt(WinnableKey(_table.variant()), i);
+    });
+    _newGameWin->AddButton("BtnRandom", "New Deal", ButtonKind::Primary, {-200, 150})->AddListener([this] {
+        PlayClick();
+        _newGameWin->Hide();
+        StartNewDeal(false);
+    });
+    _newGameWin->AddButton("BtnReplay", "Same Deal", ButtonKind::Secondary, {200, 150})->AddListener([this] {
+        PlayClick();
+        _newGameWin->Hide();
+        StartNewDeal(true);
+    });
+    _newGameWin->AddButton("BtnClose", "Close", ButtonKind::Secondary, {0, 320})->AddListener([this] {
+        PlayClick();
+        _newGameWin->Hide();
+    });
+}
+
+void SolitaireScene::BuildStatistics() {
+    _statsWin = Add<SolitaireWindow>("StatisticsWindow", "Statistics", Vec2{940, 1640});
+    _statsSubtitle = _statsWin->AddText("TxtVariant", "", style::kFontBody, {0, -650}, {800, 70}, false,
+                                        style::kTextSecondary);
+    float y = -540;
+    if (_table.variant() == Variant::Klondike) {
+        _statsRuleChips = ChipRow(*_statsWin->card(), "BtnStatsRule", {"Draw 1", "Draw 3"}, {0, y}, 700, [this](int i) {
+            _shownStatsRule = i == 1 ? DeckRule::THREE_RULE : DeckRule::ONE_RULE;
+            RefreshStatistics();
+        });
+        y += 130;
+    }
+    const char* names[] = {"Time at the table", "Time in won games", "Average time", "Games played", "Games won",
+                           "Moves",             "Total score",       "Average score", "Best time",   "Fewest moves"};
+    for (int i = 0; i < 10; ++i) {
+        Label* name = _statsWin->AddText("TxtStatName" + std::to_string(i), names[i], style::kFontBody, {-170, y},
+                                         {520, 90}, false, style::kTextSecondary);
+        name->style.align = TextAlign::Left;
+        Label* value = _statsWin->AddText("TxtStat" + std::to_string(i), "0", style::kFontBody, {280, y}, {300, 90}, true);
+        value->style.align = TextAlign::Right;
+        _statRows.push_back({name, value});
+        y += 100;
+    }
+#ifdef QB_SOLITAIRE_VERSION
+    _statsWin->AddText("TxtVersion", std::string("GAME VERSION V.") + QB_SOLITAIRE_VERSION, style::kFontSmall,
+                       {0, 585}, {800, 60}, false, style::kTextSecondary);
+#endif
+    _statsWin->AddButton("BtnClose", "Close", style::ButtonKind::Primary, {0, 690})->AddListener([this] {
+        PlayClick();
+        _statsWin->Hide();
+    });
+}
+
+Rect SolitaireScene::TableArea(Vec2 size, float safeTop, float safeBottom) {
+    const float top = safeTop + kTopBarHeight + kInfoHeight + kMargin;
+    const float bottom = size.y - safeBottom - kBottomBarHeight;
+    return {kMargin, top, size.x - 2 * kMargin, std::max(100.0f, bottom - top)};
+}
+
+void SolitaireScene::Start() {
+    Observer::Main().AddObserver(GameEventsConfig::OnReplayMiniGame,
+                                 CallBackObsever(this, &SolitaireScene::OnLevelReplay));
+    _listening = true;
+    if (auto* events = EventSystem::Current()) _keys = events->OnKey([this](Key key) { return OnKey(key); });
+    DeviceSettings& device = DeviceSettings::Current();
+    // While the offer to continue is open, the saved game is the one on offer: it is not overwritten.
+    _pause = device.OnPause([this] {
+        if (!_continueWin->shown()) _table.OnPause();
+    });
+    _resume = device.OnResume([this] { _table.OnResume(); });
+    _quit = device.OnQuit([this] { Leave(); });
+    // No banner over the cards.
+    ShellServices::Ads().SetBannerView(false);
+    _table.game().onStep = [this] { _stats.IncreaseMovesAmount(); };
+    _table.game().onWin = [this](const WinResult& win) {
+        _table.OnWon();
+        _table.audio().Play(AudioType::Win);
+        _stats.OnWin(win.seconds, win.finalScore, win.steps);
+        if (!Prefs::HasKey(GameManager::_bestScoreKey) || Prefs::GetInt(GameManager::_bestScoreKey) < win.finalScore)
+            Prefs::SetInt(GameManager::_bestScoreKey, win.finalScore);
+        _pendingWin = win;
+        _winDelay = kShowWinSeconds;
+    };
+    // Every opening of a table counts as a game played, under the rule on the table.
+    const TableOptions options = _table.logic().CurrentOptions();
+    _stats.Bind(options.variant, options.rule);
+    _stats.GetAverageGameTime();
+    _stats.IncreasePlayedGamesAmount();
+    _stats.GetAverageScore();
+    _shirts.Load();
+    ApplyLooks();
+    StartTable();
+}
+
+void SolitaireScene::StartTable() {
+    const SafeAreaInsets& safe = DeviceSettings::Current().SafeArea();
+    _table.ApplyLayout(TableArea(size, safe.top, safe.bottom));
+    const bool firstPlay = !Prefs::HasKey(kFirstPlayKey);
+    if (!firstPlay && _table.undo().IsHasGame()) {
+        const char* key = UndoPerformer::LastGameKey(_table.variant());
+        const auto saved = UndoPerformer::FromJson(Prefs::GetString(key), _table.variant(), nullptr);
+        const std::string title = saved ? TableTitle(saved->options) : TableTitle(_table.logic().CurrentOptions());
+        _continueText->SetText("Continue your game of " + title + "?");
+        // The chosen table is dealt behind the offer; Continue replaces it with the saved one.
+        _table.NewDeal();
+        _continueWin->Show();
+    } else if (WinnableOnly()) {
+        StartNewDeal(false, false);  // the opening was counted already
+    } else {
+        _table.NewDeal();
+    }
+    if (firstPlay) After(0.1f, [this] { _tutorialWin->Show(); });
+    RefreshTitle();
+    _view->Snap();
+}
+
+void SolitaireScene::ContinueSavedGame() {
+    if (!_table.LoadSavedGame()) {
+        ShowToast("The saved game could not be read");
+        return;
+    }
+    const TableOptions options = _table.logic().CurrentOptions();
+    SolitaireSession::options = options;
+    // The saved game may use the other draw rule: its figures are the ones that count now.
+    if (options.variant == Variant::Klondike && options.rule != _stats.CurrentStatisticRule())
+        _stats.Bind(options.variant, options.rule);
+    ApplyLooks();
+    RefreshTitle();
+    _view->Snap();
+}
+
+const char* SolitaireScene::WinnableKey(Variant variant) {
+    switch (variant) {
+        case Variant::Spider: return "WinnableOnlySpider";
+        case Variant::Freecell: return "WinnableOnlyFreecell";
+        case Variant::Klondike: break;
+    }
+    return "WinnableOnlyKlondike";
+}
+
+bool SolitaireScene::WinnableOnly() const {
+    return Prefs::GetInt(WinnableKey(_table.variant()), 0) == 1;
+}
+
+void SolitaireScene::StartNewDeal(bool replay, bool counts) {
+    _pendingWin.reset();
+    _dealCounts = counts;
+    _finder.Stop();
+    if (!replay && WinnableOnly()) {
+        // The worker proves a deal first; the table waits out of sight meanwhile.
+        _table.logic().OnNewGameStart();
+        _table.logic().IsGameStarted = false;
+        _finder.Start(_table.logic().CurrentOptions(), Random::Engine()());
+        _table.undo().ResetUndoStates();
+        _table.hints().ResetHint();
+        _bottomBar->SetActive(false);
+        _view->SetActive(false);
+        _finding->SetActive(true);
+        RefreshTitle();
+        return;
+    }
+    if (replay)
+        _table.Replay();
+    else
+        _table.NewDeal();
+    DealArrived({});
+}
+
+void SolitaireScene::DealArrived(const FoundDeal& deal) {
+    if (!deal.nums.empty()) {
+        _table.DealSpecific(deal.nums);
+        if (!deal.proven) ShowToast("No winnable deal found in time");
+        Log::Info("SolitaireScene", "deal after " + std::to_string(deal.tried) + " tries, " +
+                                        (deal.proven ? "proven winnable" : "not proven"));
+    }
+    _view->SetActive(true);
+    _bottomBar->SetActive(true);
+    _finding->SetActive(false);
+    const TableOptions options = _table.logic().CurrentOptions();
+    SolitaireSession::options = options;
+    if (options.variant == Variant::Klondike && options.rule != _stats.CurrentStatisticRule())
+        _stats.Bind(options.variant, options.rule);
+    if (_dealCounts) _stats.IncreasePlayedGamesAmount();
+    _dealCounts = true;
+    ApplyLooks();
+    RefreshTitle();
+    _view->Snap();
+}
+
+void SolitaireScene::ApplyLooks() {
+    _shirts.Apply(_table.logic());
+    for (ThemeSwatch* swatch : _swatches) {
+        const std::string* chosen = nullptr;
+        for (const GameVisual* visual : {&_shirts.BackgroundVisual, &_shirts.CardBackVisual, &_shirts.CardFrontVisual})
+            if (std::find(visual->Elements.begin(), visual->Elements.end(), swatch->theme()) != visual->Elements.end())
+                chosen = &visual->VisualName;
+        swatch->checked = chosen && *chosen == swatch->theme();
+    }
+}
+
+void SolitaireScene::RefreshTitle() {
+    _title->SetText(TableTitle(_table.logic().CurrentOptions()));
+}
+
+void SolitaireScene::RefreshChoices() {
+    const TableOptions current = _table.logic().CurrentOptions();
+    CardLogic& logic = _table.logic();
+    switch (_table.variant()) {
+        case Variant::Klondike: {
+            auto& klondike = static_cast<KlondikeCardLogic&>(logic);
+            if (!_newGameWin->shown()) klondike.TempRule = klondike.CurrentRule;
+            _ruleChips.Select(klondike.TempRule == DeckRule::THREE_RULE ? 1 : 0);
+            break;
+        }
+        case Variant::Spider: {
+            auto& spider = static_cast<SpiderCardLogic&>(logic);
+            if (!_newGameWin->shown()) spider.TempSuitsType = spider.CurrentSpiderSuitsType;
+            _suitChips.Select(static_cast<int>(spider.TempSuitsType));
+            break;
+        }
+        case Variant::Freecell: {
+            auto& freecell = static_cast<FreecellCardLogic&>(logic);
+            if (!_newGameWin->shown()) {
+                freecell.TempFreecellAmountType = freecell.CurrentFreecellAmountType;
+                freecell.TempFreecellDifficulty = freecell.CurrentDifficultyType;
+            }
+            const int cells = static_cast<int>(freecell.TempFreecellAmountType);
+            _cellChips.Select(cells == 1 ? 0 : cells == 2 ? 1 : 2);
+            _difficultyChips.Select(freecell.TempFreecellDifficulty == DifficultyType::Easy ? 1 : 0);
+            _cellChips.SetUsable(freecell.AmountChoiceUsable());
+            break;
+        }
+    }
+    (void)current;
+    _winnableChips.Select(WinnableOnly() ? 1 : 0);
+}
+
+void SolitaireScene::RefreshStatistics() {
+    const Variant variant = _table.variant();
+    const DeckRule rule = variant == Variant::Klondike ? _shownStatsRule : DeckRule::ONE_RULE;
+    // The set in play is live; the other Klondike rule is read from the store.
+    const Statistics values = (variant != Variant::Klondike || rule == _stats.CurrentStatisticRule())
+                                  ? _stats.values()
+                                  : StatisticsController::GetByRule(StatisticsController::KeyFor(variant, rule));
+    TableOptions shown = _table.logic().CurrentOptions();
+    shown.rule = rule;
+    _statsSubtitle->SetText(variant == Variant::Klondike ? "Klondike" : TableTitle(shown));
+    const std::string texts[10] = {StatisticsController::ConvertLongToTimeFormat(values.GameTimeAmount),
+                                   StatisticsController::ConvertLongToTimeFormat(values.TimeForAllPlayedGames),
+                                   StatisticsController::ConvertLongToTimeFormat(values.AverageGameTime),
+                                   std::to_string(values.PlayedGamesAmount),
+                                   std::to_string(values.WonGamesAmount),
+                                   std::to_string(values.MovesAmount),
+                                   std::to_string(values.AllScoreAmount),
+                                   std::to_string(values.AverageScoreAmount),
+                                   StatisticsController::ConvertLongToTimeFormat(values.BestGameTime),
+                                   std::to_string(values.BestGameMoves)};
+    for (size_t i = 0; i < _statRows.size(); ++i) _statRows[i].second->SetText(texts[i]);
+}
+
+void SolitaireScene::Layout() {
+    const SafeAreaInsets& safe = DeviceSettings::Current().SafeArea();
+    _topBar->position = {0, safe.top};
+    _topBar->size = {size.x, kTopBarHeight};
+    const float inset = kMargin + style::kIconButton / 2;
+    const float next = style::kIconButton + style::kSpacingSmall;
+    _btnBack->position = {inset, 0};
+    _btnHome->position = {inset + next, 0};
+    _btnPause->position = {-inset, 0};
+    _btnSettings->position = {-inset - next, 0};
+    _title->size = {std::max(200.0f, size.x - 2 * (2 * style::kIconButton + 3 * kMargin)), 100};
+
+    const float infoY = safe.top + kTopBarHeight;
+    const float third = (size.x - 2 * kMargin) / 3;
+    Label* labels[] = {_timeLabel, _scoreLabel, _stepsLabel};
+    for (int i = 0; i < 3; ++i) {
+        labels[i]->pivot = {0.5f, 0};
+        labels[i]->size = {third, kInfoHeight};
+        labels[i]->position = {kMargin + third * (i + 0.5f), infoY};
+    }
+
+    const Rect area = TableArea(size, safe.top, safe.bottom);
+    if (!(area == _table.area())) {
+        _table.ApplyLayout(area);
+        _view->Snap();
+    }
+    _view->size = size;
+
+    _bottomBar->position = {0, size.y - safe.bottom - kBottomBarHeight};
+    _bottomBar->size = {size.x, kBottomBarHeight};
+    // The bar's buttons sit centred, however many are shown.
+    const float step = std::min(300.0f, (size.x - 2 * kMargin) / 3);
+    std::vector<Button*> shown;
+    for (Button* button : {_btnUndo, _btnHint, _btnAuto})
+        if (button->activeSelf()) shown.push_back(button);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        shown[i]->anchor = {0.5f, 0.5f};
+        shown[i]->size = {std::min(250.0f, step - 20), 120};
+        shown[i]->position = {step * (static_cast<float>(i) - (shown.size() - 1) / 2.0f), 0};
+    }
+    _toast->anchor = {0.5f, 0};
+    _toast->position = {0, area.y + area.h * 0.45f};
+    _finding->anchor = {0.5f, 0};
+    _finding->position = {0, area.y + area.h * 0.3f};
+}
+
+SolitaireWindow* SolitaireScene::FrontWindow() const {
+    for (SolitaireWindow* w : {_tutorialWin, _statsWin, _rulesWin, _newGameWin, _settingsWin, _winWin, _continueWin})
+        if (w && w->shown()) return w;
+    return nullptr;
+}
+
+void SolitaireScene::After(float seconds, std::function<void()> action) {
+    _after.push_back({seconds, std::move(action)});
+}
+
+void SolitaireScene::SwitchWindow(SolitaireWindow* current, SolitaireWindow* next) {
+    if (current) current->Hide();
+    if (next == _statsWin) {
+        _shownStatsRule = _stats.CurrentStatisticRule();
+        _statsRuleChips.Select(_shownStatsRule == DeckRule::THREE_RULE ? 1 : 0);
+        RefreshStatistics();
+    }
+    // The next window follows once the first has gone.
+    After(kWindowFollowUp, [next] { next->Show(); });
+}
+
+void SolitaireScene::Update() {
+    const float dt = Time::deltaTime();
+    const BackgroundTheme& bg = CardArt::Background(_shirts.BackgroundVisual.VisualName);
+    _background->color = bg.top;
+    _background->gradientBottom = bg.bottom;
+    // A dialog or window in front holds the table as it is.
+    const bool held = DialogInFront() || FrontWindow() != nullptr;
+    if (!held) _table.Update(dt);
+    if (auto deal = _finder.TryTake()) DealArrived(*deal);
+    _stats.Update(dt);
+    if (_statsWin->shown()) RefreshStatistics();
+    for (size_t i = 0; i < _after.size();) {
+        _after[i].first -= Time::unscaledDeltaTime();
+        if (_after[i].first > 0) {
+            ++i;
+            continue;
+        }
+        auto action = std::move(_after[i].second);
+        _after.erase(_after.begin() + static_cast<std::ptrdiff_t>(i));
+        action();
+    }
+    RefreshLabels();
+    PlayCues();
+    if (_toastTime > 0) {
+        _toastTime -= Time::unscaledDeltaTime();
+        _toast->opacity = std::min(1.0f, _toastTime * 2);
+        if (_toastTime <= 0) _toast->SetActive(false);
+    }
+    if (_pendingWin) {
+        _winDelay -= dt;
+        if (_winDelay <= 0) ShowWin();
+    }
+}
+
+void SolitaireScene::RefreshLabels() {
+    const GameManager& game = _table.game();
+    _timeLabel->SetText("Time " + GameManager::SetTimeLabel(game.TimeCount()));
+    _scoreLabel->SetText("Score " + std::to_string(game.ScoreCount()));
+    _stepsLabel->SetText("Moves " + std::to_string(game.StepCount()));
+
+    const UndoPerformer& undo = _table.undo();
+    _btnUndo->interactable = undo.undoButtonUsable && !_table.autoComplete().IsAutoCompleteActive;
+    const std::string undoText =
+        undo.IsCountable ? "Undo " + std::to_string(std::max(0, undo.AvailableUndoCounts)) : std::string("Undo");
+    if (_btnUndo->label()) _btnUndo->label()->SetText(undoText);
+    // Out of undos, the button pulses: a rewarded ad gives them back.
+    _pulse = undo.undoButtonAnimate ? _pulse + Time::unscaledDeltaTime() : 0;
+    const float s = 1 + 0.06f * std::sin(_pulse * 6.0f);
+    _btnUndo->scale = {s, s};
+    _btnUndo->opacity = _btnUndo->interactable ? 1.0f : 0.5f;
+
+    _btnHint->interactable = _table.hints().hintButtonEnabled && !_table.autoComplete().IsAutoCompleteActive;
+    _btnHint->opacity = _btnHint->interactable ? 1.0f : 0.5f;
+    _btnAuto->SetActive(_table.autoComplete().ButtonShown() && _table.logic().IsGameStarted);
+}
+
+void SolitaireScene::PlayCues() {
+    auto* sound = SoundMgr::Instance();
+    for (const SoundCue& cue : _table.audio().TakeCues())
+        if (sound) sound->OnPlayEffectSound(CueClip(cue), 0.7f);
+}
+
+void SolitaireScene::ShowToast(const std::string& text) {
+    _toast->SetText(text);
+    _toast->SetActive(true);
+    _toast->opacity = 1;
+    _toastTime = kToastSeconds;
+}
+
+void SolitaireScene::OnClickUndo() {
+    PlayClick();
+    UndoPerformer& undo = _table.undo();
+    if (undo.IsCountable && undo.AvailableUndoCounts == 0) {
+        if (!ShellServices::Ads().IsRewardedReady()) {
+            ShowToast("No ad available");
+            return;
+        }
+        ShellServices::Ads().ShowRewarded(
+            [this, life = ReceiverLife()] {
+                if (!life.expired()) _table.undo().UpdateUndoCounts();
+            },
+            [this, life = ReceiverLife()] {
+                if (!life.expired()) ShowToast("No ad available");
+            });
+        return;
+    }
+    undo.Undo(false);
+}
+
+void SolitaireScene::OnClickHint() {
+    PlayClick();
+    if (!_table.hints().IsHasHint()) return;
+    if (!ShellServices::Ads().IsRewardedReady()) {
+        ShowToast("No ad available");
+        return;
+    }
+    ShellServices::Ads().ShowRewarded(
+        [this, life = ReceiverLife()] {
+            if (!life.expired()) _table.hints().ShowNextHint();
+        },
+        [] {});
+}
+
+void SolitaireScene::OnClickAuto() {
+    PlayClick();
+    _table.autoComplete().CompleteGame();
+}
+
+void SolitaireScene::OnClickPause() {
+    PlayClick();
+    if (auto* dialogs = DialogManager::Instance()) dialogs->ShowDialog(DialogIndex::DialogPause);
+}
+
+void SolitaireScene::Leave() {
+    if (_left) return;
+    _left = true;
+    _finder.Stop();
+    _table.OnExit();
+}
+
+void SolitaireScene::OnClickBack() {
+    PlayClick();
+    Leave();
+    if (auto* loader = LoadingSceneMgr::Instance()) loader->LoadSceneByName(SolitaireSession::kChooserScene, {});
+}
+
+void SolitaireScene::OnClickHome() {
+    PlayClick();
+    Leave();
+    Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
+}
+
+void SolitaireScene::OnLevelReplay(const ObserverParam*) {
+    // Replay: the same kind of table again at once, with a fresh deal.
+    for (SolitaireWindow* w = FrontWindow(); w; w = FrontWindow()) w->Hide();
+    StartNewDeal(false);
+}
+
+void SolitaireScene::OnClickSettings() {
+    PlayClick();
+    if (FrontWindow()) return;
+    _settingsWin->Show();
+}
+
+bool SolitaireScene::OnKey(Key key) {
+    if (!ActiveInHierarchy() || DialogInFront()) return false;
+    if (key == Key::Back && FrontWindow()) {
+        // The window in front closes; the offer to continue answers "New Game", the win stays.
+        SolitaireWindow* front = FrontWindow();
+        if (front == _continueWin) {
+            _continueWin->Hide();
+            StartNewDeal(false);
+        } else if (front == _tutorialWin) {
+            Prefs::SetInt(kFirstPlayKey, 1);
+            front->Hide();
+        } else if (front != _winWin) {
+            front->Hide();
+        }
+        return true;
+    }
+    if (key == Key::Back) {
+        OnClickPause();
+        return true;
+    }
+    return false;
+}
+
+void SolitaireScene::ShowWin() {
+    const WinResult win = *_pendingWin;
+    _pendingWin.reset();
+    for (SolitaireWindow* w = FrontWindow(); w; w = FrontWindow()) w->Hide();
+    _congratsLabel->SetText(_congrats.CongratulationTextFill());
+    _timeWinLabel->SetText(win.timeText);
+    _scoreWinLabel->SetText(win.scoreText);
+    _stepsWinLabel->SetText(win.stepsText);
+    _bestWinLabel->SetText("BEST SCORE: " + std::to_string(Prefs::GetInt(GameManager::_bestScoreKey, win.finalScore)));
+    _winWin->Show();
+    Log::Info("SolitaireScene", "won: " + win.scoreText + ", " + win.timeText + ", " + win.stepsText);
+    ShellServices::Ads().OnInterstitialView([] {});
+}
+
+}  // namespace qb::solitaire

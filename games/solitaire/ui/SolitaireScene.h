@@ -1,0 +1,158 @@
+#pragma once
+// One Solitaire table on screen: the top bar (back to the chooser, home, the table's name, settings,
+// pause), the time, score and moves, the table itself, and Undo, Hint and Auto along the bottom. Around it
+// the windows: the continue offer, how to play (once), the win with its time bonus, settings with the
+// looks, a new deal with the table's own choices, statistics and rules. It saves the game when the app
+// goes to the background and when the table is left, and deals the same kind again on "levelreplay".
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "games/solitaire/CardShirtManager.h"
+#include "games/solitaire/SolitaireTable.h"
+#include "games/solitaire/StatisticsController.h"
+#include "games/solitaire/WinnableDealFinder.h"
+#include "games/solitaire/ui/SolitaireWindow.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/device/DeviceSettings.h"
+#include "platform/scene/EventSystem.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "shell/bus/ObserverReceiver.h"
+
+namespace qb {
+class ObserverParam;
+}
+
+namespace qb::solitaire {
+
+class TableView;
+
+class SolitaireScene : public Scene, public ObserverReceiver {
+  public:
+    static constexpr float kTopBarHeight = 150;
+    static constexpr float kInfoHeight = 90;
+    static constexpr float kBottomBarHeight = 190;
+    static constexpr float kMargin = 20;
+    static constexpr float kShowWinSeconds = 1.0f;
+
+    explicit SolitaireScene(TableOptions options);
+    ~SolitaireScene() override;
+
+    void Start() override;
+    void Update() override;
+    void Layout() override;
+
+    // Where the cards lie on a canvas of `size` with the given safe-area insets.
+    static Rect TableArea(Vec2 size, float safeTop, float safeBottom);
+
+    SolitaireTable& table() { return _table; }
+    void OnClickUndo();
+    void OnClickHint();
+    void OnClickAuto();
+    void OnClickPause();
+    void OnClickBack();
+    void OnClickHome();
+    void OnLevelReplay(const ObserverParam* param);
+    bool OnKey(Key key);
+
+    // The windows, for tests and the back key.
+    SolitaireWindow* continueWindow() const { return _continueWin; }
+    SolitaireWindow* tutorialWindow() const { return _tutorialWin; }
+    SolitaireWindow* winWindow() const { return _winWin; }
+    SolitaireWindow* settingsWindow() const { return _settingsWin; }
+    SolitaireWindow* newGameWindow() const { return _newGameWin; }
+    SolitaireWindow* statisticsWindow() const { return _statsWin; }
+    StatisticsController& statistics() { return _stats; }
+    bool FindingDeal() const { return _finder.Running(); }
+    // The stored "winnable deals only" choice of a variant.
+    static const char* WinnableKey(Variant variant);
+    CardShirtManager& shirts() { return _shirts; }
+    void OnClickSettings();
+    // Opens `next` once `current` has gone (windows take turns).
+    void SwitchWindow(SolitaireWindow* current, SolitaireWindow* next);
+
+    static constexpr float kWindowFollowUp = 0.42f;
+    static constexpr const char* kFirstPlayKey = "FirstPlay";
+
+  private:
+    void Build();
+    void BuildWindows();
+    void BuildSettings();
+    void BuildNewGame();
+    void BuildStatistics();
+    void StartTable();
+    // A new deal of the table's choices; `counts` adds a played game when it arrives.
+    void StartNewDeal(bool replay, bool counts = true);
+    void DealArrived(const FoundDeal& deal);
+    bool WinnableOnly() const;
+    void ContinueSavedGame();
+    void RefreshLabels();
+    void RefreshTitle();
+    void RefreshStatistics();
+    void RefreshChoices();
+    void ApplyLooks();
+    void PlayCues();
+    void ShowToast(const std::string& text);
+    void ShowWin();
+    void Leave();
+    void After(float seconds, std::function<void()> action);
+    SolitaireWindow* FrontWindow() const;
+
+    SolitaireTable _table;
+    StatisticsController _stats;
+    CardShirtManager _shirts;
+    CongratulationManager _congrats;
+    TableView* _view = nullptr;
+    Panel* _background = nullptr;
+    Node* _topBar = nullptr;
+    Button* _btnBack = nullptr;
+    Button* _btnHome = nullptr;
+    Button* _btnSettings = nullptr;
+    Button* _btnPause = nullptr;
+    Label* _title = nullptr;
+    Label* _timeLabel = nullptr;
+    Label* _scoreLabel = nullptr;
+    Label* _stepsLabel = nullptr;
+    Node* _bottomBar = nullptr;
+    Button* _btnUndo = nullptr;
+    Button* _btnHint = nullptr;
+    Button* _btnAuto = nullptr;
+    Label* _toast = nullptr;
+    SolitaireWindow* _continueWin = nullptr;
+    SolitaireWindow* _tutorialWin = nullptr;
+    SolitaireWindow* _winWin = nullptr;
+    SolitaireWindow* _settingsWin = nullptr;
+    SolitaireWindow* _newGameWin = nullptr;
+    SolitaireWindow* _statsWin = nullptr;
+    SolitaireWindow* _rulesWin = nullptr;
+    Label* _continueText = nullptr;
+    Label* _congratsLabel = nullptr;
+    Label* _timeWinLabel = nullptr;
+    Label* _scoreWinLabel = nullptr;
+    Label* _stepsWinLabel = nullptr;
+    Label* _bestWinLabel = nullptr;
+    Label* _statsSubtitle = nullptr;
+    std::vector<std::pair<Label*, Label*>> _statRows;
+    ChipRow _soundChips, _autoChips, _handChips, _highlightChips;
+    ChipRow _ruleChips, _suitChips, _cellChips, _difficultyChips, _statsRuleChips, _winnableChips;
+    WinnableDealFinder _finder;
+    Label* _finding = nullptr;
+    bool _dealCounts = true;
+    std::vector<ThemeSwatch*> _swatches;
+    DeckRule _shownStatsRule = DeckRule::ONE_RULE;
+    float _toastTime = 0;
+    float _pulse = 0;
+    std::optional<WinResult> _pendingWin;
+    float _winDelay = 0;
+    std::vector<std::pair<float, std::function<void()>>> _after;
+    KeySubscription _keys;
+    LifecycleToken _pause, _resume, _quit;
+    bool _listening = false;
+    bool _left = false;
+};
+
+}  // namespace qb::solitaire
