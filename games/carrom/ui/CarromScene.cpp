@@ -353,8 +353,16 @@ void CarromScene::ShowEndDialog() {
     param.endState = request.endState;
     param.txtShow = request.txtShow;
     param.title = request.title;
-    param.line = request.line;
+    param.line = EndCardLine(request.line);
     dialogs->ShowDialog(DialogIndex::DialogEnd, param);
+}
+
+std::string EndCardLine(std::string line) {
+    const std::string reason = " ran out of lives";
+    const std::string joint = " \xC2\xB7 ";
+    const auto at = line.find(reason + joint);
+    if (at != std::string::npos) line.replace(at + reason.size(), joint.size(), "\n");
+    return line;
 }
 
 bool CarromScene::ConfirmLeave() {
