@@ -157,7 +157,7 @@ void LudoScene::OnClickBack() {
         return;
     }
     _question->ShowDialog(
-        "End this game?", [this] { BackToSetup(); }, nullptr);
+        "End this game?", "The game so far will be lost.", [this] { BackToSetup(); }, nullptr);
 }
 
 void LudoScene::OnClickPause() {

@@ -177,9 +177,12 @@ QuestionDialog::QuestionDialog() : Node("QuestionDialog") {
     order = 50;
     style::AddBackground(*this, style::kScrim, style::kScrim);
     _card = style::AddCard(*this, "Card", {820, 480});
-    _message = style::AddLabel(*_card, "TxtMessage", "", style::kFontHeading, style::kTextPrimary, {720, 200},
-                               {0, -90}, true);
+    _message = style::AddLabel(*_card, "TxtMessage", "", style::kFontHeading, style::kTextPrimary, {720, 110},
+                               {0, -150}, true);
     _message->style.wrap = true;
+    _detail = style::AddLabel(*_card, "TxtDetail", "", style::kFontBody, style::kTextSecondary, {720, 110},
+                              {0, -40});
+    _detail->style.wrap = true;
     Button* yes =
         style::AddButton(*_card, "BtnYes", "Yes", style::ButtonKind::Danger, {330, 130}, {185, 130});
     Button* no =
@@ -189,9 +192,10 @@ QuestionDialog::QuestionDialog() : Node("QuestionDialog") {
     SetActive(false);
 }
 
-void QuestionDialog::ShowDialog(const std::string& message, std::function<void()> yes,
-                                std::function<void()> no) {
+void QuestionDialog::ShowDialog(const std::string& message, const std::string& detail,
+                                std::function<void()> yes, std::function<void()> no) {
     _message->SetText(message);
+    _detail->SetText(detail);
     _yes = std::move(yes);
     _no = std::move(no);
     SetActive(true);
