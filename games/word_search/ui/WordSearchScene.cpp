@@ -114,14 +114,14 @@ void WordSearchScene::ShowEndDialog() {
     if (state == BoardState::Completed) {
         param.endState = EnumDialogEndState::WinReplay;
         param.title = "YOU WIN!";
-        // A no-break space keeps "6/6 words" together when a phone-width card wraps the line.
+        // No-break spaces keep "6/6 words" together when a phone-width card wraps the line.
         param.line = _controller->IsTimedMode()
                          ? "Complete! " + found + kNoBreak + "words, " + GameScreen::ClockText(*_controller) + " left"
                          : "Complete! " + found + kNoBreak + "words in " + GameScreen::ClockText(*_controller);
     } else {
         param.endState = EnumDialogEndState::Lose;
         param.title = "GAME OVER";
-        param.line = "Times Up! " + found + kNoBreak + "words found";
+        param.line = "Times Up! " + found + kNoBreak + "words" + kNoBreak + "found";
     }
     Log::Info("WordSearchScene", param.line);
     dialogs->ShowDialog(DialogIndex::DialogEnd, param);
