@@ -43,7 +43,7 @@ TEST(LudoEndToEnd, HubSetupAGameWithTapsFourComputersToTheEndReplayAndHome) {
         "wait 1.5\n"
         "expect-no-node Mini-Ludo/MenuLudo\n"
         "expect-node TopBar/BtnPause\n"
-        "expect-text Your turn · Tap the die\n"
+        "expect-text Your turn · Click the die\n"
         "dump " +
         opening.string() + "\n";
     // The person rolls and picks the first token the die allows; the computer answers in between.
