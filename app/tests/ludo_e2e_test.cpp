@@ -43,7 +43,7 @@ TEST(LudoEndToEnd, HubSetupAGameWithTapsFourComputersToTheEndReplayAndHome) {
         "wait 1.5\n"
         "expect-no-node Mini-Ludo/MenuLudo\n"
         "expect-node TopBar/BtnPause\n"
-        "expect-text Your turn · Tap the die\n"
+        "expect-text Your turn · Click the die\n"
         "dump " +
         opening.string() + "\n";
     // The person rolls and picks the first token the die allows; the computer answers in between.
@@ -93,7 +93,7 @@ TEST(LudoEndToEnd, HubSetupAGameWithTapsFourComputersToTheEndReplayAndHome) {
     const std::string title = TextOf(card, "Background/Title");
     const std::string winners[] = {"BLUE WINS", "RED WINS", "GREEN WINS", "YELLOW WINS"};
     EXPECT_NE(std::find(std::begin(winners), std::end(winners), title), std::end(winners)) << title;
-    EXPECT_NE(TextOf(card, "Panel/TxtMiddle").find("Home in "), std::string::npos);
+    EXPECT_NE(TextOf(card, "Panel/TxtMiddle").find(" got home first in "), std::string::npos);
 }
 
 }  // namespace

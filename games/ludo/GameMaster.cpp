@@ -83,7 +83,13 @@ DialogEndRequest GameMaster::EndRequestFor(TokenType winner, const std::vector<S
         for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         request.title = upper + " WINS";
     }
-    request.line = "Home in " + std::to_string(turns) + " turns";
+    // Who got home, from the player's side: "You", the one "Computer", or the winning colour.
+    const auto computers = std::count_if(seats.begin(), seats.end(),
+                                         [](const Seat& s) { return s.player == TokenPlayer::Computer; });
+    const std::string who = winnerHuman && humans == 1                      ? "You"
+                            : !winnerHuman && humans == 1 && computers == 1 ? "The Computer"
+                                                                            : colour;
+    request.line = who + " got home first in " + std::to_string(turns) + " turns";
     return request;
 }
 

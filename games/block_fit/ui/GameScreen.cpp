@@ -20,6 +20,8 @@ GameScreen::GameScreen(GameManager& game) : Node("GameScreen"), _game(game) {
     _title = style::AddLabel(*this, "Title", "", style::kFontHeading, style::kTextPrimary, {}, {}, true);
     _pack = style::AddLabel(*this, "TxtPack", "", style::kFontSmall, style::kTextSecondary, {});
     _btnHint = style::AddButton(*this, "BtnHint", "Hint", style::ButtonKind::Positive, {});
+    _hintCaption = style::AddLabel(*_btnHint, "TxtHintCaption", "", style::kFontSmall * 0.8f, style::kTextOnAccent, {});
+    _hintCaption->SetStretch({12, 70, 12, 6});
     _btnRestart = style::AddButton(*this, "BtnRestart", "Restart", style::ButtonKind::Secondary, {});
     for (Node* n : {static_cast<Node*>(_btnBack), static_cast<Node*>(_btnPause), static_cast<Node*>(_title),
                     static_cast<Node*>(_pack), static_cast<Node*>(_btnHint), static_cast<Node*>(_btnRestart)}) {
@@ -40,7 +42,11 @@ void GameScreen::Update() {
     const bool candidate = _game.HasHintCandidate();
     const bool affordable = !hintAffordable || hintAffordable();
     _btnHint->interactable = candidate && affordable;
-    _btnHint->label()->SetText(!candidate ? "No hint left" : affordable ? "Hint" : "No ad available");
+    // The button keeps its name; the reason it takes no press shows under it.
+    const char* caption = !candidate ? "No hint left" : affordable ? "" : "No ad available";
+    _hintCaption->SetText(caption);
+    _hintCaption->SetActive(*caption != '\0');
+    _btnHint->label()->SetStretch(*caption ? Insets{16, 4, 16, 44} : Insets{16, 8, 16, 8});
     _btnRestart->interactable = !_game.activeLevelDone();
 }
 

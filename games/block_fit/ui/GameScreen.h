@@ -35,6 +35,7 @@ class GameScreen : public Node {
     Label* _pack = nullptr;
     PlayArea* _play = nullptr;
     Button* _btnHint = nullptr;
+    Label* _hintCaption = nullptr;  // why the hint takes no press, under its name
     Button* _btnRestart = nullptr;
 };
 

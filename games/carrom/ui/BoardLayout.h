@@ -16,7 +16,7 @@ class BoardLayout {
     static constexpr float kMargin = 24;
     static constexpr float kSliderHeight = 110;
     static constexpr float kPanelHeight = 130;
-    static constexpr float kPanelWidth = 420;  // beside the board
+    static constexpr float kPanelWidth = 520;  // beside the board: room for "Computer" and three hearts
 
     static BoardLayout Compute(Vec2 canvas, ScreenInsets insets);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "games/carrom/ui/BoardView.h"
 #include "games/carrom/ui/CarromArt.h"
@@ -27,6 +28,17 @@ namespace {
 constexpr Vec2 kBannerSize{660, 120};
 constexpr Vec2 kMessageSize{460, 84};
 constexpr float kMessageGrowSeconds = 0.25f;
+
+// The striker's track is drawn thin, but a fingertip anywhere in its whole band (twice the track's
+// height) takes it.
+class StrikerSlider : public Slider {
+  public:
+    using Slider::Slider;
+    bool HitTest(Vec2 local) const override {
+        const Rect r = LocalRect();
+        return local.x >= r.x && local.x <= r.x + r.w && std::abs(local.y - (r.y + r.h / 2)) <= r.h;
+    }
+};
 
 void PlayClick() {
     if (auto* sound = SoundMgr::Instance()) sound->OnPlayClickSound();
@@ -72,7 +84,7 @@ CarromScene::CarromScene() : Scene(kSceneName) {
 
     for (int i = 0; i < 2; ++i) {
         const Side side = i == 0 ? Side::One : Side::Two;
-        _slider[i] = Add<Slider>(i == 0 ? "SliderPlayer1" : "SliderPlayer2");
+        _slider[i] = Add<StrikerSlider>(i == 0 ? "SliderPlayer1" : "SliderPlayer2");
         _slider[i]->minValue = -BoardSpec::kSliderHalf;
         _slider[i]->maxValue = BoardSpec::kSliderHalf;
         _slider[i]->trackColor = Color::Hex(0xC9A77A);
@@ -353,8 +365,16 @@ void CarromScene::ShowEndDialog() {
     param.endState = request.endState;
     param.txtShow = request.txtShow;
     param.title = request.title;
-    param.line = request.line;
+    param.line = EndCardLine(request.line);
     dialogs->ShowDialog(DialogIndex::DialogEnd, param);
+}
+
+std::string EndCardLine(std::string line) {
+    const std::string reason = " ran out of lives";
+    const std::string joint = " \xC2\xB7 ";
+    const auto at = line.find(reason + joint);
+    if (at != std::string::npos) line.replace(at + reason.size(), joint.size(), "\n");
+    return line;
 }
 
 bool CarromScene::ConfirmLeave() {

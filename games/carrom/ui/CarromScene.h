@@ -106,4 +106,8 @@ class CarromScene : public Scene, public ObserverReceiver {
     AudioClipPtr _clipShot, _clipHit, _clipPocket, _clipFoul, _clipRail;
 };
 
+// The end card's line as the card shows it: a match lost on fouls puts the reason on its own line and the
+// score under it, instead of letting a phone-width card wrap in the middle of the score.
+std::string EndCardLine(std::string line);
+
 }  // namespace qb::carrom

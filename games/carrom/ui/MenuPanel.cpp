@@ -12,7 +12,7 @@ namespace {
 
 constexpr Vec2 kCardSize{860, 1040};
 constexpr Vec2 kButtonSize{640, style::kControlHeight};
-constexpr Vec2 kStrengthSize{205, 100};
+constexpr Vec2 kStrengthSize{200, 100};  // three with their gaps fill the button width
 constexpr const char* kStrengthNames[] = {"Easy", "Medium", "Hard"};
 
 class MenuArt : public Node {
@@ -62,7 +62,7 @@ MenuPanel::MenuPanel() : Node("Menu") {
         _btnStrength[i] = style::AddButton(*_strengthRow, std::string("Btn") + kStrengthNames[i], kStrengthNames[i],
                                            style::ButtonKind::Secondary, kStrengthSize,
                                            {(static_cast<float>(i) - 1) * (kStrengthSize.x + 20), 0});
-        _btnStrength[i]->label()->style.size = 42;  // the three names at one size, "Medium" unshrunk
+        _btnStrength[i]->label()->style.size = 38;  // the three names at one size, "Medium" unshrunk
     }
     style::AddLabel(*_card, "TxtStrength", "Computer strength", style::kFontSmall, style::kTextSecondary,
                     {640, 50}, {0, top + 720});

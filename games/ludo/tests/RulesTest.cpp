@@ -200,20 +200,40 @@ TEST(Rules, TheEndCardSpeaksFromThePlayersSide) {
         TokenType winner;
         const char* title;
         EnumDialogEndState state;
+        const char* line;
     };
     const Case cases[] = {
-        {{kBlueHuman, kRedComputer}, TokenType::Blue, "YOU WIN!", EnumDialogEndState::WinReplay},
-        {{kBlueHuman, kRedComputer}, TokenType::Red, "GAME OVER", EnumDialogEndState::Lose},
+        {{kBlueHuman, kRedComputer},
+         TokenType::Blue,
+         "YOU WIN!",
+         EnumDialogEndState::WinReplay,
+         "You got home first in 40 turns"},
+        {{kBlueHuman, kRedComputer},
+         TokenType::Red,
+         "GAME OVER",
+         EnumDialogEndState::Lose,
+         "The Computer got home first in 40 turns"},
+        {{kBlueHuman, kRedComputer, {TokenType::Green, TokenPlayer::Computer}},
+         TokenType::Green,
+         "GAME OVER",
+         EnumDialogEndState::Lose,
+         "Green got home first in 40 turns"},
         {{kBlueHuman, kRedHuman, {TokenType::Green, TokenPlayer::Human}},
          TokenType::Green,
          "GREEN WINS",
-         EnumDialogEndState::WinReplay},
-        {{kBlueComputer, kRedComputer}, TokenType::Red, "RED WINS", EnumDialogEndState::WinReplay},
+         EnumDialogEndState::WinReplay,
+         "Green got home first in 40 turns"},
+        {{kBlueComputer, kRedComputer},
+         TokenType::Red,
+         "RED WINS",
+         EnumDialogEndState::WinReplay,
+         "Red got home first in 40 turns"},
     };
     for (const Case& c : cases) {
         const DialogEndRequest r = GameMaster::EndRequestFor(c.winner, c.seats, 40);
         EXPECT_EQ(r.title, c.title);
         EXPECT_EQ(r.endState, c.state);
+        EXPECT_EQ(r.line, c.line);
         EXPECT_EQ(r.typeShow, EnumDialogEndTypeShow::Text);
         EXPECT_EQ(r.txtShow.front(), std::string(ColourName(c.winner)) + "WIN");
     }

@@ -103,7 +103,8 @@ Vec2 BoardView::DiePlace(TokenType type) const {
     const Rect yard = _game.board().layout().Colour(type).yard;
     const float extent = _game.board().layout().extent;
     const Vec2 mid = yard.Center();
-    const float gap = dieSide() * 0.5f + cell() * 0.45f;
+    // The die's box (a quarter wider than the die) stands clear of the board's frame (a quarter cell).
+    const float gap = dieSide() * 1.25f * 0.5f + cell() * 0.45f;
     if (_beside) {
         const bool left = mid.x < extent / 2;
         return {left ? _board.x - gap : _board.x + _board.w + gap, CellToLocal(mid).y};

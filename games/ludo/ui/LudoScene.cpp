@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/DeviceSettings.h"
+#include "platform/device/PointerKind.h"
 #include "shell/boot/ShellServices.h"
 #include "shell/bus/GameEventsConfig.h"
 #include "shell/bus/Observer.h"
@@ -157,7 +158,7 @@ void LudoScene::OnClickBack() {
         return;
     }
     _question->ShowDialog(
-        "End this game?", [this] { BackToSetup(); }, nullptr);
+        "End this game?", "The game so far will be lost.", [this] { BackToSetup(); }, nullptr);
 }
 
 void LudoScene::OnClickPause() {
@@ -216,9 +217,10 @@ std::string LudoScene::StatusText() const {
         human ? (solo ? std::string("Your turn") : colour + "'s turn") : colour + " · Computer";
     switch (turns.phase()) {
         case TurnManager::Phase::HumanRoll:
-            return who + " · Tap the die";
+            return who + " · " + ForPointer("Tap the die", "Click the die");
         case TurnManager::Phase::HumanChoose:
-            return "Rolled " + std::to_string(turns.lastDiceNum()) + " · Tap a token to move";
+            return "Rolled " + std::to_string(turns.lastDiceNum()) + " · " +
+                   ForPointer("Tap a token to move", "Click a token to move");
         case TurnManager::Phase::Rolling:
             return who + " · Rolling";
         default:

@@ -42,21 +42,25 @@ class OrnamentDie : public Node {
     int _face = 6;
 };
 
+// The label and four chips fill the button width exactly, with a gap between the label and the chips.
+constexpr float kChipSize = 110;
+constexpr float kColourLabelWidth = 260;
+
 // One colour to play against the computer with; the chosen one stands in a ring.
 class ColourChip : public Node {
   public:
     ColourChip(TokenType type, const TokenType& chosen)
         : Node(std::string("Colour") + ColourName(type)), _type(type), _chosen(chosen) {
-        size = {130, 130};
+        size = {kChipSize, kChipSize};
         interactive = true;
     }
     std::string Text() const override { return _type == _chosen ? "selected" : ""; }
     void Draw(Renderer& r) override {
         if (_type == _chosen) {
-            r.FillCircle({0, 0}, 62, LudoArt::Light(_type));
-            r.StrokeCircle({0, 0}, 62, 8, LudoArt::Dark(_type));
+            r.FillCircle({0, 0}, 52, LudoArt::Light(_type));
+            r.StrokeCircle({0, 0}, 52, 6, LudoArt::Dark(_type));
         }
-        LudoArt::DrawToken(r, _type, {0, 0}, _type == _chosen ? 44 : 38);
+        LudoArt::DrawToken(r, _type, {0, 0}, _type == _chosen ? 38 : 34);
     }
 
   private:
@@ -98,11 +102,11 @@ MenuLudo::MenuLudo() : Node("MenuLudo"), _rng(Random::Engine()()) {
 
     Node* row = Add<Node>("ColourRow");
     row->size = {kButtonWidth, 150};
-    style::AddLabel(*row, "TxtColour", "Your colour", style::kFontBody, style::kTextPrimary, {260, 100},
-                    {-kButtonWidth / 2 + 130, 0}, true);
+    style::AddLabel(*row, "TxtColour", "Your colour", style::kFontBody, style::kTextPrimary,
+                    {kColourLabelWidth, 100}, {-kButtonWidth / 2 + kColourLabelWidth / 2, 0}, true);
     for (int i = 0; i < kColourCount; ++i) {
         auto* chip = row->Add<ColourChip>(static_cast<TokenType>(i), _chosen);
-        chip->position = {-kButtonWidth / 2 + 330 + 130 * static_cast<float>(i), 0};
+        chip->position = {kButtonWidth / 2 - kChipSize * (static_cast<float>(kColourCount - i) - 0.5f), 0};
         chip->onClick = [this, type = static_cast<TokenType>(i)](const PointerEvent&) { _chosen = type; };
     }
     _entries.push_back({row, -1});
@@ -173,9 +177,12 @@ QuestionDialog::QuestionDialog() : Node("QuestionDialog") {
     order = 50;
     style::AddBackground(*this, style::kScrim, style::kScrim);
     _card = style::AddCard(*this, "Card", {820, 480});
-    _message = style::AddLabel(*_card, "TxtMessage", "", style::kFontHeading, style::kTextPrimary, {720, 200},
-                               {0, -90}, true);
+    _message = style::AddLabel(*_card, "TxtMessage", "", style::kFontHeading, style::kTextPrimary, {720, 110},
+                               {0, -150}, true);
     _message->style.wrap = true;
+    _detail = style::AddLabel(*_card, "TxtDetail", "", style::kFontBody, style::kTextSecondary, {720, 110},
+                              {0, -40});
+    _detail->style.wrap = true;
     Button* yes =
         style::AddButton(*_card, "BtnYes", "Yes", style::ButtonKind::Danger, {330, 130}, {185, 130});
     Button* no =
@@ -185,9 +192,10 @@ QuestionDialog::QuestionDialog() : Node("QuestionDialog") {
     SetActive(false);
 }
 
-void QuestionDialog::ShowDialog(const std::string& message, std::function<void()> yes,
-                                std::function<void()> no) {
+void QuestionDialog::ShowDialog(const std::string& message, const std::string& detail,
+                                std::function<void()> yes, std::function<void()> no) {
     _message->SetText(message);
+    _detail->SetText(detail);
     _yes = std::move(yes);
     _no = std::move(no);
     SetActive(true);

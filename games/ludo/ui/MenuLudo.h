@@ -56,7 +56,9 @@ class MenuLudo : public Node {
 class QuestionDialog : public Node {
   public:
     QuestionDialog();
-    void ShowDialog(const std::string& message, std::function<void()> yes, std::function<void()> no);
+    // A title question and, under it, what the answer Yes would lose.
+    void ShowDialog(const std::string& message, const std::string& detail, std::function<void()> yes,
+                    std::function<void()> no);
     void Yes();
     void No();
     bool showing() const { return activeSelf(); }
@@ -64,6 +66,7 @@ class QuestionDialog : public Node {
 
   private:
     Label* _message = nullptr;
+    Label* _detail = nullptr;
     Node* _card = nullptr;
     std::function<void()> _yes, _no;
 };

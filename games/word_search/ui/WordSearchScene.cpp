@@ -16,6 +16,7 @@
 namespace qb::word_search {
 
 namespace {
+const std::string kNoBreak = "\xC2\xA0";
 }  // namespace
 
 WordSearchScene::WordSearchScene() : WordSearchScene(WordSearchContent::LoadShipped()) {}
@@ -113,13 +114,14 @@ void WordSearchScene::ShowEndDialog() {
     if (state == BoardState::Completed) {
         param.endState = EnumDialogEndState::WinReplay;
         param.title = "YOU WIN!";
+        // No-break spaces keep "6/6 words" together when a phone-width card wraps the line.
         param.line = _controller->IsTimedMode()
-                         ? "Complete! " + found + " words, " + GameScreen::ClockText(*_controller) + " left"
-                         : "Complete! " + found + " words in " + GameScreen::ClockText(*_controller);
+                         ? "Complete! " + found + kNoBreak + "words, " + GameScreen::ClockText(*_controller) + " left"
+                         : "Complete! " + found + kNoBreak + "words in " + GameScreen::ClockText(*_controller);
     } else {
         param.endState = EnumDialogEndState::Lose;
         param.title = "GAME OVER";
-        param.line = "Times Up! " + found + " words found";
+        param.line = "Times Up! " + found + kNoBreak + "words" + kNoBreak + "found";
     }
     Log::Info("WordSearchScene", param.line);
     dialogs->ShowDialog(DialogIndex::DialogEnd, param);

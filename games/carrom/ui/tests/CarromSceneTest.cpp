@@ -128,5 +128,17 @@ TEST_F(CarromSceneTest, ReplayStartsTheSameKindOfMatchWithoutTheMenu) {
     EXPECT_EQ(bus.CountObservers(GameEventsConfig::OnReplayMiniGame), 1u);
 }
 
+TEST(CarromEndCardLine, AFoulEndingPutsTheScoreOnItsOwnLine) {
+    const struct {
+        std::string in, out;
+    } cases[] = {
+        {"You ran out of lives \xC2\xB7 You 0 \xC2\xB7 Computer 1", "You ran out of lives\nYou 0 \xC2\xB7 Computer 1"},
+        {"Player 2 ran out of lives \xC2\xB7 Player 1 3 \xC2\xB7 Player 2 2",
+         "Player 2 ran out of lives\nPlayer 1 3 \xC2\xB7 Player 2 2"},
+        {"You 9 \xC2\xB7 Computer 4", "You 9 \xC2\xB7 Computer 4"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(EndCardLine(c.in), c.out) << c.in;
+}
+
 }  // namespace
 }  // namespace qb::carrom

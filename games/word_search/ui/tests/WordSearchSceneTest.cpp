@@ -159,7 +159,7 @@ TEST_F(WordSearchSceneTest, EveryWordFoundShowsTheGridThenTheEndCardWithTheTime)
     ASSERT_TRUE(RecordingDialogEnd::Last());
     EXPECT_EQ(scene->controller().ElapsedTime(), clock);  // stopped at the end
     EXPECT_EQ(RecordingDialogEnd::Last()->title, "YOU WIN!");
-    EXPECT_EQ(RecordingDialogEnd::Last()->line, "Complete! 3/3 words in " + TimeText(static_cast<int>(clock)));
+    EXPECT_EQ(RecordingDialogEnd::Last()->line, "Complete! 3/3\xC2\xA0words in " + TimeText(static_cast<int>(clock)));
     EXPECT_EQ(ads.interstitials, 2);  // the level start and the end
 
     // Replay: the same mode, difficulty and category at once.
