@@ -1,4 +1,4 @@
-// Word Search end to end in the real executable: from the hub into a board, the back key saving and
+// Word Search end to end in the real executable: from the hub into a board, the back key saving and pausing,
 // quitting, a restart that finds the board again with a word found before a quit, every other word found
 // by dragging across the grid, the end card, and home to the hub.
 #include <gtest/gtest.h>
@@ -77,7 +77,7 @@ TEST(WordSearchEndToEnd, HubToABoardThroughARestartToEveryWordFoundAndHome) {
         "wait 2\n"
         "expect-node Mini-WordSearch/MainScreen\n";
 
-    // A fresh board; the back key saves it and quits the app.
+    // A fresh board; the back key saves it and pauses; then the app is closed.
     auto first = RunHeadless(toTheGame +
                                  "tap-text Animals\n"
                                  "wait 2\n"
@@ -85,7 +85,8 @@ TEST(WordSearchEndToEnd, HubToABoardThroughARestartToEveryWordFoundAndHome) {
                                  "dump " + board.string() + "\n"
                                  "back\n"
                                  "wait 1\n"
-                                 "expect-text never shown, the app has quit\n",
+                                 "expect-node DialogPause\n"
+                                 "quit\n",
                              dir, "--seed 7 --no-ads");
     ASSERT_EQ(first.status, 0) << first.output;
     ASSERT_TRUE(std::filesystem::exists(dir / "save_data.json"));

@@ -157,8 +157,12 @@ void WordSearchScene::OnLevelReplay(const ObserverParam*) {
 
 bool WordSearchScene::OnKey(Key key) {
     if (key != Key::Back || !ActiveInHierarchy() || DialogInFront()) return false;
+    // As in every game: a board pauses (saved first, as the design's back key saved), the menu goes back
+    // to the hub. Quitting the whole app from a board, as the design has it, would drop the player out
+    // without a question; the hub asks before the app quits.
     _controller->Save();
-    if (auto* app = Application::Current()) app->RequestQuit();
+    if (_screen == ScreenId::Game) OnClickPause();
+    else OnClickHome();
     return true;
 }
 

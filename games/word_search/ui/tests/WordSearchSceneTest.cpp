@@ -187,10 +187,11 @@ TEST_F(WordSearchSceneTest, TheClockStopsBehindThePauseDialogAndOnTheMenu) {
     EXPECT_FLOAT_EQ(scene->controller().TimeLeft(), afterPlay);
 }
 
-TEST_F(WordSearchSceneTest, TheBackKeySavesAndQuits) {
+TEST_F(WordSearchSceneTest, TheBackKeySavesAndPausesABoard) {
     StartBoard();
     app->events().KeyDown(Key::Back);
-    EXPECT_TRUE(app->quitRequested());
+    EXPECT_FALSE(app->quitRequested());
+    ASSERT_NE(DialogManager::Instance()->CurrentDialog(), nullptr);
     const auto saved = DataFolder::Current().Read(SaveData::kFileName);
     ASSERT_TRUE(saved);
     const auto read = SaveData::FromJson(*saved, SaveData::kFileName);
