@@ -5,7 +5,6 @@
 #include "games/word_search/ui/MainScreen.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/device/Application.h"
 #include "shell/boot/ShellServices.h"
 #include "shell/bus/GameEventsConfig.h"
 #include "shell/bus/Observer.h"
