@@ -100,6 +100,7 @@ Application* Application::Current() { return CurrentApp(); }
 
 void Application::Resize(int pw, int ph) {
     _fit = FitCanvas(pw, ph);
+    _pixelSize = {float(pw), float(ph)};
     _root->size = _fit.canvas;
     DeviceSettings::Current().SetScreenSize(pw, ph);
     if (_renderer) _renderer->SetView(_fit.scale, _fit.offset);

@@ -65,6 +65,9 @@ public:
     void Resize(int pixelWidth, int pixelHeight);
 
     Vec2 WindowToCanvas(float px, float py) const;
+    Vec2 pixelSize() const { return _pixelSize; }
+    // The next Draw rasterises even if nothing visible changed.
+    void ForceRedraw() { _forceRedraw = true; }
 
 private:
     void PumpEvents();
@@ -82,6 +85,8 @@ private:
     std::unique_ptr<Renderer> _renderer;
     CanvasFit _fit{};
     std::vector<std::function<void()>> _hooks;
+    Vec2 _pixelSize;
+    bool _forceRedraw = true;
 };
 
 }  // namespace qb

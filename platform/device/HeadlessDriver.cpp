@@ -50,7 +50,10 @@ DriverLog& DriverLines() {
 }  // namespace
 
 void HeadlessDriver::RunFrames(int frames) {
-    for (int i = 0; i < frames && !_app.quitRequested(); ++i) _app.Frame(kFrameTime, false);
+    for (int i = 0; i < frames && !_app.quitRequested(); ++i) {
+        if (_frameRunner) _frameRunner(kFrameTime);
+        else _app.Frame(kFrameTime, false);
+    }
 }
 
 void HeadlessDriver::Tap(Vec2 p) {
