@@ -75,6 +75,12 @@ FrameBenchmark::FrameBenchmark(Application& app, HeadlessDriver& driver) : _app(
         _full = args == "on";
         return {};
     });
+    driver.AddCommand("render-fast", [this](const std::string& args) -> std::string {
+        if (args != "on" && args != "off") return "render-fast needs on or off";
+        _app.renderer().SetFastPaths(args == "on");
+        _app.ForceRedraw();
+        return {};
+    });
     driver.SetFrameRunner([this](float dt) { TimedFrame(dt); });
 }
 

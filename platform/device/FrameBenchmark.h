@@ -6,6 +6,7 @@
 //   measure-begin NAME         from here every frame the script runs (taps, waits) is timed ...
 //   measure-end                ... until here (scene changes, a game being played)
 //   measure-full on|off        draw every frame even when nothing changed (the renderer's own cost)
+//   render-fast on|off         the renderer's shortcuts (off draws the plain way, for comparisons)
 // Each stretch prints one line to standard output: median, 95th percentile and worst in ms, and as ratios
 // to the last reference.
 #include <string>

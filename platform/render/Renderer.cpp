@@ -98,6 +98,7 @@ struct Renderer::Impl {
     SDL_Texture* white = nullptr;
     std::map<std::pair<bool, int>, TTF_Font*> fonts;
     std::map<TextKey, TextEntry> texts;
+    std::map<TextKey, std::pair<int, int>> sizes;  // measured text in pixels
     std::unordered_map<std::string, std::unique_ptr<Picture>> pictures;
     bool ttfReady = false;
     std::string fontPath[2];
@@ -142,6 +143,7 @@ void Renderer::SetView(float scale, Vec2 offset) {
         for (auto& [k, e] : _impl->texts)
             if (e.texture) SDL_DestroyTexture(e.texture);
         _impl->texts.clear();
+        _impl->sizes.clear();
     }
     _viewScale = scale;
     _viewOffset = offset;
@@ -222,8 +224,7 @@ void Renderer::Quad(const Rect& r, Color c, SDL_Texture* texture, Vec2 uv0, Vec2
         Uint8 cr = ch(c.r), cg = ch(c.g), cb = ch(c.b), ca = ch(c.a * _opacity.back());
         if (ca == 0) return;
         if (!texture || texture == _impl->white) {
-            SDL_SetRenderDrawColor(_sdl, cr, cg, cb, ca);
-            SDL_RenderFillRectF(_sdl, &dst);
+            Fill(&dst, cr, cg, cb, ca);
             return;
         }
         int tw = 0, th = 0;
@@ -241,6 +242,12 @@ void Renderer::Quad(const Rect& r, Color c, SDL_Texture* texture, Vec2 uv0, Vec2
         SDL_Rect src;
         span(uv0.x, uv1.x, tw, src.x, src.w);
         span(uv0.y, uv1.y, th, src.y, src.h);
+        // The discs' centre texel is opaque white: a stretch of it is a plain fill of the tint.
+        if (_fast && src.w == 1 && src.h == 1 && src.x == kDiscSize / 2 && src.y == kDiscSize / 2 &&
+            (texture == _impl->disc || texture == _impl->softDisc)) {
+            Fill(&dst, cr, cg, cb, ca);
+            return;
+        }
         // The software renderer's triangle path may leave other blend or modulation state on a texture.
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(texture, cr, cg, cb);
@@ -254,6 +261,13 @@ void Renderer::Quad(const Rect& r, Color c, SDL_Texture* texture, Vec2 uv0, Vec2
                    {{r.x + r.w, r.y + r.h}, c, uv1}, {{r.x, r.y}, c, uv0},
                    {{r.x + r.w, r.y + r.h}, c, uv1}, {{r.x, r.y + r.h}, c, {uv0.x, uv1.y}}};
     Emit(v, texture);
+}
+
+void Renderer::Fill(const void* rect, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    // Blending a fully opaque colour gives the colour itself; skipping the blend is several times faster.
+    SDL_SetRenderDrawBlendMode(_sdl, _fast && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_sdl, r, g, b, a);
+    SDL_RenderFillRectF(_sdl, static_cast<const SDL_FRect*>(rect));
 }
 
 void Renderer::FillRect(const Rect& r, Color c) { Quad(r, c, nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}); }
@@ -465,7 +479,15 @@ Vec2 Renderer::MeasureText(std::string_view text, const TextStyle& style, float 
     if (!font) return {text.size() * style.size * 0.55f, style.size};
     std::string s(text);
     int w = 0, h = 0;
-    if (style.wrap && wrapWidth > 0) {
+    const bool wrapped = style.wrap && wrapWidth > 0;
+    TextKey key{s, PixelSize(style.size, _viewScale), style.bold,
+                wrapped ? int(std::max(1.0f, wrapWidth * _viewScale)) : 0};
+    if (_fast) {
+        // Labels measure on every frame to shrink to fit; the font is asked once per text and size.
+        if (auto it = _impl->sizes.find(key); it != _impl->sizes.end())
+            return {it->second.first / _viewScale, it->second.second / _viewScale};
+    }
+    if (wrapped) {
         SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), SDL_Color{255, 255, 255, 255},
                                                             Uint32(std::max(1.0f, wrapWidth * _viewScale)));
         if (surf) {
@@ -475,6 +497,10 @@ Vec2 Renderer::MeasureText(std::string_view text, const TextStyle& style, float 
         }
     } else {
         TTF_SizeUTF8(font, s.c_str(), &w, &h);
+    }
+    if (_fast) {
+        if (_impl->sizes.size() > 8192) _impl->sizes.clear();
+        _impl->sizes.emplace(std::move(key), std::make_pair(w, h));
     }
     return {w / _viewScale, h / _viewScale};
 }
@@ -521,6 +547,16 @@ void Renderer::DrawText(std::string_view text, const TextStyle& style, const Rec
         y += (snapped.y - p.y) / t.d;
     }
     Quad({x, y, w, h}, c, entry.texture, {0, 0}, {1, 1});
+}
+
+std::vector<std::uint32_t> Renderer::ReadPixels(int& width, int& height) const {
+    width = height = 0;
+    SDL_GetRendererOutputSize(_sdl, &width, &height);
+    std::vector<std::uint32_t> pixels(std::size_t(std::max(0, width)) * std::size_t(std::max(0, height)));
+    if (pixels.empty() ||
+        SDL_RenderReadPixels(_sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0)
+        pixels.clear();
+    return pixels;
 }
 
 void Renderer::TrimCaches() {

@@ -86,10 +86,18 @@ public:
     // Free text textures not used for a while.
     void TrimCaches();
 
+    // Shortcuts that give the same pixels for less work (opaque fills without blending, one-texel
+    // stretches as fills, text sizes remembered). Off only to compare against the plain path.
+    void SetFastPaths(bool on) { _fast = on; }
+    bool fastPaths() const { return _fast; }
+    // The pixels drawn so far (ARGB), row by row.
+    std::vector<std::uint32_t> ReadPixels(int& width, int& height) const;
+
 private:
     struct Impl;
     void Emit(std::span<const Vertex> vertices, SDL_Texture* texture);
     void Quad(const Rect& r, Color c, SDL_Texture* texture, Vec2 uv0, Vec2 uv1);
+    void Fill(const void* sdlFRect, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
     SDL_Renderer* _sdl;
     std::unique_ptr<Impl> _impl;
     std::vector<Affine> _transforms;
@@ -97,6 +105,7 @@ private:
     std::vector<Rect> _clips;  // pixel rectangles
     float _viewScale = 1;
     Vec2 _viewOffset;
+    bool _fast = true;
 };
 
 // Procedural pictures: a provider answers every path that starts with its prefix.
