@@ -103,7 +103,10 @@ void Application::Resize(int pw, int ph) {
     _pixelSize = {float(pw), float(ph)};
     _root->size = _fit.canvas;
     DeviceSettings::Current().SetScreenSize(pw, ph);
-    if (_renderer) _renderer->SetView(_fit.scale, _fit.offset);
+    if (_renderer) {
+        _renderer->SetView(_fit.scale, _fit.offset);
+        _renderer->Invalidate();
+    }
 }
 
 Vec2 Application::WindowToCanvas(float px, float py) const {
@@ -127,8 +130,8 @@ void Application::Draw() {
     _root->LayoutTree();
     _renderer->BeginFrame(clearColor);
     _root->DrawTree(*_renderer, 1.0f);
-    _renderer->EndFrame();
-    if (_sdl->window) SDL_RenderPresent(_sdl->renderer);
+    // Nothing visible changed: the target keeps the last picture and nothing is presented.
+    if (_renderer->EndFrame() && _sdl->window) SDL_RenderPresent(_sdl->renderer);
 }
 
 bool Application::SaveScreenshot(const std::string& file) {
@@ -188,6 +191,8 @@ void Application::PumpEvents() {
                     DeviceSettings::Current().RaisePause();
                 else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || ev.window.event == SDL_WINDOWEVENT_RESTORED)
                     DeviceSettings::Current().RaiseResume();
+                else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED)
+                    _renderer->Invalidate();
                 else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     SDL_GetRendererOutputSize(_sdl->renderer, &outW, &outH);
                     Resize(outW, outH);

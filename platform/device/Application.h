@@ -67,7 +67,7 @@ public:
     Vec2 WindowToCanvas(float px, float py) const;
     Vec2 pixelSize() const { return _pixelSize; }
     // The next Draw rasterises even if nothing visible changed.
-    void ForceRedraw() { _forceRedraw = true; }
+    void ForceRedraw() { _renderer->Invalidate(); }
 
 private:
     void PumpEvents();
@@ -86,7 +86,6 @@ private:
     CanvasFit _fit{};
     std::vector<std::function<void()>> _hooks;
     Vec2 _pixelSize;
-    bool _forceRedraw = true;
 };
 
 }  // namespace qb

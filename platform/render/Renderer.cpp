@@ -92,7 +92,28 @@ std::map<std::string, PictureProvider>& Providers() {
 
 }  // namespace
 
+// One drawing call to SDL, kept until the end of the frame: a frame whose calls all match the last frame's
+// is not drawn again, as the target still holds its picture.
+struct DrawOp {
+    enum Kind : Uint8 { Clear, Clip, NoClip, Fill, Copy, Geometry } kind;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_Texture* texture = nullptr;
+    SDL_FRect dst{};
+    SDL_Rect src{};
+    std::uint32_t first = 0, count = 0;  // vertices of a Geometry
+};
+
 struct Renderer::Impl {
+    std::vector<DrawOp> ops;
+    std::vector<SDL_Vertex> vertices;
+    bool recording = false;
+    std::uint64_t lastHash = 0;
+    bool lastValid = false;
+    std::uint64_t epoch = 0;  // bumped when a texture is made or freed: a new one may reuse an old address
+    void Record(Renderer& self, const DrawOp& op);
+    void Replay(SDL_Renderer* sdl, const DrawOp& op) const;
+    std::uint64_t Hash() const;
     SDL_Texture* disc = nullptr;
     SDL_Texture* softDisc = nullptr;
     SDL_Texture* white = nullptr;
@@ -115,6 +136,71 @@ struct Renderer::Impl {
         return f;
     }
 };
+
+void Renderer::Impl::Replay(SDL_Renderer* sdl, const DrawOp& op) const {
+    switch (op.kind) {
+        case DrawOp::Clear:
+            SDL_RenderSetClipRect(sdl, nullptr);
+            SDL_SetRenderDrawColor(sdl, op.r, op.g, op.b, op.a);
+            SDL_RenderClear(sdl);
+            break;
+        case DrawOp::Clip: SDL_RenderSetClipRect(sdl, &op.src); break;
+        case DrawOp::NoClip: SDL_RenderSetClipRect(sdl, nullptr); break;
+        case DrawOp::Fill:
+            SDL_SetRenderDrawBlendMode(sdl, op.blend);
+            SDL_SetRenderDrawColor(sdl, op.r, op.g, op.b, op.a);
+            SDL_RenderFillRectF(sdl, &op.dst);
+            break;
+        case DrawOp::Copy:
+            // The software renderer's triangle path may leave other blend or modulation state on a texture.
+            SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(op.texture, op.r, op.g, op.b);
+            SDL_SetTextureAlphaMod(op.texture, op.a);
+            SDL_RenderCopyF(sdl, op.texture, &op.src, &op.dst);
+            SDL_SetTextureColorMod(op.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(op.texture, 255);
+            break;
+        case DrawOp::Geometry:
+            SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(op.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(op.texture, 255);
+            SDL_RenderGeometry(sdl, op.texture, vertices.data() + op.first, int(op.count), nullptr, 0);
+            break;
+    }
+}
+
+void Renderer::Impl::Record(Renderer& self, const DrawOp& op) {
+    if (recording) {
+        ops.push_back(op);
+        return;
+    }
+    Replay(self.sdl(), op);
+    if (op.kind == DrawOp::Geometry) vertices.clear();
+}
+
+std::uint64_t Renderer::Impl::Hash() const {
+    std::uint64_t h = 1469598103934665603ull ^ epoch;
+    auto mix = [&h](const void* data, std::size_t size) {
+        auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    };
+    for (const DrawOp& op : ops) {
+        const Uint8 head[5] = {op.kind, op.r, op.g, op.b, op.a};
+        mix(head, sizeof head);
+        mix(&op.blend, sizeof op.blend);
+        mix(&op.texture, sizeof op.texture);
+        mix(&op.dst, sizeof op.dst);
+        mix(&op.src, sizeof op.src);
+        if (op.kind == DrawOp::Geometry)
+            for (std::uint32_t i = 0; i < op.count; ++i) {
+                const SDL_Vertex& v = vertices[op.first + i];
+                mix(&v.position, sizeof v.position);
+                mix(&v.color, sizeof v.color);
+                mix(&v.tex_coord, sizeof v.tex_coord);
+            }
+    }
+    return h;
+}
 
 Renderer::Renderer(SDL_Renderer* sdl) : _sdl(sdl), _impl(std::make_unique<Impl>()) {
     if (!TTF_WasInit() && TTF_Init() != 0) Log::Warning(std::string("[Renderer] text unavailable: ") + TTF_GetError());
@@ -144,21 +230,42 @@ void Renderer::SetView(float scale, Vec2 offset) {
             if (e.texture) SDL_DestroyTexture(e.texture);
         _impl->texts.clear();
         _impl->sizes.clear();
+        ++_impl->epoch;
     }
     _viewScale = scale;
     _viewOffset = offset;
 }
 
 void Renderer::BeginFrame(Color clear) {
-    SDL_RenderSetClipRect(_sdl, nullptr);
-    SDL_SetRenderDrawColor(_sdl, Uint8(clear.r * 255), Uint8(clear.g * 255), Uint8(clear.b * 255), 255);
-    SDL_RenderClear(_sdl);
+    _impl->ops.clear();
+    _impl->vertices.clear();
+    _impl->recording = true;
+    DrawOp op{DrawOp::Clear};
+    op.r = Uint8(clear.r * 255);
+    op.g = Uint8(clear.g * 255);
+    op.b = Uint8(clear.b * 255);
+    op.a = Uint8(std::clamp(clear.a, 0.0f, 1.0f) * 255);  // a transparent clear is for pictures with see-through corners
+    _impl->Record(*this, op);
     _transforms.assign(1, Affine::Translate(_viewOffset) * Affine::Scale({_viewScale, _viewScale}));
     _opacity.assign(1, 1.0f);
     _clips.clear();
 }
 
-void Renderer::EndFrame() { SDL_RenderSetClipRect(_sdl, nullptr); }
+bool Renderer::EndFrame() {
+    _impl->recording = false;
+    const std::uint64_t hash = _impl->Hash();
+    const bool same = _impl->lastValid && hash == _impl->lastHash;
+    _impl->lastHash = hash;
+    _impl->lastValid = true;
+    if (!same)
+        for (const DrawOp& op : _impl->ops) _impl->Replay(_sdl, op);
+    SDL_RenderSetClipRect(_sdl, nullptr);
+    _impl->ops.clear();
+    _impl->vertices.clear();
+    return !same;
+}
+
+void Renderer::Invalidate() { _impl->lastValid = false; }
 
 void Renderer::PushTransform(const Affine& local) { _transforms.push_back(_transforms.back() * local); }
 void Renderer::PopTransform() {
@@ -175,40 +282,43 @@ void Renderer::PushClip(const Rect& local) {
     Rect px{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
     if (!_clips.empty()) px = px.Intersect(_clips.back());
     _clips.push_back(px);
-    SDL_Rect r{int(std::floor(px.x)), int(std::floor(px.y)), int(std::ceil(px.w)), int(std::ceil(px.h))};
-    SDL_RenderSetClipRect(_sdl, &r);
+    DrawOp op{DrawOp::Clip};
+    op.src = {int(std::floor(px.x)), int(std::floor(px.y)), int(std::ceil(px.w)), int(std::ceil(px.h))};
+    _impl->Record(*this, op);
 }
 
 void Renderer::PopClip() {
     if (!_clips.empty()) _clips.pop_back();
     if (_clips.empty()) {
-        SDL_RenderSetClipRect(_sdl, nullptr);
+        _impl->Record(*this, DrawOp{DrawOp::NoClip});
         return;
     }
     const Rect& px = _clips.back();
-    SDL_Rect r{int(std::floor(px.x)), int(std::floor(px.y)), int(std::ceil(px.w)), int(std::ceil(px.h))};
-    SDL_RenderSetClipRect(_sdl, &r);
+    DrawOp op{DrawOp::Clip};
+    op.src = {int(std::floor(px.x)), int(std::floor(px.y)), int(std::ceil(px.w)), int(std::ceil(px.h))};
+    _impl->Record(*this, op);
 }
 
 void Renderer::Emit(std::span<const Vertex> vertices, SDL_Texture* texture) {
     if (vertices.empty()) return;
     const Affine& t = _transforms.back();
     float alpha = _opacity.back();
-    thread_local std::vector<SDL_Vertex> out;
-    out.resize(vertices.size());
+    auto& out = _impl->vertices;
+    DrawOp op{DrawOp::Geometry};
+    op.texture = texture ? texture : _impl->white;
+    op.first = std::uint32_t(out.size());
+    op.count = std::uint32_t(vertices.size());
+    out.resize(out.size() + vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
         Vec2 p = t.Apply(v.position);
         auto ch = [](float x) { return Uint8(std::clamp(x, 0.0f, 1.0f) * 255.0f + 0.5f); };
-        out[i].position = {p.x, p.y};
-        out[i].color = {ch(v.color.r), ch(v.color.g), ch(v.color.b), ch(v.color.a * alpha)};
-        out[i].tex_coord = {v.uv.x, v.uv.y};
+        SDL_Vertex& o = out[op.first + i];
+        o.position = {p.x, p.y};
+        o.color = {ch(v.color.r), ch(v.color.g), ch(v.color.b), ch(v.color.a * alpha)};
+        o.tex_coord = {v.uv.x, v.uv.y};
     }
-    SDL_Texture* tex = texture ? texture : _impl->white;
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    SDL_RenderGeometry(_sdl, tex, out.data(), int(out.size()), nullptr, 0);
+    _impl->Record(*this, op);
 }
 
 void Renderer::Quad(const Rect& r, Color c, SDL_Texture* texture, Vec2 uv0, Vec2 uv1) {
@@ -248,13 +358,11 @@ void Renderer::Quad(const Rect& r, Color c, SDL_Texture* texture, Vec2 uv0, Vec2
             Fill(&dst, cr, cg, cb, ca);
             return;
         }
-        // The software renderer's triangle path may leave other blend or modulation state on a texture.
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(texture, cr, cg, cb);
-        SDL_SetTextureAlphaMod(texture, ca);
-        SDL_RenderCopyF(_sdl, texture, &src, &dst);
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
+        DrawOp op{DrawOp::Copy, cr, cg, cb, ca};
+        op.texture = texture;
+        op.src = src;
+        op.dst = dst;
+        _impl->Record(*this, op);
         return;
     }
     Vertex v[6] = {{{r.x, r.y}, c, uv0},           {{r.x + r.w, r.y}, c, {uv1.x, uv0.y}},
@@ -265,9 +373,10 @@ void Renderer::Quad(const Rect& r, Color c, SDL_Texture* texture, Vec2 uv0, Vec2
 
 void Renderer::Fill(const void* rect, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
     // Blending a fully opaque colour gives the colour itself; skipping the blend is several times faster.
-    SDL_SetRenderDrawBlendMode(_sdl, _fast && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(_sdl, r, g, b, a);
-    SDL_RenderFillRectF(_sdl, static_cast<const SDL_FRect*>(rect));
+    DrawOp op{DrawOp::Fill, r, g, b, a};
+    op.blend = _fast && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    op.dst = *static_cast<const SDL_FRect*>(rect);
+    _impl->Record(*this, op);
 }
 
 void Renderer::FillRect(const Rect& r, Color c) { Quad(r, c, nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}); }
@@ -454,6 +563,7 @@ const Picture* Renderer::GetPicture(const std::string& path) {
         if (!picture) Log::Warning("[Renderer] missing picture " + path);
     }
     auto* raw = picture.get();
+    ++_impl->epoch;
     _impl->pictures[path] = std::move(picture);
     return raw;
 }
@@ -529,6 +639,7 @@ void Renderer::DrawText(std::string_view text, const TextStyle& style, const Rec
                                        : TTF_RenderUTF8_Blended(font, key.text.c_str(), {255, 255, 255, 255});
         if (!surf) return;
         entry.texture = SDL_CreateTextureFromSurface(_sdl, surf);
+        ++_impl->epoch;
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         entry.w = surf->w;
         entry.h = surf->h;
@@ -565,6 +676,7 @@ void Renderer::TrimCaches() {
         if (now - it->second.lastUsed > 600) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = _impl->texts.erase(it);
+            ++_impl->epoch;
         } else {
             ++it;
         }

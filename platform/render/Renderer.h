@@ -51,8 +51,11 @@ public:
     void SetView(float scale, Vec2 offset);
     float viewScale() const { return _viewScale; }
 
+    // Calls in between are kept and drawn at EndFrame, unless they are exactly the last frame's (the target
+    // still shows them): EndFrame says whether it drew. Invalidate makes the next frame draw in any case.
     void BeginFrame(Color clear);
-    void EndFrame();
+    bool EndFrame();
+    void Invalidate();
 
     void PushTransform(const Affine& local);
     void PopTransform();

@@ -18,6 +18,7 @@ struct DrawCase {
 std::vector<std::uint32_t> DrawWith(Application& app, bool fast, const DrawCase& c, int& w, int& h) {
     Renderer& r = app.renderer();
     r.SetFastPaths(fast);
+    r.Invalidate();
     r.BeginFrame(Color::Hex(0x1E2633));
     c.draw(r);
     r.EndFrame();
@@ -83,6 +84,43 @@ TEST(RendererFastPaths, SamePixelsAsThePlainPath) {
         EXPECT_EQ(differing, 0u) << c.name << ": first at " << first % w0 << "," << first / w0 << std::hex << " plain "
                                  << plain[first] << " fast " << fast[first];
     }
+}
+
+TEST(RendererRedraw, DrawsOnlyWhenACallChanged) {
+    Application app({.headless = true, .width = 270, .height = 480});
+    ASSERT_TRUE(app.Ok());
+    Renderer& r = app.renderer();
+    auto frame = [&r](Color panel, const char* text) {
+        r.BeginFrame(Color::Hex(0x1E2633));
+        r.FillRoundedRect({100, 100, 800, 600}, 40, panel);
+        r.DrawText(text, {.size = 60}, {100, 900, 800, 100}, Color::White());
+        return r.EndFrame();
+    };
+    struct Step {
+        Color panel;
+        const char* text;
+        bool invalidate;
+        bool drawn;
+    };
+    const Step steps[] = {
+        {Color::White(), "Score 10", false, true},   // the first frame always draws
+        {Color::White(), "Score 10", false, false},  // nothing changed
+        {Color::White(), "Score 11", false, true},   // a text changed
+        {Color::Hex(0xDC2626), "Score 11", false, true},  // a colour changed
+        {Color::Hex(0xDC2626), "Score 11", false, false},
+        {Color::Hex(0xDC2626), "Score 11", true, true},  // the target was lost (window exposed, resized)
+    };
+    int i = 0;
+    for (const auto& s : steps) {
+        if (s.invalidate) r.Invalidate();
+        EXPECT_EQ(frame(s.panel, s.text), s.drawn) << "step " << i;
+        ++i;
+    }
+    int w = 0, h = 0;
+    const auto kept = r.ReadPixels(w, h);
+    r.Invalidate();
+    frame(Color::Hex(0xDC2626), "Score 11");
+    EXPECT_TRUE(kept == r.ReadPixels(w, h)) << "a skipped frame leaves the last picture in place";
 }
 
 }  // namespace
