@@ -37,6 +37,7 @@ FrameBenchmark::FrameBenchmark(Application& app, HeadlessDriver& driver) : _app(
         if (!count(args, frames)) return "measure-reference needs a frame count";
         std::vector<double> samples;
         for (int i = 0; i < frames; ++i) {
+            _app.renderer().Invalidate();  // a repeated clear would otherwise be skipped
             double t0 = ThreadCpuMs();
             _app.renderer().BeginFrame(_app.clearColor);
             _app.renderer().EndFrame();
