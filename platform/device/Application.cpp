@@ -69,6 +69,7 @@ Application::Application(const AppOptions& options) : _options(options), _sdl(st
     }
     SDL_SetRenderDrawBlendMode(_sdl->renderer, SDL_BLENDMODE_BLEND);
     _renderer = std::make_unique<Renderer>(_sdl->renderer);
+    if (_sdl->surface) _renderer->SetTargetSurface(_sdl->surface);
 
     _root = std::make_unique<Node>("Canvas");
     _root->pivot = {0, 0};

@@ -29,11 +29,15 @@ namespace {
 constexpr int kDiscSize = 256;
 constexpr float kPi = 3.14159265358979f;
 
-SDL_Texture* TextureFromImage(SDL_Renderer* r, const Image& image) {
+// `keep`, when given, receives a copy of the pixels (the renderer's own blending reads them).
+SDL_Texture* TextureFromImage(SDL_Renderer* r, const Image& image, SDL_Surface** keep = nullptr) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width,
                                                         image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    Uint32 format = 0;
+    if (keep && t && SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr) == 0 && format == SDL_PIXELFORMAT_ARGB8888)
+        *keep = SDL_DuplicateSurface(s);
     SDL_FreeSurface(s);
     if (t) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -104,15 +108,44 @@ struct DrawOp {
     std::uint32_t first = 0, count = 0;  // vertices of a Geometry
 };
 
+// A scaled piece of a texture as SDL's smooth stretch makes it, before tint and blending.
+struct StretchKey {
+    SDL_Texture* texture;
+    int sx, sy, sw, sh, w, h;
+    bool operator==(const StretchKey&) const = default;
+};
+struct StretchKeyHash {
+    std::size_t operator()(const StretchKey& k) const {
+        std::size_t h = std::hash<const void*>()(k.texture);
+        for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h}) h = h * 1000003u ^ std::size_t(v);
+        return h;
+    }
+};
+
 struct Renderer::Impl {
     std::vector<DrawOp> ops;
+    // Headless drawing target, and our own pixels of the textures made from pictures: tinted copies are
+    // then blended here with the very arithmetic of SDL's blitter, skipping clear and opaque texels.
+    SDL_Surface* target = nullptr;
+    std::unordered_map<SDL_Texture*, SDL_Surface*> sources;
+    std::unordered_map<StretchKey, SDL_Surface*, StretchKeyHash> stretches;
+    std::size_t stretchPixels = 0;
+    SDL_Rect clip{};
+    bool clipped = false;
+    bool fastCopies = true;
+    bool FastCopy(SDL_Renderer* sdl, const DrawOp& op);
+    void ClearStretches() {
+        for (auto& [k, surface] : stretches) SDL_FreeSurface(surface);
+        stretches.clear();
+        stretchPixels = 0;
+    }
     std::vector<SDL_Vertex> vertices;
     bool recording = false;
     std::uint64_t lastHash = 0;
     bool lastValid = false;
     std::uint64_t epoch = 0;  // bumped when a texture is made or freed: a new one may reuse an old address
     void Record(Renderer& self, const DrawOp& op);
-    void Replay(SDL_Renderer* sdl, const DrawOp& op) const;
+    void Replay(SDL_Renderer* sdl, const DrawOp& op);
     std::uint64_t Hash() const;
     SDL_Texture* disc = nullptr;
     SDL_Texture* softDisc = nullptr;
@@ -137,21 +170,86 @@ struct Renderer::Impl {
     }
 };
 
-void Renderer::Impl::Replay(SDL_Renderer* sdl, const DrawOp& op) const {
+bool Renderer::Impl::FastCopy(SDL_Renderer* sdl, const DrawOp& op) {
+    // Untinted copies take another path inside SDL with other rounding: those stay with SDL.
+    if (!target || !fastCopies || (op.r == 255 && op.g == 255 && op.b == 255 && op.a == 255)) return false;
+    auto source = sources.find(op.texture);
+    if (source == sources.end()) return false;
+    const int x = int(op.dst.x), y = int(op.dst.y), w = int(op.dst.w), h = int(op.dst.h);
+    if (float(x) != op.dst.x || float(y) != op.dst.y || float(w) != op.dst.w || float(h) != op.dst.h) return false;
+    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > target->w || y + h > target->h) return false;
+    // A clipped stretch samples differently; only copies wholly inside the clip are ours.
+    if (clipped && (x < clip.x || y < clip.y || x + w > clip.x + clip.w || y + h > clip.y + clip.h)) return false;
+    SDL_Surface* from = source->second;
+    int fx = op.src.x, fy = op.src.y;
+    if (op.src.w != w || op.src.h != h) {
+        const StretchKey key{op.texture, op.src.x, op.src.y, op.src.w, op.src.h, w, h};
+        auto it = stretches.find(key);
+        if (it == stretches.end()) {
+            if (stretchPixels > (std::size_t(8) << 20)) ClearStretches();
+            SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Rect whole{0, 0, w, h};
+            if (!made || SDL_SoftStretchLinear(from, &op.src, made, &whole) != 0) {
+                if (made) SDL_FreeSurface(made);
+                return false;
+            }
+            it = stretches.emplace(key, made).first;
+            stretchPixels += std::size_t(w) * std::size_t(h);
+        }
+        from = it->second;
+        fx = fy = 0;
+    }
+    SDL_RenderFlush(sdl);
+    const unsigned mr = op.r, mg = op.g, mb = op.b, ma = op.a;
+    for (int row = 0; row < h; ++row) {
+        const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from->pixels) + (fy + row) * from->pitch) + fx;
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + (y + row) * target->pitch) + x;
+        for (int i = 0; i < w; ++i) {
+            const Uint32 p = s[i];
+            const unsigned sa = (p >> 24) * ma / 255;
+            if (sa == 0) continue;  // leaves the target as it is
+            unsigned sr = ((p >> 16) & 255) * mr / 255, sg = ((p >> 8) & 255) * mg / 255, sb = (p & 255) * mb / 255;
+            if (sa == 255) {
+                d[i] = 0xff000000u | (sr << 16) | (sg << 8) | sb;
+                continue;
+            }
+            sr = sr * sa / 255;
+            sg = sg * sa / 255;
+            sb = sb * sa / 255;
+            const Uint32 q = d[i];
+            const unsigned inv = 255 - sa;
+            const unsigned da = sa + inv * (q >> 24) / 255, dr = sr + inv * ((q >> 16) & 255) / 255,
+                           dg = sg + inv * ((q >> 8) & 255) / 255, db = sb + inv * (q & 255) / 255;
+            d[i] = (da << 24) | (dr << 16) | (dg << 8) | db;
+        }
+    }
+    return true;
+}
+
+void Renderer::Impl::Replay(SDL_Renderer* sdl, const DrawOp& op) {
     switch (op.kind) {
         case DrawOp::Clear:
+            clipped = false;
             SDL_RenderSetClipRect(sdl, nullptr);
             SDL_SetRenderDrawColor(sdl, op.r, op.g, op.b, op.a);
             SDL_RenderClear(sdl);
             break;
-        case DrawOp::Clip: SDL_RenderSetClipRect(sdl, &op.src); break;
-        case DrawOp::NoClip: SDL_RenderSetClipRect(sdl, nullptr); break;
+        case DrawOp::Clip:
+            clipped = true;
+            clip = op.src;
+            SDL_RenderSetClipRect(sdl, &op.src);
+            break;
+        case DrawOp::NoClip:
+            clipped = false;
+            SDL_RenderSetClipRect(sdl, nullptr);
+            break;
         case DrawOp::Fill:
             SDL_SetRenderDrawBlendMode(sdl, op.blend);
             SDL_SetRenderDrawColor(sdl, op.r, op.g, op.b, op.a);
             SDL_RenderFillRectF(sdl, &op.dst);
             break;
         case DrawOp::Copy:
+            if (FastCopy(sdl, op)) break;
             // The software renderer's triangle path may leave other blend or modulation state on a texture.
             SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureColorMod(op.texture, op.r, op.g, op.b);
@@ -205,8 +303,12 @@ std::uint64_t Renderer::Impl::Hash() const {
 Renderer::Renderer(SDL_Renderer* sdl) : _sdl(sdl), _impl(std::make_unique<Impl>()) {
     if (!TTF_WasInit() && TTF_Init() != 0) Log::Warning(std::string("[Renderer] text unavailable: ") + TTF_GetError());
     _impl->ttfReady = TTF_WasInit();
-    _impl->disc = TextureFromImage(sdl, DiscImage(1.0f));
-    _impl->softDisc = TextureFromImage(sdl, DiscImage(kDiscSize * 0.3f));
+    SDL_Surface* kept = nullptr;
+    _impl->disc = TextureFromImage(sdl, DiscImage(1.0f), &kept);
+    if (kept) _impl->sources[_impl->disc] = kept;
+    kept = nullptr;
+    _impl->softDisc = TextureFromImage(sdl, DiscImage(kDiscSize * 0.3f), &kept);
+    if (kept) _impl->sources[_impl->softDisc] = kept;
     _impl->white = TextureFromImage(sdl, Image(4, 4, 0xffffffff));
     _transforms.push_back({});
     _opacity.push_back(1);
@@ -218,6 +320,8 @@ Renderer::~Renderer() {
     for (auto& [k, f] : _impl->fonts)
         if (f) TTF_CloseFont(f);
     _impl->pictures.clear();
+    _impl->ClearStretches();
+    for (auto& [t, surface] : _impl->sources) SDL_FreeSurface(surface);
     SDL_DestroyTexture(_impl->disc);
     SDL_DestroyTexture(_impl->softDisc);
     SDL_DestroyTexture(_impl->white);
@@ -266,6 +370,13 @@ bool Renderer::EndFrame() {
 }
 
 void Renderer::Invalidate() { _impl->lastValid = false; }
+
+void Renderer::SetTargetSurface(SDL_Surface* surface) { _impl->target = surface; }
+
+void Renderer::SetFastPaths(bool on) {
+    _fast = on;
+    _impl->fastCopies = on;
+}
 
 void Renderer::PushTransform(const Affine& local) { _transforms.push_back(_transforms.back() * local); }
 void Renderer::PopTransform() {
@@ -543,7 +654,9 @@ const Picture* Renderer::GetPicture(const std::string& path) {
     Image image;
     if (PictureProviders::Provide(path, image) && image.width > 0) {
         picture = std::make_unique<Picture>();
-        picture->texture = TextureFromImage(_sdl, image);
+        SDL_Surface* kept = nullptr;
+        picture->texture = TextureFromImage(_sdl, image, &kept);
+        if (kept) _impl->sources[picture->texture] = kept;
         picture->width = image.width;
         picture->height = image.height;
     } else {

@@ -15,6 +15,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace qb {
 
@@ -56,6 +57,8 @@ public:
     void BeginFrame(Color clear);
     bool EndFrame();
     void Invalidate();
+    // The software target's pixels, when drawing offscreen: tinted copies are then blended by us.
+    void SetTargetSurface(SDL_Surface* surface);
 
     void PushTransform(const Affine& local);
     void PopTransform();
@@ -91,7 +94,7 @@ public:
 
     // Shortcuts that give the same pixels for less work (opaque fills without blending, one-texel
     // stretches as fills, text sizes remembered). Off only to compare against the plain path.
-    void SetFastPaths(bool on) { _fast = on; }
+    void SetFastPaths(bool on);
     bool fastPaths() const { return _fast; }
     // The pixels drawn so far (ARGB), row by row.
     std::vector<std::uint32_t> ReadPixels(int& width, int& height) const;
