@@ -9,6 +9,7 @@
 #include "platform/device/Application.h"
 #include "platform/storage/Content.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/device/FrameBenchmark.h"
 #include "platform/device/HeadlessDriver.h"
 #include "platform/device/WindowSize.h"
 #include "platform/storage/KeyValueStore.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
         if (flags.headless) {
             HeadlessDriver driver(app);
             composition.AddDriverCommands(driver);
+            FrameBenchmark frameBenchmark(app, driver);
             if (script) status = driver.Run(*script);
             else {
                 std::fprintf(stderr, "headless mode needs --script FILE (or - for standard input)\n");

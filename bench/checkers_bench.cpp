@@ -1,5 +1,5 @@
-// The computer's thinking time per move: the search the computer runs at the person's tap, for each depth,
-// on the three board sizes, from the opening and from a middle game with kings. And the cost of one frame of
+// The computer's thinking time per move: the search the computer runs at the person's tap, for each board
+// size and depth the options offer, over many random middle games. And the cost of one frame of
 // the 3D board: its triangles alone, and the whole game screen drawn by the software renderer.
 #include <benchmark/benchmark.h>
 
@@ -38,106 +38,116 @@ std::unique_ptr<Board> MakeBoard(int boardSize, const std::vector<PawnPlacement>
     return board;
 }
 
-bool IsQuiet(int boardSize, const std::vector<PawnPlacement>& pawns) {
-    auto board = MakeBoard(boardSize, pawns);
-    return !board->Checker().PawnsHaveCapturingMove(PawnColor::White) &&
-           !board->Checker().PawnsHaveCapturingMove(PawnColor::Black);
-}
-
-// Half of each camp gone and three kings a side on the open middle rows, placed so that nobody can capture
-// yet: every side has its full choice of quiet steps, the expensive case for the search.
-std::vector<PawnPlacement> MiddleGame(int boardSize) {
-    std::vector<PawnPlacement> pawns;
-    int index = 0;
-    for (const PawnPlacement& p : PawnsGenerator::Placements(boardSize, Rows(boardSize)))
-        if (index++ % 2 == 0) pawns.push_back(p);
-    const int rows = Rows(boardSize);
-    int placed[2] = {0, 0};
-    for (int row = rows; row < boardSize - rows; ++row)
-        for (int column = 0; column < boardSize; ++column) {
-            if (!TilesGenerator::IsDarkSquare({column, row})) continue;
-            const PawnColor color = (column + row / 2) % 4 < 2 ? PawnColor::White : PawnColor::Black;
-            if (placed[static_cast<int>(color)] == 3) continue;
-            pawns.push_back({color, {column, row}, true});
-            if (IsQuiet(boardSize, pawns))
-                ++placed[static_cast<int>(color)];
-            else
-                pawns.pop_back();
-        }
-    return pawns;
-}
-
-struct Position {
-    std::unique_ptr<Board> board;
-    Move whiteStep;
-};
-
-Position Make(int boardSize, bool middleGame) {
-    Position position{
-        MakeBoard(boardSize, middleGame ? MiddleGame(boardSize)
-                                        : PawnsGenerator::Placements(boardSize, Rows(boardSize))),
-        {}};
-    // White's first step that hands Black no capture, so the search starts from a free choice.
-    MoveChecker& checker = position.board->Checker();
-    AIPawnMover mover(*position.board);
-    const bool mustCapture = checker.PawnsHaveCapturingMove(PawnColor::White);
-    for (IPawnProperties* pawn : position.board->Tiles().Pawns(PawnColor::White)) {
-        for (TileIndex to :
-             mustCapture ? checker.GetPawnCapturingMoves(*pawn) : checker.GetPawnNoncapturingMoves(*pawn)) {
-            Move step(pawn->GetTileIndex(), to);
-            mover.DoMove(step);
-            const bool quiet = !checker.PawnsHaveCapturingMove(PawnColor::Black);
-            mover.UndoMove(step);
-            if (quiet) {
-                position.whiteStep = Move(step.From, step.To);
-                return position;
-            }
-        }
-    }
-    return position;
-}
-
 std::size_t CountNodes(const TreeNode<Move>& node) {
     std::size_t count = 1;
     for (const auto& child : node.Children) count += CountNodes(child);
     return count;
 }
 
-// Args: board size, depth, 0 = opening / 1 = middle game.
+// Random middle games: from the opening, 8 to 40 random legal plies (chains played out), then White's
+// random step that the computer answers. A fixed position per case hides the tail; this many do not.
+struct MidGame {
+    std::unique_ptr<Board> board;
+    Move whiteStep;
+};
+
+std::vector<std::pair<TileIndex, TileIndex>> LegalSteps(Board& board, PawnColor side) {
+    MoveChecker& checker = board.Checker();
+    const bool mustCapture = checker.PawnsHaveCapturingMove(side);
+    std::vector<std::pair<TileIndex, TileIndex>> steps;
+    for (IPawnProperties* pawn : board.Tiles().Pawns(side)) {
+        if (!pawn->IsLive()) continue;
+        for (TileIndex to :
+             mustCapture ? checker.GetPawnCapturingMoves(*pawn) : checker.GetPawnNoncapturingMoves(*pawn))
+            steps.emplace_back(pawn->GetTileIndex(), to);
+    }
+    return steps;
+}
+
+std::vector<MidGame> RandomMidGames(int boardSize, int count) {
+    std::vector<MidGame> games;
+    int attempts = 0;
+    while (static_cast<int>(games.size()) < count && attempts++ < count * 20) {
+        auto board = MakeBoard(boardSize, PawnsGenerator::Placements(boardSize, Rows(boardSize)));
+        AIPawnMover mover(*board);
+        PawnColor side = PawnColor::White;
+        const int plies = qb::Random::Range(8, 41);
+        bool over = false;
+        for (int ply = 0; ply < plies && !over; ++ply) {
+            auto steps = LegalSteps(*board, side);
+            if (steps.empty()) {
+                over = true;
+                break;
+            }
+            auto [from, to] = steps[qb::Random::Range(0, static_cast<int>(steps.size()))];
+            Move step(from, to);
+            mover.DoMove(step);
+            while (step.IsMulticapturing) {  // the same piece jumps on
+                IPawnProperties* pawn = board->Tiles().GetPawn(step.To);
+                auto targets = board->Checker().GetPawnCapturingMoves(*pawn);
+                if (targets.empty()) break;
+                step = Move(step.To, targets[qb::Random::Range(0, static_cast<int>(targets.size()))]);
+                mover.DoMove(step);
+            }
+            side = OppositeColor(side);
+        }
+        if (over || side != PawnColor::White) continue;
+        auto steps = LegalSteps(*board, PawnColor::White);
+        if (steps.empty() || board->Tiles().Pawns(PawnColor::Black).empty()) continue;
+        auto [from, to] = steps[qb::Random::Range(0, static_cast<int>(steps.size()))];
+        games.push_back({std::move(board), Move(from, to)});
+    }
+    return games;
+}
+
+// The computer's answer to a tap, timed on each of 1,000 random middle games, after one untimed search to
+// warm the caches. Args: board size, depth (the depths the options offer).
 void BM_SearchPerMove(benchmark::State& state) {
     const int boardSize = static_cast<int>(state.range(0));
     const int depth = static_cast<int>(state.range(1));
     qb::Random::Seed(12345);
-    Position position = Make(boardSize, state.range(2) != 0);
-    AIPawnMover mover(*position.board);
-    MoveTreeBuilder builder(*position.board, mover, depth);
-    std::size_t nodes = 0;
-    double worst = 0.0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        builder.CreateMoveTree(position.whiteStep);
-        benchmark::DoNotOptimize(builder.MoveTree());
-        worst = std::max(
-            worst,
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        state.PauseTiming();
-        nodes += CountNodes(*builder.MoveTree());
-        state.ResumeTiming();
+    std::vector<MidGame> games = RandomMidGames(boardSize, 1000);
+    if (games.empty()) {
+        state.SkipWithError("no middle game reached");
+        return;
     }
-    state.counters["nodes"] =
-        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
-    // The shuffles make some searches much longer than the mean; a frame budget has to hold for those.
-    state.counters["worst_ms"] = worst;
-    state.SetLabel(state.range(2) ? "middle game" : "opening");
+    std::vector<double> times;
+    std::size_t nodes = 0;
+    {
+        AIPawnMover mover(*games[0].board);
+        MoveTreeBuilder(*games[0].board, mover, depth).CreateMoveTree(games[0].whiteStep);
+    }
+    for (auto _ : state) {
+        for (MidGame& game : games) {
+            AIPawnMover mover(*game.board);
+            MoveTreeBuilder builder(*game.board, mover, depth);
+            const auto start = std::chrono::steady_clock::now();
+            builder.CreateMoveTree(game.whiteStep);
+            benchmark::DoNotOptimize(builder.MoveTree());
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            state.PauseTiming();
+            nodes += CountNodes(*builder.MoveTree());
+            state.ResumeTiming();
+        }
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["positions"] = static_cast<double>(games.size());
+    state.counters["nodes_per_search"] = static_cast<double>(nodes) / static_cast<double>(times.size());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["p99_ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+    state.counters["worst_ms"] = times.back();
 }
 
 void SearchArgs(benchmark::internal::Benchmark* b) {
-    for (int position : {0, 1})
-        for (int boardSize : {8, 10, 12})
-            for (int depth = 1; depth <= 8; ++depth) b->Args({boardSize, depth, position});
+    for (int boardSize = qb::checkers::CheckersPrefs::kBoardSizeRange.min;
+         boardSize <= qb::checkers::CheckersPrefs::kBoardSizeRange.max; boardSize += 2)
+        for (int depth = qb::checkers::CheckersPrefs::kDifficultyRange.min;
+             depth <= qb::checkers::CheckersPrefs::kDifficultyRange.max; ++depth)
+            b->Args({boardSize, depth});
 }
 
-BENCHMARK(BM_SearchPerMove)->Apply(SearchArgs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchPerMove)->Apply(SearchArgs)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The board's geometry for one frame from the default camera, with a piece selected: arg = board size.
 void BM_BoardMeshFrame(benchmark::State& state) {

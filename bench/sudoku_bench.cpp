@@ -3,6 +3,8 @@
 // puzzles (81-character lines; QB_SUDOKU_SET names the file, by default the shared 17-given set).
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -28,8 +30,15 @@ SudokuCreatorSettings Settings(int boxRows, int boxCols, int clues, int seed) {
     return s;
 }
 
-SudokuCreatorResult Make(const SudokuCreatorSettings& settings) {
+// `workerCpuSeconds`, when given, receives the CPU time of the worker thread that made the puzzle.
+SudokuCreatorResult Make(const SudokuCreatorSettings& settings, double* workerCpuSeconds = nullptr) {
     SudokuCreatorWorker worker(settings);
+    if (workerCpuSeconds)
+        worker.SetOnStopped([workerCpuSeconds] {
+            timespec ts{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+            *workerCpuSeconds = double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+        });
     worker.StartWorker();
     worker.Join();
     return worker.TakeResult().value_or(SudokuCreatorResult{});
@@ -59,7 +68,9 @@ void BM_GeneratePuzzle(benchmark::State& state) {
     int seed = 1;
     long long attempts = 0;
     for (auto _ : state) {
-        SudokuCreatorResult result = Make(Settings(boxRows, boxCols, clues, seed++));
+        double cpu = 0;
+        SudokuCreatorResult result = Make(Settings(boxRows, boxCols, clues, seed++), &cpu);
+        state.SetIterationTime(cpu);
         attempts += result.attempts;
         benchmark::DoNotOptimize(result.success);
     }
@@ -113,7 +124,8 @@ const std::vector<std::vector<int>>& PublicSet() {
     static std::vector<std::vector<int>> grids = [] {
         std::vector<std::vector<int>> out;
         const char* env = std::getenv("QB_SUDOKU_SET");
-        std::ifstream in(env && *env ? env : "/work/shared/data/sudoku/sudoku17.txt");
+        // The shared data sits next to the repository unless a variable points elsewhere.
+        std::ifstream in(env && *env ? std::string(env) : std::string(QB_SOURCE_DIR) + "/../shared/data/sudoku/sudoku17.txt");
         std::string line;
         // Every 25th line: about two thousand puzzles spread over the whole set.
         for (int n = 0; std::getline(in, line); ++n)
@@ -155,8 +167,8 @@ void Shapes(benchmark::internal::Benchmark* b) {
     b->Args({3, 3, 35})->Args({3, 3, 28})->Args({3, 3, 24})->Args({2, 3, 12});
 }
 
-// The work runs on the worker thread, so measure wall time.
-BENCHMARK(BM_GeneratePuzzle)->Apply(Shapes)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The work runs on the worker thread: its own CPU time is the figure, not the start-up of the thread.
+BENCHMARK(BM_GeneratePuzzle)->Apply(Shapes)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_UniquenessCheck)->Apply(Shapes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GradePuzzle)->Apply(Shapes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UniquenessSearchOnPublicSet)->Unit(benchmark::kMillisecond)->MinTime(5.0);

@@ -13,6 +13,16 @@ void MoveChecker::ScanDiagonals(const IPawnProperties& pawn, Visit visit) const 
     }
 }
 
+// A man reaches only the squares `distance` away on its diagonals: visits those in the order the full scan
+// would, so a search finds the same moves in the same order without walking every square.
+template <class Visit>
+void MoveChecker::ScanNear(const IPawnProperties& pawn, int distance, Visit visit) const {
+    const TileIndex current = pawn.GetTileIndex();
+    for (TileIndex direction : {TileIndex{distance, distance}, TileIndex{-distance, distance}})
+        for (TileIndex square : {current - direction, current + direction})
+            if (IsIndexValid(square) && visit(square)) return;
+}
+
 bool MoveChecker::PawnsHaveCapturingMove(PawnColor color) {
     for (IPawnProperties* pawn : _tiles.Pawns(color))
         if (pawn->IsLive() && PawnHasCapturingMove(*pawn)) return true;
@@ -21,7 +31,9 @@ bool MoveChecker::PawnsHaveCapturingMove(PawnColor color) {
 
 bool MoveChecker::PawnHasCapturingMove(const IPawnProperties& pawn) {
     bool found = false;
-    ScanDiagonals(pawn, [&](TileIndex square) { return found = _validator.IsCapturingMove(pawn, square); });
+    auto visit = [&](TileIndex square) { return found = _validator.IsCapturingMove(pawn, square); };
+    if (pawn.IsKing()) ScanDiagonals(pawn, visit);
+    else ScanNear(pawn, 2, visit);
     return found;
 }
 
@@ -40,19 +52,23 @@ bool MoveChecker::PawnHasAnyMove(const IPawnProperties& pawn) {
 
 std::vector<TileIndex> MoveChecker::GetPawnNoncapturingMoves(const IPawnProperties& pawn) const {
     std::vector<TileIndex> targets;
-    ScanDiagonals(pawn, [&](TileIndex square) {
+    auto visit = [&](TileIndex square) {
         if (_validator.IsValidMove(pawn, square)) targets.push_back(square);
         return false;
-    });
+    };
+    if (pawn.IsKing()) ScanDiagonals(pawn, visit);
+    else ScanNear(pawn, 1, visit);
     return targets;
 }
 
 std::vector<TileIndex> MoveChecker::GetPawnCapturingMoves(const IPawnProperties& pawn) {
     std::vector<TileIndex> targets;
-    ScanDiagonals(pawn, [&](TileIndex square) {
+    auto visit = [&](TileIndex square) {
         if (_validator.IsCapturingMove(pawn, square)) targets.push_back(square);
         return false;
-    });
+    };
+    if (pawn.IsKing()) ScanDiagonals(pawn, visit);
+    else ScanNear(pawn, 2, visit);
     return targets;
 }
 

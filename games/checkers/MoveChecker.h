@@ -26,6 +26,8 @@ class MoveChecker {
     // Calls visit(square) for every square of both diagonals through the piece; stops when visit says so.
     template <class Visit>
     void ScanDiagonals(const IPawnProperties& pawn, Visit visit) const;
+    template <class Visit>
+    void ScanNear(const IPawnProperties& pawn, int distance, Visit visit) const;
 
     const TileGetter& _tiles;
     PawnMoveValidator& _validator;

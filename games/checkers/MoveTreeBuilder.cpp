@@ -125,11 +125,16 @@ bool MoveTreeBuilder::IsMoveByMaximizingPlayer(const TreeNode<Move>& node) const
 template <class T>
 void MoveTreeBuilder::Shuffle(std::vector<T>& items) {
     // Each element draws a key in [0, 1]; a stable sort by key keeps equal draws in their old order.
-    std::vector<std::pair<float, T>> keyed;
-    keyed.reserve(items.size());
+    // The lists are short: an insertion sort is stable like stable_sort and needs no buffer per call.
+    thread_local std::vector<std::pair<float, T>> keyed;
+    keyed.clear();
     for (const T& item : items) keyed.emplace_back(Random::Value(), item);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < keyed.size(); ++i) {
+        const auto moving = keyed[i];
+        std::size_t j = i;
+        for (; j > 0 && moving.first < keyed[j - 1].first; --j) keyed[j] = keyed[j - 1];
+        keyed[j] = moving;
+    }
     for (std::size_t i = 0; i < items.size(); ++i) items[i] = keyed[i].second;
 }
 

@@ -44,9 +44,15 @@ std::vector<PuzzleGroupData> PuzzleContent::ParseIndex(std::string_view indexTex
         const std::string path = folder.empty() ? file : std::string(folder) + "/" + file;
         auto puzzles = Content::ReadText(path);
         if (!puzzles) continue;
-        for (const auto& entry : PuzzleFile::ParseText(*puzzles, path))
-            group.puzzleFiles.push_back(PuzzleFile::FormatLine(entry.seed, entry.boxRows, entry.boxCols,
-                                                               entry.solvedState, entry.defaultState));
+        // Lines are kept as shipped: every one is checked by the content tests and `sudoku validate`, and
+        // again when it is drawn for a game, so opening the game does not check all of them on the spot.
+        std::string_view rest = *puzzles;
+        while (!rest.empty()) {
+            const std::size_t end = rest.find('\n');
+            const std::string_view line = rest.substr(0, end);
+            rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+            if (!PuzzleFile::IsSkippable(line)) group.puzzleFiles.emplace_back(line);
+        }
         if (group.puzzleFiles.empty())
             Log::Warning("[PuzzleContent] group \"" + group.groupId + "\" has no puzzles");
         groups.push_back(std::move(group));

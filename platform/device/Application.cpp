@@ -78,6 +78,7 @@ Application::Application(const AppOptions& options) : _options(options), _sdl(st
     }
     SDL_SetRenderDrawBlendMode(_sdl->renderer, SDL_BLENDMODE_BLEND);
     _renderer = std::make_unique<Renderer>(_sdl->renderer);
+    if (_sdl->surface) _renderer->SetTargetSurface(_sdl->surface);
 
     _root = std::make_unique<Node>("Canvas");
     _root->pivot = {0, 0};
@@ -109,9 +110,13 @@ Application* Application::Current() { return CurrentApp(); }
 
 void Application::Resize(int pw, int ph) {
     _fit = FitCanvas(pw, ph);
+    _pixelSize = {float(pw), float(ph)};
     _root->size = _fit.canvas;
     DeviceSettings::Current().SetScreenSize(pw, ph);
-    if (_renderer) _renderer->SetView(_fit.scale, _fit.offset);
+    if (_renderer) {
+        _renderer->SetView(_fit.scale, _fit.offset);
+        _renderer->Invalidate();
+    }
 }
 
 Vec2 Application::WindowToCanvas(float px, float py) const {
@@ -151,14 +156,15 @@ void Application::Draw() {
     _renderer->SetView(_fit.scale * ratio, _fit.offset * ratio);
     _renderer->BeginFrame(clearColor);
     _root->DrawTree(*_renderer, 1.0f);
-    _renderer->EndFrame();
+    const bool drawn = _renderer->EndFrame();
     if (toTarget) {
         SDL_SetRenderTarget(_sdl->renderer, nullptr);
-        SDL_RenderCopy(_sdl->renderer, _sdl->scaled, nullptr, nullptr);
+        if (drawn) SDL_RenderCopy(_sdl->renderer, _sdl->scaled, nullptr, nullptr);
     }
     _drawnWidth = toTarget ? w : outW;
     _drawnHeight = toTarget ? h : outH;
-    if (_sdl->window) SDL_RenderPresent(_sdl->renderer);
+    // Nothing visible changed: the target keeps the last picture and nothing is presented.
+    if (drawn && _sdl->window) SDL_RenderPresent(_sdl->renderer);
 }
 
 bool Application::SaveScreenshot(const std::string& file) {
@@ -218,6 +224,8 @@ void Application::PumpEvents() {
                     DeviceSettings::Current().RaisePause();
                 else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || ev.window.event == SDL_WINDOWEVENT_RESTORED)
                     DeviceSettings::Current().RaiseResume();
+                else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED)
+                    _renderer->Invalidate();
                 else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     SDL_GetRendererOutputSize(_sdl->renderer, &outW, &outH);
                     Resize(outW, outH);

@@ -72,6 +72,9 @@ public:
     void Resize(int pixelWidth, int pixelHeight);
 
     Vec2 WindowToCanvas(float px, float py) const;
+    Vec2 pixelSize() const { return _pixelSize; }
+    // The next Draw rasterises even if nothing visible changed.
+    void ForceRedraw() { _renderer->Invalidate(); }
 
 private:
     void PumpEvents();
@@ -90,6 +93,7 @@ private:
     CanvasFit _fit{};
     std::vector<std::function<void()>> _hooks;
     int _drawnWidth = 0, _drawnHeight = 0;
+    Vec2 _pixelSize;
 };
 
 }  // namespace qb

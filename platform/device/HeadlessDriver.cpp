@@ -55,7 +55,10 @@ DriverLog& DriverLines() {
 void HeadlessDriver::RunFrames(int frames) {
     // A paused app is suspended, as on a phone: waiting in the background delivers no frames at all.
     if (DeviceSettings::Current().IsPaused()) return;
-    for (int i = 0; i < frames && !_app.quitRequested(); ++i) _app.Frame(kFrameTime, false);
+    for (int i = 0; i < frames && !_app.quitRequested(); ++i) {
+        if (_frameRunner) _frameRunner(kFrameTime);
+        else _app.Frame(kFrameTime, false);
+    }
 }
 
 std::string HeadlessDriver::DeviceJson() const {

@@ -26,6 +26,8 @@ public:
     std::string Execute(const std::string& line);
 
     void RunFrames(int frames);
+    // Replaces the plain update of RunFrames (the frame benchmark times and draws through it).
+    void SetFrameRunner(std::function<void(float dt)> runner) { _frameRunner = std::move(runner); }
     void Tap(Vec2 canvas);
     void TapNode(Node& node);
     Node* FindVisible(const std::string& pathSuffix) const;
@@ -38,6 +40,7 @@ private:
     std::string Drag(Vec2 from, Vec2 to, float seconds);
     Application& _app;
     std::map<std::string, Command> _extra;
+    std::function<void(float dt)> _frameRunner;
 };
 
 }  // namespace qb

@@ -29,11 +29,15 @@ namespace {
 constexpr int kDiscSize = 256;
 constexpr float kPi = 3.14159265358979f;
 
-SDL_Texture* TextureFromImage(SDL_Renderer* r, const Image& image) {
+// `keep`, when given, receives a copy of the pixels (the renderer's own blending reads them).
+SDL_Texture* TextureFromImage(SDL_Renderer* r, const Image& image, SDL_Surface** keep = nullptr) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width,
                                                         image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    Uint32 format = 0;
+    if (keep && t && SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr) == 0 && format == SDL_PIXELFORMAT_ARGB8888)
+        *keep = SDL_DuplicateSurface(s);
     SDL_FreeSurface(s);
     if (t) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -92,12 +96,63 @@ std::map<std::string, PictureProvider>& Providers() {
 
 }  // namespace
 
+// One drawing call to SDL, kept until the end of the frame: a frame whose calls all match the last frame's
+// is not drawn again, as the target still holds its picture.
+struct DrawOp {
+    enum Kind : Uint8 { Clear, Clip, NoClip, Fill, Copy, Geometry } kind;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_Texture* texture = nullptr;
+    SDL_FRect dst{};
+    SDL_Rect src{};
+    std::uint32_t first = 0, count = 0;  // vertices of a Geometry
+};
+
+// A scaled piece of a texture as SDL's smooth stretch makes it, before tint and blending.
+struct StretchKey {
+    SDL_Texture* texture;
+    int sx, sy, sw, sh, w, h;
+    bool operator==(const StretchKey&) const = default;
+};
+struct StretchKeyHash {
+    std::size_t operator()(const StretchKey& k) const {
+        std::size_t h = std::hash<const void*>()(k.texture);
+        for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h}) h = h * 1000003u ^ std::size_t(v);
+        return h;
+    }
+};
+
 struct Renderer::Impl {
+    std::vector<DrawOp> ops;
+    // Headless drawing target, and our own pixels of the textures made from pictures: tinted copies are
+    // then blended here with the very arithmetic of SDL's blitter, skipping clear and opaque texels.
+    SDL_Surface* target = nullptr;
+    std::unordered_map<SDL_Texture*, SDL_Surface*> sources;
+    std::unordered_map<StretchKey, SDL_Surface*, StretchKeyHash> stretches;
+    std::size_t stretchPixels = 0;
+    SDL_Rect clip{};
+    bool clipped = false;
+    bool fastCopies = true;
+    bool FastCopy(SDL_Renderer* sdl, const DrawOp& op);
+    void ClearStretches() {
+        for (auto& [k, surface] : stretches) SDL_FreeSurface(surface);
+        stretches.clear();
+        stretchPixels = 0;
+    }
+    std::vector<SDL_Vertex> vertices;
+    bool recording = false;
+    std::uint64_t lastHash = 0;
+    bool lastValid = false;
+    std::uint64_t epoch = 0;  // bumped when a texture is made or freed: a new one may reuse an old address
+    void Record(Renderer& self, const DrawOp& op);
+    void Replay(SDL_Renderer* sdl, const DrawOp& op);
+    std::uint64_t Hash() const;
     SDL_Texture* disc = nullptr;
     SDL_Texture* softDisc = nullptr;
     SDL_Texture* white = nullptr;
     std::map<std::pair<bool, int>, TTF_Font*> fonts;
     std::map<TextKey, TextEntry> texts;
+    std::map<TextKey, std::pair<int, int>> sizes;  // measured text in pixels
     std::unordered_map<std::string, std::unique_ptr<Picture>> pictures;
     bool ttfReady = false;
     std::string fontPath[2];
@@ -115,11 +170,145 @@ struct Renderer::Impl {
     }
 };
 
+bool Renderer::Impl::FastCopy(SDL_Renderer* sdl, const DrawOp& op) {
+    // Untinted copies take another path inside SDL with other rounding: those stay with SDL.
+    if (!target || !fastCopies || (op.r == 255 && op.g == 255 && op.b == 255 && op.a == 255)) return false;
+    auto source = sources.find(op.texture);
+    if (source == sources.end()) return false;
+    const int x = int(op.dst.x), y = int(op.dst.y), w = int(op.dst.w), h = int(op.dst.h);
+    if (float(x) != op.dst.x || float(y) != op.dst.y || float(w) != op.dst.w || float(h) != op.dst.h) return false;
+    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > target->w || y + h > target->h) return false;
+    // A clipped stretch samples differently; only copies wholly inside the clip are ours.
+    if (clipped && (x < clip.x || y < clip.y || x + w > clip.x + clip.w || y + h > clip.y + clip.h)) return false;
+    SDL_Surface* from = source->second;
+    int fx = op.src.x, fy = op.src.y;
+    if (op.src.w != w || op.src.h != h) {
+        const StretchKey key{op.texture, op.src.x, op.src.y, op.src.w, op.src.h, w, h};
+        auto it = stretches.find(key);
+        if (it == stretches.end()) {
+            if (stretchPixels > (std::size_t(8) << 20)) ClearStretches();
+            SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Rect whole{0, 0, w, h};
+            if (!made || SDL_SoftStretchLinear(from, &op.src, made, &whole) != 0) {
+                if (made) SDL_FreeSurface(made);
+                return false;
+            }
+            it = stretches.emplace(key, made).first;
+            stretchPixels += std::size_t(w) * std::size_t(h);
+        }
+        from = it->second;
+        fx = fy = 0;
+    }
+    SDL_RenderFlush(sdl);
+    const unsigned mr = op.r, mg = op.g, mb = op.b, ma = op.a;
+    for (int row = 0; row < h; ++row) {
+        const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from->pixels) + (fy + row) * from->pitch) + fx;
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + (y + row) * target->pitch) + x;
+        for (int i = 0; i < w; ++i) {
+            const Uint32 p = s[i];
+            const unsigned sa = (p >> 24) * ma / 255;
+            if (sa == 0) continue;  // leaves the target as it is
+            unsigned sr = ((p >> 16) & 255) * mr / 255, sg = ((p >> 8) & 255) * mg / 255, sb = (p & 255) * mb / 255;
+            if (sa == 255) {
+                d[i] = 0xff000000u | (sr << 16) | (sg << 8) | sb;
+                continue;
+            }
+            sr = sr * sa / 255;
+            sg = sg * sa / 255;
+            sb = sb * sa / 255;
+            const Uint32 q = d[i];
+            const unsigned inv = 255 - sa;
+            const unsigned da = sa + inv * (q >> 24) / 255, dr = sr + inv * ((q >> 16) & 255) / 255,
+                           dg = sg + inv * ((q >> 8) & 255) / 255, db = sb + inv * (q & 255) / 255;
+            d[i] = (da << 24) | (dr << 16) | (dg << 8) | db;
+        }
+    }
+    return true;
+}
+
+void Renderer::Impl::Replay(SDL_Renderer* sdl, const DrawOp& op) {
+    switch (op.kind) {
+        case DrawOp::Clear:
+            clipped = false;
+            SDL_RenderSetClipRect(sdl, nullptr);
+            SDL_SetRenderDrawColor(sdl, op.r, op.g, op.b, op.a);
+            SDL_RenderClear(sdl);
+            break;
+        case DrawOp::Clip:
+            clipped = true;
+            clip = op.src;
+            SDL_RenderSetClipRect(sdl, &op.src);
+            break;
+        case DrawOp::NoClip:
+            clipped = false;
+            SDL_RenderSetClipRect(sdl, nullptr);
+            break;
+        case DrawOp::Fill:
+            SDL_SetRenderDrawBlendMode(sdl, op.blend);
+            SDL_SetRenderDrawColor(sdl, op.r, op.g, op.b, op.a);
+            SDL_RenderFillRectF(sdl, &op.dst);
+            break;
+        case DrawOp::Copy:
+            if (FastCopy(sdl, op)) break;
+            // The software renderer's triangle path may leave other blend or modulation state on a texture.
+            SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(op.texture, op.r, op.g, op.b);
+            SDL_SetTextureAlphaMod(op.texture, op.a);
+            SDL_RenderCopyF(sdl, op.texture, &op.src, &op.dst);
+            SDL_SetTextureColorMod(op.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(op.texture, 255);
+            break;
+        case DrawOp::Geometry:
+            SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(op.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(op.texture, 255);
+            SDL_RenderGeometry(sdl, op.texture, vertices.data() + op.first, int(op.count), nullptr, 0);
+            break;
+    }
+}
+
+void Renderer::Impl::Record(Renderer& self, const DrawOp& op) {
+    if (recording) {
+        ops.push_back(op);
+        return;
+    }
+    Replay(self.sdl(), op);
+    if (op.kind == DrawOp::Geometry) vertices.clear();
+}
+
+std::uint64_t Renderer::Impl::Hash() const {
+    std::uint64_t h = 1469598103934665603ull ^ epoch;
+    auto mix = [&h](const void* data, std::size_t size) {
+        auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    };
+    for (const DrawOp& op : ops) {
+        const Uint8 head[5] = {op.kind, op.r, op.g, op.b, op.a};
+        mix(head, sizeof head);
+        mix(&op.blend, sizeof op.blend);
+        mix(&op.texture, sizeof op.texture);
+        mix(&op.dst, sizeof op.dst);
+        mix(&op.src, sizeof op.src);
+        if (op.kind == DrawOp::Geometry)
+            for (std::uint32_t i = 0; i < op.count; ++i) {
+                const SDL_Vertex& v = vertices[op.first + i];
+                mix(&v.position, sizeof v.position);
+                mix(&v.color, sizeof v.color);
+                mix(&v.tex_coord, sizeof v.tex_coord);
+            }
+    }
+    return h;
+}
+
 Renderer::Renderer(SDL_Renderer* sdl) : _sdl(sdl), _impl(std::make_unique<Impl>()) {
     if (!TTF_WasInit() && TTF_Init() != 0) Log::Warning(std::string("[Renderer] text unavailable: ") + TTF_GetError());
     _impl->ttfReady = TTF_WasInit();
-    _impl->disc = TextureFromImage(sdl, DiscImage(1.0f));
-    _impl->softDisc = TextureFromImage(sdl, DiscImage(kDiscSize * 0.3f));
+    SDL_Surface* kept = nullptr;
+    _impl->disc = TextureFromImage(sdl, DiscImage(1.0f), &kept);
+    if (kept) _impl->sources[_impl->disc] = kept;
+    kept = nullptr;
+    _impl->softDisc = TextureFromImage(sdl, DiscImage(kDiscSize * 0.3f), &kept);
+    if (kept) _impl->sources[_impl->softDisc] = kept;
     _impl->white = TextureFromImage(sdl, Image(4, 4, 0xffffffff));
     _transforms.push_back({});
     _opacity.push_back(1);
@@ -131,6 +320,8 @@ Renderer::~Renderer() {
     for (auto& [k, f] : _impl->fonts)
         if (f) TTF_CloseFont(f);
     _impl->pictures.clear();
+    _impl->ClearStretches();
+    for (auto& [t, surface] : _impl->sources) SDL_FreeSurface(surface);
     SDL_DestroyTexture(_impl->disc);
     SDL_DestroyTexture(_impl->softDisc);
     SDL_DestroyTexture(_impl->white);
@@ -142,21 +333,50 @@ void Renderer::SetView(float scale, Vec2 offset) {
         for (auto& [k, e] : _impl->texts)
             if (e.texture) SDL_DestroyTexture(e.texture);
         _impl->texts.clear();
+        _impl->sizes.clear();
+        ++_impl->epoch;
     }
     _viewScale = scale;
     _viewOffset = offset;
 }
 
 void Renderer::BeginFrame(Color clear) {
-    SDL_RenderSetClipRect(_sdl, nullptr);
-    SDL_SetRenderDrawColor(_sdl, Uint8(clear.r * 255), Uint8(clear.g * 255), Uint8(clear.b * 255), 255);
-    SDL_RenderClear(_sdl);
+    _impl->ops.clear();
+    _impl->vertices.clear();
+    _impl->recording = true;
+    DrawOp op{DrawOp::Clear};
+    op.r = Uint8(clear.r * 255);
+    op.g = Uint8(clear.g * 255);
+    op.b = Uint8(clear.b * 255);
+    op.a = Uint8(std::clamp(clear.a, 0.0f, 1.0f) * 255);  // a transparent clear is for pictures with see-through corners
+    _impl->Record(*this, op);
     _transforms.assign(1, Affine::Translate(_viewOffset) * Affine::Scale({_viewScale, _viewScale}));
     _opacity.assign(1, 1.0f);
     _clips.clear();
 }
 
-void Renderer::EndFrame() { SDL_RenderSetClipRect(_sdl, nullptr); }
+bool Renderer::EndFrame() {
+    _impl->recording = false;
+    const std::uint64_t hash = _impl->Hash();
+    const bool same = _impl->lastValid && hash == _impl->lastHash;
+    _impl->lastHash = hash;
+    _impl->lastValid = true;
+    if (!same)
+        for (const DrawOp& op : _impl->ops) _impl->Replay(_sdl, op);
+    SDL_RenderSetClipRect(_sdl, nullptr);
+    _impl->ops.clear();
+    _impl->vertices.clear();
+    return !same;
+}
+
+void Renderer::Invalidate() { _impl->lastValid = false; }
+
+void Renderer::SetTargetSurface(SDL_Surface* surface) { _impl->target = surface; }
+
+void Renderer::SetFastPaths(bool on) {
+    _fast = on;
+    _impl->fastCopies = on;
+}
 
 void Renderer::PushTransform(const Affine& local) { _transforms.push_back(_transforms.back() * local); }
 void Renderer::PopTransform() {
@@ -173,40 +393,43 @@ void Renderer::PushClip(const Rect& local) {
     Rect px{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
     if (!_clips.empty()) px = px.Intersect(_clips.back());
     _clips.push_back(px);
-    SDL_Rect r{int(std::floor(px.x)), int(std::floor(px.y)), int(std::ceil(px.w)), int(std::ceil(px.h))};
-    SDL_RenderSetClipRect(_sdl, &r);
+    DrawOp op{DrawOp::Clip};
+    op.src = {int(std::floor(px.x)), int(std::floor(px.y)), int(std::ceil(px.w)), int(std::ceil(px.h))};
+    _impl->Record(*this, op);
 }
 
 void Renderer::PopClip() {
     if (!_clips.empty()) _clips.pop_back();
     if (_clips.empty()) {
-        SDL_RenderSetClipRect(_sdl, nullptr);
+        _impl->Record(*this, DrawOp{DrawOp::NoClip});
         return;
     }
     const Rect& px = _clips.back();
-    SDL_Rect r{int(std::floor(px.x)), int(std::floor(px.y)), int(std::ceil(px.w)), int(std::ceil(px.h))};
-    SDL_RenderSetClipRect(_sdl, &r);
+    DrawOp op{DrawOp::Clip};
+    op.src = {int(std::floor(px.x)), int(std::floor(px.y)), int(std::ceil(px.w)), int(std::ceil(px.h))};
+    _impl->Record(*this, op);
 }
 
 void Renderer::Emit(std::span<const Vertex> vertices, SDL_Texture* texture) {
     if (vertices.empty()) return;
     const Affine& t = _transforms.back();
     float alpha = _opacity.back();
-    thread_local std::vector<SDL_Vertex> out;
-    out.resize(vertices.size());
+    auto& out = _impl->vertices;
+    DrawOp op{DrawOp::Geometry};
+    op.texture = texture ? texture : _impl->white;
+    op.first = std::uint32_t(out.size());
+    op.count = std::uint32_t(vertices.size());
+    out.resize(out.size() + vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
         Vec2 p = t.Apply(v.position);
         auto ch = [](float x) { return Uint8(std::clamp(x, 0.0f, 1.0f) * 255.0f + 0.5f); };
-        out[i].position = {p.x, p.y};
-        out[i].color = {ch(v.color.r), ch(v.color.g), ch(v.color.b), ch(v.color.a * alpha)};
-        out[i].tex_coord = {v.uv.x, v.uv.y};
+        SDL_Vertex& o = out[op.first + i];
+        o.position = {p.x, p.y};
+        o.color = {ch(v.color.r), ch(v.color.g), ch(v.color.b), ch(v.color.a * alpha)};
+        o.tex_coord = {v.uv.x, v.uv.y};
     }
-    SDL_Texture* tex = texture ? texture : _impl->white;
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    SDL_RenderGeometry(_sdl, tex, out.data(), int(out.size()), nullptr, 0);
+    _impl->Record(*this, op);
 }
 
 void Renderer::Quad(const Rect& r, Color c, SDL_Texture* texture, Vec2 uv0, Vec2 uv1) {
@@ -222,8 +445,7 @@ void Renderer::Quad(const Rect& r, Color c, SDL_Texture* texture, Vec2 uv0, Vec2
         Uint8 cr = ch(c.r), cg = ch(c.g), cb = ch(c.b), ca = ch(c.a * _opacity.back());
         if (ca == 0) return;
         if (!texture || texture == _impl->white) {
-            SDL_SetRenderDrawColor(_sdl, cr, cg, cb, ca);
-            SDL_RenderFillRectF(_sdl, &dst);
+            Fill(&dst, cr, cg, cb, ca);
             return;
         }
         int tw = 0, th = 0;
@@ -241,19 +463,31 @@ void Renderer::Quad(const Rect& r, Color c, SDL_Texture* texture, Vec2 uv0, Vec2
         SDL_Rect src;
         span(uv0.x, uv1.x, tw, src.x, src.w);
         span(uv0.y, uv1.y, th, src.y, src.h);
-        // The software renderer's triangle path may leave other blend or modulation state on a texture.
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(texture, cr, cg, cb);
-        SDL_SetTextureAlphaMod(texture, ca);
-        SDL_RenderCopyF(_sdl, texture, &src, &dst);
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
+        // The discs' centre texel is opaque white: a stretch of it is a plain fill of the tint.
+        if (_fast && src.w == 1 && src.h == 1 && src.x == kDiscSize / 2 && src.y == kDiscSize / 2 &&
+            (texture == _impl->disc || texture == _impl->softDisc)) {
+            Fill(&dst, cr, cg, cb, ca);
+            return;
+        }
+        DrawOp op{DrawOp::Copy, cr, cg, cb, ca};
+        op.texture = texture;
+        op.src = src;
+        op.dst = dst;
+        _impl->Record(*this, op);
         return;
     }
     Vertex v[6] = {{{r.x, r.y}, c, uv0},           {{r.x + r.w, r.y}, c, {uv1.x, uv0.y}},
                    {{r.x + r.w, r.y + r.h}, c, uv1}, {{r.x, r.y}, c, uv0},
                    {{r.x + r.w, r.y + r.h}, c, uv1}, {{r.x, r.y + r.h}, c, {uv0.x, uv1.y}}};
     Emit(v, texture);
+}
+
+void Renderer::Fill(const void* rect, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    // Blending a fully opaque colour gives the colour itself; skipping the blend is several times faster.
+    DrawOp op{DrawOp::Fill, r, g, b, a};
+    op.blend = _fast && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    op.dst = *static_cast<const SDL_FRect*>(rect);
+    _impl->Record(*this, op);
 }
 
 void Renderer::FillRect(const Rect& r, Color c) { Quad(r, c, nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}); }
@@ -420,7 +654,9 @@ const Picture* Renderer::GetPicture(const std::string& path) {
     Image image;
     if (PictureProviders::Provide(path, image) && image.width > 0) {
         picture = std::make_unique<Picture>();
-        picture->texture = TextureFromImage(_sdl, image);
+        SDL_Surface* kept = nullptr;
+        picture->texture = TextureFromImage(_sdl, image, &kept);
+        if (kept) _impl->sources[picture->texture] = kept;
         picture->width = image.width;
         picture->height = image.height;
     } else {
@@ -440,6 +676,7 @@ const Picture* Renderer::GetPicture(const std::string& path) {
         if (!picture) Log::Warning("[Renderer] missing picture " + path);
     }
     auto* raw = picture.get();
+    ++_impl->epoch;
     _impl->pictures[path] = std::move(picture);
     return raw;
 }
@@ -465,7 +702,15 @@ Vec2 Renderer::MeasureText(std::string_view text, const TextStyle& style, float 
     if (!font) return {text.size() * style.size * 0.55f, style.size};
     std::string s(text);
     int w = 0, h = 0;
-    if (style.wrap && wrapWidth > 0) {
+    const bool wrapped = style.wrap && wrapWidth > 0;
+    TextKey key{s, PixelSize(style.size, _viewScale), style.bold,
+                wrapped ? int(std::max(1.0f, wrapWidth * _viewScale)) : 0};
+    if (_fast) {
+        // Labels measure on every frame to shrink to fit; the font is asked once per text and size.
+        if (auto it = _impl->sizes.find(key); it != _impl->sizes.end())
+            return {it->second.first / _viewScale, it->second.second / _viewScale};
+    }
+    if (wrapped) {
         SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), SDL_Color{255, 255, 255, 255},
                                                             Uint32(std::max(1.0f, wrapWidth * _viewScale)));
         if (surf) {
@@ -475,6 +720,10 @@ Vec2 Renderer::MeasureText(std::string_view text, const TextStyle& style, float 
         }
     } else {
         TTF_SizeUTF8(font, s.c_str(), &w, &h);
+    }
+    if (_fast) {
+        if (_impl->sizes.size() > 8192) _impl->sizes.clear();
+        _impl->sizes.emplace(std::move(key), std::make_pair(w, h));
     }
     return {w / _viewScale, h / _viewScale};
 }
@@ -503,6 +752,7 @@ void Renderer::DrawText(std::string_view text, const TextStyle& style, const Rec
                                        : TTF_RenderUTF8_Blended(font, key.text.c_str(), {255, 255, 255, 255});
         if (!surf) return;
         entry.texture = SDL_CreateTextureFromSurface(_sdl, surf);
+        ++_impl->epoch;
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         entry.w = surf->w;
         entry.h = surf->h;
@@ -523,12 +773,23 @@ void Renderer::DrawText(std::string_view text, const TextStyle& style, const Rec
     Quad({x, y, w, h}, c, entry.texture, {0, 0}, {1, 1});
 }
 
+std::vector<std::uint32_t> Renderer::ReadPixels(int& width, int& height) const {
+    width = height = 0;
+    SDL_GetRendererOutputSize(_sdl, &width, &height);
+    std::vector<std::uint32_t> pixels(std::size_t(std::max(0, width)) * std::size_t(std::max(0, height)));
+    if (pixels.empty() ||
+        SDL_RenderReadPixels(_sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0)
+        pixels.clear();
+    return pixels;
+}
+
 void Renderer::TrimCaches() {
     std::int64_t now = Time::frameCount();
     for (auto it = _impl->texts.begin(); it != _impl->texts.end();) {
         if (now - it->second.lastUsed > 600) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = _impl->texts.erase(it);
+            ++_impl->epoch;
         } else {
             ++it;
         }

@@ -15,6 +15,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace qb {
 
@@ -51,8 +52,13 @@ public:
     void SetView(float scale, Vec2 offset);
     float viewScale() const { return _viewScale; }
 
+    // Calls in between are kept and drawn at EndFrame, unless they are exactly the last frame's (the target
+    // still shows them): EndFrame says whether it drew. Invalidate makes the next frame draw in any case.
     void BeginFrame(Color clear);
-    void EndFrame();
+    bool EndFrame();
+    void Invalidate();
+    // The software target's pixels, when drawing offscreen: tinted copies are then blended by us.
+    void SetTargetSurface(SDL_Surface* surface);
 
     void PushTransform(const Affine& local);
     void PopTransform();
@@ -86,10 +92,18 @@ public:
     // Free text textures not used for a while.
     void TrimCaches();
 
+    // Shortcuts that give the same pixels for less work (opaque fills without blending, one-texel
+    // stretches as fills, text sizes remembered). Off only to compare against the plain path.
+    void SetFastPaths(bool on);
+    bool fastPaths() const { return _fast; }
+    // The pixels drawn so far (ARGB), row by row.
+    std::vector<std::uint32_t> ReadPixels(int& width, int& height) const;
+
 private:
     struct Impl;
     void Emit(std::span<const Vertex> vertices, SDL_Texture* texture);
     void Quad(const Rect& r, Color c, SDL_Texture* texture, Vec2 uv0, Vec2 uv1);
+    void Fill(const void* sdlFRect, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
     SDL_Renderer* _sdl;
     std::unique_ptr<Impl> _impl;
     std::vector<Affine> _transforms;
@@ -97,6 +111,7 @@ private:
     std::vector<Rect> _clips;  // pixel rectangles
     float _viewScale = 1;
     Vec2 _viewOffset;
+    bool _fast = true;
 };
 
 // Procedural pictures: a provider answers every path that starts with its prefix.

@@ -1,0 +1,50 @@
+// Screens of the real app drawn with and without the renderer's shortcuts are the same, pixel for pixel.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "app/tests/HeadlessRun.h"
+
+namespace qb {
+namespace {
+
+using namespace qb::testing;
+
+std::string Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(RenderFastPathsE2E, ScreensMatchThePlainPath) {
+    const auto dir = FreshDir("render-fast");
+    struct Screen {
+        const char* name;
+        const char* reach;  // script lines from the previous screen
+    };
+    const Screen screens[] = {
+        {"hub", "wait 8\nexpect-node StartView\n"},
+        {"settings", "tap BtnSetting\nwait 1\nexpect-node DialogSetting/Panel\n"},
+        {"connect-four", "tap DialogSetting/Panel/BtnExit\nwait 1\ntap-text Connect Four\nwait 2\n"
+                         "tap-text Two Players\nwait 1\ntapat 540 1100\nwait 1.5\n"},
+        {"checkers", "back\nwait 0.5\ntap DialogPause/Panel/BtnContinue\nwait 0.5\ntap TopBar/BtnBack\nwait 1\n"
+                     "tap TopBar/BtnBack\nwait 2\nexpect-node StartView\ntap-text Checkers\nwait 2\n"
+                     "tap BtnVsComputer\nwait 1.5\n"},
+    };
+    std::string script;
+    for (const auto& s : screens) {
+        const auto base = (dir / s.name).string();
+        script += std::string(s.reach) + "render-fast off\nscreenshot " + base + "-plain.png\n" +
+                  "render-fast on\nscreenshot " + base + "-fast.png\n";
+    }
+    const auto run = RunHeadless(script, dir, "--seed 7 --no-ads");
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const auto& s : screens) {
+        const auto plain = Bytes(dir / (std::string(s.name) + "-plain.png"));
+        ASSERT_FALSE(plain.empty()) << s.name;
+        EXPECT_TRUE(plain == Bytes(dir / (std::string(s.name) + "-fast.png"))) << s.name << " differs";
+    }
+}
+
+}  // namespace
+}  // namespace qb

@@ -1,0 +1,127 @@
+// The renderer's shortcuts must not change a single pixel: every case is drawn with and without them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/device/Application.h"
+#include "platform/render/Renderer.h"
+
+namespace qb {
+namespace {
+
+struct DrawCase {
+    const char* name;
+    std::function<void(Renderer&)> draw;
+};
+
+std::vector<std::uint32_t> DrawWith(Application& app, bool fast, const DrawCase& c, int& w, int& h) {
+    Renderer& r = app.renderer();
+    r.SetFastPaths(fast);
+    r.Invalidate();
+    r.BeginFrame(Color::Hex(0x1E2633));
+    c.draw(r);
+    r.EndFrame();
+    return r.ReadPixels(w, h);
+}
+
+TEST(RendererFastPaths, SamePixelsAsThePlainPath) {
+    Application app({.headless = true, .width = 540, .height = 960});
+    ASSERT_TRUE(app.Ok());
+    const TextStyle wrapped{.size = 40, .wrap = true};
+    const DrawCase cases[] = {
+        {"opaque and translucent rects",
+         [](Renderer& r) {
+             r.FillRect({10, 10, 500, 300}, Color::Hex(0x2563EB));
+             r.FillRect({100, 100, 600, 400}, Color(1, 0.5f, 0.2f, 0.4f));
+             r.FillRect({0.3f, 500.6f, 333.3f, 77.7f}, Color::White());
+         }},
+        {"gradient", [](Renderer& r) { r.FillRectGradient({0, 0, 1080, 1920}, Color::Hex(0x334155), Color::Hex(0xF1F5F9)); }},
+        {"rounded panels and shadows",
+         [](Renderer& r) {
+             r.FillRect({0, 0, 1080, 1920}, Color::Hex(0xE2E8F0));
+             r.DrawShadow({100, 200, 800, 500}, 40, 24, Color(0, 0, 0, 0.35f));
+             r.FillRoundedRect({100, 200, 800, 500}, 40, Color::White());
+             r.FillRoundedRect({150, 800, 300, 120}, 60, Color(0.1f, 0.6f, 0.3f, 0.7f));
+             r.StrokeRoundedRect({500, 800, 400, 160}, 30, 6, Color::Hex(0x1E3A8A));
+         }},
+        {"dim layer over a dialog under opacity and a clip",
+         [](Renderer& r) {
+             r.FillRoundedRect({50, 50, 980, 1800}, 24, Color::Hex(0x94A3B8));
+             r.FillRect({0, 0, 1080, 1920}, Color(0, 0, 0, 0.5f));
+             r.PushOpacity(0.6f);
+             r.PushClip({200, 300, 680, 900});
+             r.FillRoundedRect({150, 250, 780, 1000}, 48, Color::White());
+             r.FillCircle({540, 700}, 120, Color::Hex(0xDC2626));
+             r.PopClip();
+             r.PopOpacity();
+         }},
+        {"text, plain, shrunk and wrapped",
+         [wrapped](Renderer& r) {
+             r.DrawText("Connect Four", {.size = 72, .bold = true}, {0, 100, 1080, 120}, Color::Hex(0x0F172A));
+             r.DrawText("A title much too long for its narrow box", {.size = 60}, {100, 300, 400, 80}, Color::White());
+             r.DrawText("Words wrap onto as many lines as the box needs and then shrink", wrapped,
+                        {100, 500, 600, 200}, Color::Hex(0xFACC15));
+             r.DrawText("Connect Four", {.size = 72, .bold = true}, {0, 900, 1080, 120}, Color::Hex(0x0F172A));
+         }},
+        {"rotated shapes",
+         [](Renderer& r) {
+             r.PushTransform(Affine::Translate({540, 960}) * Affine::Rotate(23));
+             r.FillRoundedRect({-300, -200, 600, 400}, 50, Color::Hex(0x16A34A));
+             r.FillRect({-100, -100, 200, 200}, Color::White());
+             r.PopTransform();
+         }},
+    };
+    for (const auto& c : cases) {
+        int w0 = 0, h0 = 0, w1 = 0, h1 = 0;
+        const auto plain = DrawWith(app, false, c, w0, h0);
+        const auto fast = DrawWith(app, true, c, w1, h1);
+        ASSERT_FALSE(plain.empty()) << c.name;
+        ASSERT_EQ(plain.size(), fast.size()) << c.name;
+        std::size_t differing = 0, first = 0;
+        for (std::size_t i = 0; i < plain.size(); ++i)
+            if (plain[i] != fast[i] && differing++ == 0) first = i;
+        EXPECT_EQ(differing, 0u) << c.name << ": first at " << first % w0 << "," << first / w0 << std::hex << " plain "
+                                 << plain[first] << " fast " << fast[first];
+    }
+}
+
+TEST(RendererRedraw, DrawsOnlyWhenACallChanged) {
+    Application app({.headless = true, .width = 270, .height = 480});
+    ASSERT_TRUE(app.Ok());
+    Renderer& r = app.renderer();
+    auto frame = [&r](Color panel, const char* text) {
+        r.BeginFrame(Color::Hex(0x1E2633));
+        r.FillRoundedRect({100, 100, 800, 600}, 40, panel);
+        r.DrawText(text, {.size = 60}, {100, 900, 800, 100}, Color::White());
+        return r.EndFrame();
+    };
+    struct Step {
+        Color panel;
+        const char* text;
+        bool invalidate;
+        bool drawn;
+    };
+    const Step steps[] = {
+        {Color::White(), "Score 10", false, true},   // the first frame always draws
+        {Color::White(), "Score 10", false, false},  // nothing changed
+        {Color::White(), "Score 11", false, true},   // a text changed
+        {Color::Hex(0xDC2626), "Score 11", false, true},  // a colour changed
+        {Color::Hex(0xDC2626), "Score 11", false, false},
+        {Color::Hex(0xDC2626), "Score 11", true, true},  // the target was lost (window exposed, resized)
+    };
+    int i = 0;
+    for (const auto& s : steps) {
+        if (s.invalidate) r.Invalidate();
+        EXPECT_EQ(frame(s.panel, s.text), s.drawn) << "step " << i;
+        ++i;
+    }
+    int w = 0, h = 0;
+    const auto kept = r.ReadPixels(w, h);
+    r.Invalidate();
+    frame(Color::Hex(0xDC2626), "Score 11");
+    EXPECT_TRUE(kept == r.ReadPixels(w, h)) << "a skipped frame leaves the last picture in place";
+}
+
+}  // namespace
+}  // namespace qb
