@@ -53,7 +53,7 @@ float Rehearse(const CarromBoard& board, Side side, float x, Vec2 force) {
 
 ComputerSkill SkillOf(int difficulty) {
     switch (difficulty) {
-        case 0: return {ShotPick::Any, 6};
+        case 0: return {ShotPick::Any, 9};
         case 2: return {ShotPick::Best, 0.5f};
         default: return {ShotPick::First, 2};
     }
