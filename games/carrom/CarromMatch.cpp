@@ -286,7 +286,7 @@ DialogEndRequest MakeEndCard(const Referee& referee, bool humanVsComputer, bool 
 }
 
 std::optional<Side> PlayComputerMatch(CarromMatch& match, std::uint64_t seed, std::array<int, 2> difficulty,
-                                      int maxShots, const std::function<void(const CarromMatch&)>& onStep) {
+                                      int maxShots, const MatchWatcher& onStep) {
     MatchConfig config;
     config.computer = {true, true};
     config.difficulty = difficulty;

@@ -142,7 +142,8 @@ class CarromMatch {
 // The computer against itself, from a seed that also tosses for the first shot, stepped to the end or
 // until `maxShots` shots are played; `onStep` sees the match after every physics step. The winner, or none
 // when it ran past the limit.
+using MatchWatcher = std::function<void(const CarromMatch&)>;
 std::optional<Side> PlayComputerMatch(CarromMatch& match, std::uint64_t seed, std::array<int, 2> difficulty,
-                                      int maxShots, const std::function<void(const CarromMatch&)>& onStep = {});
+                                      int maxShots, const MatchWatcher& onStep = {});
 
 }  // namespace qb::carrom

@@ -108,7 +108,10 @@ ComputerShot ChooseShot(const CarromBoard& board, Side side, int difficulty, Rng
     shot.straight = !plans.empty();
     if (!plans.empty()) {
         if (skill.pick == ShotPick::First) plans.resize(1);
-        if (skill.pick == ShotPick::Any) plans = {plans[static_cast<std::size_t>(rng.Next(static_cast<int>(plans.size())))]};
+        if (skill.pick == ShotPick::Any) {
+            const auto pick = static_cast<std::size_t>(rng.Next(static_cast<int>(plans.size())));
+            plans = {plans[pick]};
+        }
     } else {
         std::vector<int> targets;
         for (const Coin& c : board.coins())

@@ -78,7 +78,8 @@ TEST(ComputerPlayer, ForceAndAimByStrength) {
             EXPECT_GE(factor, f.min - 1e-4f) << difficulty;
             EXPECT_LE(factor, f.max + 1e-4f) << difficulty;
             const float cross = toCoin.x * shot.force.y - toCoin.y * shot.force.x;
-            const float degrees = std::asin(std::fabs(cross) / (toCoin.Length() * shot.force.Length())) * 180 / 3.14159265f;
+            const float sine = std::fabs(cross) / (toCoin.Length() * shot.force.Length());
+            const float degrees = std::asin(std::min(sine, 1.0f)) * 180 / 3.14159265f;
             EXPECT_LE(degrees, SkillOf(difficulty).aimErrorDegrees + 1e-3f) << difficulty;
             widest[difficulty] = std::max(widest[difficulty], degrees);
         }
@@ -129,8 +130,10 @@ TEST(ComputerPlayer, TheHardComputerPassesOverAShotItWouldFollowIn) {
     ASSERT_TRUE(first);
     ASSERT_EQ(first->coinId, 0);
     const Vec2 firstLine = nearPocket - Vec2{first->x, kY};
-    for (float factor : {DifficultyFactor(2).min, DifficultyFactor(2).max})
-        EXPECT_EQ(play(first->x, ShotForce(firstLine * factor, AimSettings{}), 0), std::pair(true, true)) << factor;
+    for (float factor : {DifficultyFactor(2).min, DifficultyFactor(2).max}) {
+        const Vec2 force = ShotForce(firstLine * factor, AimSettings{});
+        EXPECT_EQ(play(first->x, force, 0), std::pair(true, true)) << factor;
+    }
 
     Rng medium(8), hard(8);
     EXPECT_EQ(ChooseShot(board, Side::One, 1, medium).plan->coinId, 0);
