@@ -69,9 +69,11 @@ void BM_ComputerShotChoice(benchmark::State& state) {
     if (state.range(0) == 0) board.Reset(CarromBoard::BreakLayout());
     else Scatter(board);
     Rng rng(1);
-    for (auto _ : state) benchmark::DoNotOptimize(ChooseShot(board, Side::Two, 2, rng));
+    const int strength = static_cast<int>(state.range(1));
+    for (auto _ : state) benchmark::DoNotOptimize(ChooseShot(board, Side::Two, strength, rng));
 }
-BENCHMARK(BM_ComputerShotChoice)->Arg(0)->Arg(1)->ArgName("scattered");
+// The hard computer plays its candidates out on a copy of the table, so it is the one to watch.
+BENCHMARK(BM_ComputerShotChoice)->ArgsProduct({{0, 1}, {1, 2}})->ArgNames({"scattered", "strength"});
 
 // One frame of the game screen in a headless app, drawn (1) or only updated (0), in a match against the
 // computer where the human flicks straight up the board whenever it may, restarted when it ends.

@@ -285,4 +285,20 @@ DialogEndRequest MakeEndCard(const Referee& referee, bool humanVsComputer, bool 
     return request;
 }
 
+std::optional<Side> PlayComputerMatch(CarromMatch& match, std::uint64_t seed, std::array<int, 2> difficulty,
+                                      int maxShots, const MatchWatcher& onStep) {
+    MatchConfig config;
+    config.computer = {true, true};
+    config.difficulty = difficulty;
+    config.seed = seed;
+    Rng toss(seed ^ 0x9E3779B97F4A7C15ull);
+    match.Start(config, toss.Next(2) == 0 ? Side::One : Side::Two);
+    while (!match.over() && match.shotCount() < maxShots) {
+        match.FixedStep();
+        if (onStep) onStep(match);
+    }
+    if (!match.over()) return std::nullopt;
+    return match.referee().winner();
+}
+
 }  // namespace qb::carrom

@@ -5,6 +5,7 @@
 // screen feeds it pointer positions in board units and reads its state and events.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -137,5 +138,12 @@ class CarromMatch {
     std::vector<MatchEvent> _events;
     bool _endPending = false;
 };
+
+// The computer against itself, from a seed that also tosses for the first shot, stepped to the end or
+// until `maxShots` shots are played; `onStep` sees the match after every physics step. The winner, or none
+// when it ran past the limit.
+using MatchWatcher = std::function<void(const CarromMatch&)>;
+std::optional<Side> PlayComputerMatch(CarromMatch& match, std::uint64_t seed, std::array<int, 2> difficulty,
+                                      int maxShots, const MatchWatcher& onStep = {});
 
 }  // namespace qb::carrom

@@ -197,32 +197,24 @@ constexpr int kMaxShots = 600;
 // Plays one demo match; the winner, or none when it ran past kMaxShots.
 std::optional<Side> PlayDemo(std::uint64_t seed, int white, int black, bool print) {
     CarromMatch match;
-    MatchConfig config;
-    config.computer = {true, true};
-    config.difficulty = {white, black};
-    config.seed = seed;
-    Rng toss(seed ^ 0x9E3779B97F4A7C15ull);
-    match.Start(config, toss.Next(2) == 0 ? Side::One : Side::Two);
     std::size_t printed = 0;
-    while (!match.over() && match.shotCount() < kMaxShots) {
-        match.FixedStep();
-        if (!print) continue;
-        for (; printed < match.shots().size(); ++printed) {
-            const ShotRecord& s = match.shots()[printed];
+    auto list = [&](const CarromMatch& m) {
+        for (; printed < m.shots().size(); ++printed) {
+            const ShotRecord& s = m.shots()[printed];
             const ShotResult& r = s.result;
             std::printf("%3zu  P%d %-8s x %+.2f force (%+7.1f, %+7.1f)  %-22s %4d steps  %s", printed + 1,
                         s.shooter == Side::One ? 1 : 2, s.straight ? "straight" : "random", s.x, s.force.x,
                         s.force.y, (Pocketed(s.pocketed) + (s.foul ? ", striker" : "")).c_str(), s.steps,
                         NextText(r.next));
             if (r.red != RedChange::None) std::printf(", %s", RedText(r.red));
-            const auto& a = match.referee().side(Side::One);
-            const auto& b = match.referee().side(Side::Two);
+            const auto& a = m.referee().side(Side::One);
+            const auto& b = m.referee().side(Side::Two);
             std::printf("  [white %d%s lives %d | black %d%s lives %d]\n", a.earned, a.holdsRed ? "+R" : "", a.lives,
                         b.earned, b.holdsRed ? "+R" : "", b.lives);
         }
-    }
-    if (!match.over()) return std::nullopt;
-    return match.referee().winner();
+    };
+    if (!print) return PlayComputerMatch(match, seed, {white, black}, kMaxShots);
+    return PlayComputerMatch(match, seed, {white, black}, kMaxShots, list);
 }
 
 int RunMatch(const Options& o) {

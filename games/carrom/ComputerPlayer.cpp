@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace qb::carrom {
 namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr int kRehearsalSteps = 600;
+constexpr int kFallbackTries = 6;
 
 bool IsTarget(const Coin& c, Side side) {
     return c.onBoard && (c.kind == CoinKind::Red || c.kind == OwnColour(side));
@@ -15,7 +20,44 @@ float Uniform(Rng& rng, float min, float max) {
     return min + (max - min) * static_cast<float>(rng.NextDouble());
 }
 
+// Turns `v` by a random angle within +-maxDegrees, small turns likelier (a triangular spread).
+Vec2 Turn(Vec2 v, float maxDegrees, Rng& rng) {
+    const float spread = static_cast<float>(rng.NextDouble() + rng.NextDouble() - 1.0);
+    const float a = spread * maxDegrees * kPi / 180;
+    const float c = std::cos(a), s = std::sin(a);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+// What a shot from `x` would be worth to `side`, played out on a copy of the table: coins of its own and
+// the red count for it, the other side's against it, and the striker in a pocket (a life) most of all.
+float Rehearse(const CarromBoard& board, Side side, float x, Vec2 force) {
+    std::vector<CoinPlacement> layout;
+    for (const Coin& c : board.coins())
+        if (c.onBoard) layout.push_back({c.kind, c.position});
+    CarromBoard copy;
+    copy.Reset(layout);
+    copy.SetStrikerActive(true);
+    copy.PlaceStriker({x, BaselineY(side)});
+    copy.Shoot(force);
+    float worth = 0;
+    for (int step = 0; step < kRehearsalSteps; ++step) {
+        const StepReport r = copy.Step();
+        for (CoinKind k : r.pocketed) worth += k == CoinKind::Red || k == OwnColour(side) ? 1.0f : -0.7f;
+        if (r.strikerPocketed) return worth - 3;
+        if (copy.AllCoinsAtRest() && copy.strikerSpeed() < BoardSpec::kRestSpeed) break;
+    }
+    return worth;
+}
+
 }  // namespace
+
+ComputerSkill SkillOf(int difficulty) {
+    switch (difficulty) {
+        case 0: return {ShotPick::Any, 9};
+        case 2: return {ShotPick::Best, 0.5f};
+        default: return {ShotPick::First, 2};
+    }
+}
 
 FactorRange DifficultyFactor(int difficulty) {
     switch (difficulty) {
@@ -38,40 +80,72 @@ std::optional<float> StraightShotX(const CarromBoard& board, Vec2 coin, Vec2 poc
     return x;
 }
 
-std::optional<ShotPlan> FindStraightShot(const CarromBoard& board, Side side) {
+std::vector<ShotPlan> StraightShots(const CarromBoard& board, Side side) {
+    std::vector<ShotPlan> plans;
     for (const Coin& c : board.coins()) {
         if (!IsTarget(c, side)) continue;
         for (Vec2 pocket : CarromBoard::Pockets())
-            if (auto x = StraightShotX(board, c.position, pocket, side)) return ShotPlan{c.id, pocket, *x};
+            if (auto x = StraightShotX(board, c.position, pocket, side)) plans.push_back({c.id, pocket, *x});
     }
-    return std::nullopt;
+    return plans;
+}
+
+std::optional<ShotPlan> FindStraightShot(const CarromBoard& board, Side side) {
+    const auto plans = StraightShots(board, side);
+    if (plans.empty()) return std::nullopt;
+    return plans.front();
 }
 
 ComputerShot ChooseShot(const CarromBoard& board, Side side, int difficulty, Rng& rng, const AimSettings& aim) {
     const float y = BaselineY(side);
     const float half = BoardSpec::kSliderHalf;
+    const ComputerSkill skill = SkillOf(difficulty);
+    const FactorRange f = DifficultyFactor(difficulty);
+    // Drawn first, so a look ahead sees the shot at the strength it will be played with.
+    const float factor = Uniform(rng, f.min, f.max);
     ComputerShot shot;
-    shot.plan = FindStraightShot(board, side);
-    shot.straight = shot.plan.has_value();
-    if (!shot.plan) {
+    std::vector<ShotPlan> plans = StraightShots(board, side);
+    shot.straight = !plans.empty();
+    if (!plans.empty()) {
+        if (skill.pick == ShotPick::First) plans.resize(1);
+        if (skill.pick == ShotPick::Any) {
+            const auto pick = static_cast<std::size_t>(rng.Next(static_cast<int>(plans.size())));
+            plans = {plans[pick]};
+        }
+    } else {
         std::vector<int> targets;
         for (const Coin& c : board.coins())
             if (IsTarget(c, side)) targets.push_back(c.id);
-        if (!targets.empty()) {
-            const auto pockets = CarromBoard::Pockets();
+        const auto pockets = CarromBoard::Pockets();
+        const int tries = targets.empty() ? 0 : skill.pick == ShotPick::Best ? kFallbackTries : 1;
+        for (int i = 0; i < tries; ++i) {
             ShotPlan plan;
             plan.coinId = targets[static_cast<std::size_t>(rng.Next(static_cast<int>(targets.size())))];
             plan.pocket = pockets[static_cast<std::size_t>(rng.Next(static_cast<int>(pockets.size())))];
             plan.x = Uniform(rng, -half, half);
-            shot.plan = plan;
+            plans.push_back(plan);
         }
     }
-    if (shot.plan) {
-        // Clear of coins, so the flick never starts inside one.
-        shot.x = PlaceClear(board, std::clamp(shot.plan->x, -half, half), y, 0);
-        const Vec2 coin = board.coins()[static_cast<std::size_t>(shot.plan->coinId)].position;
-        const FactorRange f = DifficultyFactor(difficulty);
-        shot.force = ShotForce((coin - Vec2{shot.x, y}) * Uniform(rng, f.min, f.max), aim);
+    if (!plans.empty()) {
+        // Clear of coins, so the flick never starts inside one; straight at the coin's centre.
+        auto flick = [&](const ShotPlan& plan) {
+            const float x = PlaceClear(board, std::clamp(plan.x, -half, half), y, 0);
+            const Vec2 coin = board.coins()[static_cast<std::size_t>(plan.coinId)].position;
+            return std::pair{x, ShotForce((coin - Vec2{x, y}) * factor, aim)};
+        };
+        std::size_t best = 0;
+        if (plans.size() > 1) {
+            float bestWorth = 0;
+            for (std::size_t i = 0; i < plans.size(); ++i) {
+                const auto [x, force] = flick(plans[i]);
+                const float worth = Rehearse(board, side, x, force);
+                if (i == 0 || worth > bestWorth) best = i, bestWorth = worth;
+            }
+        }
+        shot.plan = plans[best];
+        const auto [x, force] = flick(plans[best]);
+        shot.x = x;
+        shot.force = Turn(force, skill.aimErrorDegrees, rng);
         return shot;
     }
     shot.x = PlaceClear(board, Uniform(rng, -half, half), y, 0);

@@ -24,24 +24,29 @@ Outcome Shoot(CarromBoard& board, Vec2 force) {
 }
 
 TEST(Physics, AStraightShotPocketsTheCoinInFrontOfAPocket) {
+    // The planned line played true, at both ends of each strength's factor: every strength's flick is
+    // strong enough, so the strengths differ in their aim and choice.
     struct Row {
         Vec2 coin;
         int difficulty;
     };
     const Row rows[] = {{{1.0f, -0.6f}, 0}, {{1.0f, -0.6f}, 1}, {{-1.0f, -0.6f}, 1}, {{0.5f, 0.0f}, 2}};
     for (const Row& row : rows) {
-        CarromBoard board;
-        board.Reset({{CoinKind::White, row.coin}});
-        Rng rng(5);
-        const ComputerShot shot = ChooseShot(board, Side::One, row.difficulty, rng);
-        ASSERT_TRUE(shot.straight) << row.coin.x << "," << row.coin.y;
-        board.SetStrikerActive(true);
-        board.PlaceStriker({shot.x, BoardSpec::kBaselineY});
-        const Outcome out = Shoot(board, shot.force);
-        ASSERT_EQ(out.pocketed.size(), 1u) << row.coin.x << "," << row.coin.y;
-        EXPECT_EQ(out.pocketed[0], CoinKind::White);
-        EXPECT_FALSE(board.coins()[0].onBoard);
-        EXPECT_EQ(board.CoinsOnBoard(CoinKind::White), 0);
+        const FactorRange f = DifficultyFactor(row.difficulty);
+        for (float factor : {f.min, f.max}) {
+            CarromBoard board;
+            board.Reset({{CoinKind::White, row.coin}});
+            const auto plan = FindStraightShot(board, Side::One);
+            ASSERT_TRUE(plan) << row.coin.x << "," << row.coin.y;
+            const Vec2 striker{plan->x, BoardSpec::kBaselineY};
+            board.SetStrikerActive(true);
+            board.PlaceStriker(striker);
+            const Outcome out = Shoot(board, ShotForce((row.coin - striker) * factor, AimSettings{}));
+            ASSERT_EQ(out.pocketed.size(), 1u) << row.coin.x << "," << row.coin.y << " x" << factor;
+            EXPECT_EQ(out.pocketed[0], CoinKind::White);
+            EXPECT_FALSE(board.coins()[0].onBoard);
+            EXPECT_EQ(board.CoinsOnBoard(CoinKind::White), 0);
+        }
     }
 }
 
