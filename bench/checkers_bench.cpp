@@ -143,7 +143,7 @@ void SearchArgs(benchmark::internal::Benchmark* b) {
     for (int boardSize = qb::checkers::CheckersPrefs::kBoardSizeRange.min;
          boardSize <= qb::checkers::CheckersPrefs::kBoardSizeRange.max; boardSize += 2)
         for (int depth = qb::checkers::CheckersPrefs::kDifficultyRange.min;
-             depth <= qb::checkers::CheckersPrefs::kDifficultyRange.max; ++depth)
+             depth <= qb::checkers::CheckersPrefs::MaxDepth(boardSize); ++depth)
             b->Args({boardSize, depth});
 }
 

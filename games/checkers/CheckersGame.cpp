@@ -45,7 +45,7 @@ GameSetup GameSetup::Standard(int boardSize, int pawnRows, bool vsCpu, int diffi
 GameSetup GameSetup::FromPrefs() {
     const int boardSize = CheckersPrefs::BoardSize();
     return Standard(boardSize, CheckersPrefs::PawnRows(boardSize), CheckersPrefs::IsVsCpu(),
-                    CheckersPrefs::Difficulty());
+                    CheckersPrefs::Difficulty(boardSize));
 }
 
 CheckersGame::CheckersGame(GameSetup setup)

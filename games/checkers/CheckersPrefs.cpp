@@ -35,8 +35,8 @@ int CheckersPrefs::PawnRows(int boardSize) {
                        {kMinPawnRows, std::max(kMinPawnRows, MaxPawnRows(boardSize))});
 }
 
-int CheckersPrefs::Difficulty() {
-    return ReadClamped(kDifficultyKey, kDefaultDifficulty, kDifficultyRange);
+int CheckersPrefs::Difficulty(int boardSize) {
+    return ReadClamped(kDifficultyKey, kDefaultDifficulty, {kDifficultyRange.min, MaxDepth(boardSize)});
 }
 int CheckersPrefs::Volume() {
     return ReadClamped(kVolumeKey, kDefaultVolume, kVolumeRange);

@@ -24,9 +24,11 @@ class CheckersPrefs {
     static constexpr int kDefaultVolume = 100;
 
     static constexpr IntRange kBoardSizeRange{6, 12};
-    // Up to the deepest search whose worst case on the largest board stays within one frame
-    // (bench/checkers_bench.cpp: depth 5 stays under 16 ms on 12 x 12, depth 6 does not).
+    // Search depths by name, Beginner to Expert. A board offers only the depths whose worst move over a
+    // thousand random middle games stays within 4 ms (bench/checkers_bench.cpp BM_SearchPerMove): depth 5
+    // reaches 3.6-4.1 ms on 10 x 10 and 8.6-11 ms on 12 x 12, so those boards stop at depth 4.
     static constexpr IntRange kDifficultyRange{1, 5};
+    static constexpr int MaxDepth(int boardSize) { return boardSize >= 10 ? 4 : kDifficultyRange.max; }
     static constexpr IntRange kVolumeRange{0, 100};
     static constexpr int kMinPawnRows = 1;
     // Leaves at least one empty row between the camps: 8 -> 3, 10 -> 4, 12 -> 5.
@@ -37,7 +39,7 @@ class CheckersPrefs {
     static void SetVsCpu(bool vsCpu);
     static int BoardSize();
     static int PawnRows(int boardSize);
-    static int Difficulty();
+    static int Difficulty(int boardSize);
     static int Volume();
 
     // Reads an integer key, clamping a stored value outside [min, max] with one warning line.

@@ -29,7 +29,7 @@ void Options::Load() {
     _volume = static_cast<float>(CheckersPrefs::Volume());
     SetBoardSize(static_cast<float>(CheckersPrefs::BoardSize()));
     SetPawnRows(static_cast<float>(CheckersPrefs::PawnRows(RoundHalfToEven(_boardSize))));
-    _difficulty = static_cast<float>(CheckersPrefs::Difficulty());
+    _difficulty = static_cast<float>(CheckersPrefs::Difficulty(RoundHalfToEven(_boardSize)));
 }
 
 void Options::Save() const {
@@ -60,6 +60,12 @@ void Options::SetPawnRows(float value) {
 void Options::SetBoardSize(float value) {
     _boardSize = Clamp(value, BoardSizeRange());
     LimitMaxPawnRows();
+    _difficulty = std::min(_difficulty, DifficultyRange().max);
+}
+
+SliderRange Options::DifficultyRange() const {
+    return {static_cast<float>(CheckersPrefs::kDifficultyRange.min),
+            static_cast<float>(CheckersPrefs::MaxDepth(RoundHalfToEven(_boardSize)))};
 }
 
 SliderRange Options::PawnRowsRange() const {

@@ -41,7 +41,8 @@ class Options {
 
     static constexpr SliderRange VolumeRange() { return Range(CheckersPrefs::kVolumeRange); }
     static constexpr SliderRange BoardSizeRange() { return Range(CheckersPrefs::kBoardSizeRange); }
-    static constexpr SliderRange DifficultyRange() { return Range(CheckersPrefs::kDifficultyRange); }
+    // Only the depths the chosen board can search in time.
+    SliderRange DifficultyRange() const;
     // The rows slider's range for the current board size.
     SliderRange PawnRowsRange() const;
 

@@ -84,7 +84,7 @@ TEST(CheckersPrefsRead, ClampsADamagedStoreWithOneWarningEach) {
         Prefs::SetInt(c.key, c.stored);
         const std::string key = c.key;
         const int read = key == "BoardSize"    ? CheckersPrefs::BoardSize()
-                         : key == "Difficulty" ? CheckersPrefs::Difficulty()
+                         : key == "Difficulty" ? CheckersPrefs::Difficulty(8)
                          : key == "Volume"     ? CheckersPrefs::Volume()
                                                : CheckersPrefs::PawnRows(8);
         EXPECT_EQ(read, c.expected) << c.key << "=" << c.stored;
@@ -114,6 +114,29 @@ TEST(CheckersMusicFade, StepsDownToSilenceAndNeverBelow) {
     EXPECT_FLOAT_EQ(MusicFade::StepWaitSeconds(2.0f, 4), 0.5f);
     EXPECT_FLOAT_EQ(MusicFade::StepWaitSeconds(2.0f, 0), 2.0f);
     EXPECT_FLOAT_EQ(MusicFade::SourceVolume(0.8f, 50), 0.4f);
+}
+
+}  // namespace
+}  // namespace qb::checkers
+
+namespace qb::checkers {
+namespace {
+
+// A depth that cannot answer within the move budget on a board is not offered there.
+TEST(OptionsDepth, LargeBoardsStopAtTheDepthTheyCanSearchInTime) {
+    ScopedMemoryPrefs prefs;
+    Options options;
+    for (auto [board, maxDepth] : {std::pair{6, 5}, {8, 5}, {10, 4}, {12, 4}}) {
+        options.SetBoardSize(static_cast<float>(board));
+        EXPECT_EQ(options.DifficultyRange().max, static_cast<float>(maxDepth)) << board;
+    }
+    options.SetBoardSize(8);
+    options.SetDifficulty(5);
+    options.SetBoardSize(12);  // choosing the large board lowers Expert to Hard
+    EXPECT_EQ(options.Difficulty(), 4.0f);
+    Prefs::SetInt(CheckersPrefs::kDifficultyKey, 5);
+    EXPECT_EQ(CheckersPrefs::Difficulty(12), 4);
+    EXPECT_EQ(CheckersPrefs::Difficulty(8), 5);
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ void CheckersMenuScene::RefreshSummary() {
     const int rows = CheckersPrefs::PawnRows(board);
     _txtSummary->SetText(std::to_string(board) + " x " + std::to_string(board) + " board, " +
                          std::to_string(rows) + (rows == 1 ? " row" : " rows") + ", Computer: " +
-                         Options::DifficultyName(CheckersPrefs::Difficulty()));
+                         Options::DifficultyName(CheckersPrefs::Difficulty(board)));
 }
 
 void CheckersMenuScene::Play(bool vsCPU) {

@@ -37,14 +37,11 @@ OptionsPanel::OptionsPanel() : Node("OptionsPanel") {
                                   {600, style::kControlHeight}, {0, kCardSize.y / 2 - 120});
     done->AddListener([this] { Close(); });
 
-    const SliderRange volume = Options::VolumeRange(), board = Options::BoardSizeRange(),
-                      depth = Options::DifficultyRange();
+    const SliderRange volume = Options::VolumeRange(), board = Options::BoardSizeRange();
     _volume.slider->minValue = volume.min;
     _volume.slider->maxValue = volume.max;
     _boardSize.slider->minValue = board.min;
     _boardSize.slider->maxValue = board.max;
-    _difficulty.slider->minValue = depth.min;
-    _difficulty.slider->maxValue = depth.max;
     SetActive(false);
 }
 
@@ -100,6 +97,8 @@ void OptionsPanel::Refresh() {
     _refreshing = true;
     _pawnRows.slider->minValue = _options.PawnRowsRange().min;
     _pawnRows.slider->maxValue = _options.PawnRowsRange().max;
+    _difficulty.slider->minValue = _options.DifficultyRange().min;
+    _difficulty.slider->maxValue = _options.DifficultyRange().max;
     const std::pair<Row*, float> rows[] = {{&_volume, _options.Volume()},
                                            {&_boardSize, _options.BoardSize()},
                                            {&_pawnRows, _options.PawnRows()},
