@@ -13,6 +13,9 @@
 namespace qb {
 namespace {
 
+// An hour of virtual time per line at most: a larger number is a typing error, not a test.
+constexpr int kMaxWaitSeconds = 3600;
+
 bool Visible(const Node& n) { return n.ActiveInHierarchy() && n.WorldOpacity() > 0.01f; }
 
 bool PathEndsWith(const std::string& path, const std::string& suffix) {
@@ -120,12 +123,12 @@ std::string HeadlessDriver::Execute(const std::string& rawLine) {
     if (cmd == "wait") {
         float s = -1;
         in >> s;
-        if (!in || s < 0) return "wait needs seconds";
+        if (!in || !(s >= 0 && s <= kMaxWaitSeconds)) return "wait needs seconds (0 to 3600)";
         RunFrames(int(std::lround(s * 60)));
     } else if (cmd == "frames") {
         int n = -1;
         in >> n;
-        if (!in || n < 0) return "frames needs a count";
+        if (!in || n < 0 || n > kMaxWaitSeconds * 60) return "frames needs a count (0 to 216000)";
         RunFrames(n);
     } else if (cmd == "tap") {
         if (auto e = needArgs(); !e.empty()) return e;
@@ -147,6 +150,7 @@ std::string HeadlessDriver::Execute(const std::string& rawLine) {
         in >> x1 >> y1 >> x2 >> y2;
         if (!in) return "drag needs X1 Y1 X2 Y2 [SECONDS]";
         if (!(in >> s)) s = 0.3f;
+        if (!(s >= 0 && s <= 60)) return "drag takes 0 to 60 seconds";
         return Drag({x1, y1}, {x2, y2}, s);
     } else if (cmd == "swipe") {
         Vec2 c = _app.canvasSize() / 2;

@@ -102,12 +102,24 @@ void AdOverlay::Show(AdFormat format, float, std::function<void()> onClose) {
     _onClose = std::move(onClose);
     _title->SetText(FormatName(format));
     _card->SetActive(true);
+    // The back key belongs to the ad while it shows: it closes the ad once closing is offered and never
+    // reaches the screen behind it, which could leave the player under an ad it cannot see.
+    if (auto* events = EventSystem::Current())
+        _backKey = events->OnKey([this](Key key) {
+            if (key != Key::Back) return false;
+            if (_onClose) {
+                auto fn = _onClose;
+                fn();
+            }
+            return true;
+        });
     Update();
 }
 
 void AdOverlay::Hide() {
     _card->SetActive(false);
     _onClose = nullptr;
+    _backKey.Reset();
 }
 
 void AdOverlay::ShowBanner(const AdBannerLook&) { _banner->SetActive(true); }

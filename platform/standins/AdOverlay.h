@@ -6,6 +6,7 @@
 #include "platform/standins/AdNetwork.h"
 #include "platform/standins/AdNetworkPresenter.h"
 #include "platform/standins/ConsentServicePresenter.h"
+#include "platform/scene/EventSystem.h"
 #include "platform/scene/Node.h"
 
 namespace qb {
@@ -34,6 +35,7 @@ private:
     Node* _consent;
     std::function<void()> _onClose;
     std::function<void(bool)> _onConsent;
+    KeySubscription _backKey;  // held while a full-screen ad shows
 };
 
 }  // namespace qb
