@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/device/DeviceSettings.h"
+#include "platform/device/Monkey.h"
 #include "platform/ui/Button.h"
 #include "platform/core/Log.h"
 
@@ -200,6 +201,8 @@ std::string HeadlessDriver::Execute(const std::string& rawLine) {
         if (!FindVisible(args)) return "no visible node " + args;
     } else if (cmd == "expect-no-node") {
         if (FindVisible(args)) return "node " + args + " is visible";
+    } else if (cmd == "monkey") {
+        return RunMonkey(*this, _app, args);
     } else if (auto it = _extra.find(cmd); it != _extra.end()) {
         return it->second(args);
     } else {
