@@ -22,6 +22,9 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
     for dir in "$here"/corpus/*/; do targets+=("$(basename "$dir")"); done
 fi
+# More than one job makes libFuzzer fork workers that log to fuzz-N.log beside fuzz.log.
+parallel=""
+[ "$jobs" -gt 1 ] && parallel="-fork=$jobs"
 status=0
 for name in "${targets[@]}"; do
     exe="$bin/fuzz_$name"
@@ -29,12 +32,15 @@ for name in "${targets[@]}"; do
     mkdir -p "$work/$name/corpus"
     log="$work/$name/fuzz.log"
     if (cd "$work/$name" && "$exe" corpus "$here/corpus/$name" -max_total_time="$seconds" -max_len=65536 \
-            -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 -jobs="$jobs" -workers="$jobs" \
-            -artifact_prefix="$work/$name/" >"$log" 2>&1); then
-        echo "fuzz_$name: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?') runs in ${seconds}s, no finding"
+            -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$work/$name/" \
+            $parallel >"$log" 2>&1); then
+        runs="$(cat "$log" "$work/$name"/fuzz-*.log 2>/dev/null | grep -o 'stat::number_of_executed_units: *[0-9]*' |
+                grep -o '[0-9]*$' | paste -sd+ | bc 2>/dev/null || true)"
+        echo "fuzz_$name: ${runs:-?} runs in ${seconds}s, no finding"
     else
         echo "fuzz_$name: FAILED, see $log"
-        grep -E "ERROR|SUMMARY|runtime error|Test unit written" "$log" | head -20 || tail -40 "$log"
+        cat "$log" "$work/$name"/fuzz-*.log 2>/dev/null | grep -aE "ERROR|SUMMARY|runtime error|Test unit written" |
+            head -20 || tail -40 "$log"
         status=1
     fi
 done

@@ -75,6 +75,12 @@ std::string CheckIntegrity(sqlite3* db) {
         problem = sqlite3_errmsg(db);
     }
     sqlite3_finalize(stmt);
+    // One log line: the report's lines joined, the first few only.
+    const std::string header = "*** in database main ***\n";
+    if (problem.rfind(header, 0) == 0) problem.erase(0, header.size());
+    for (char& c : problem)
+        if (c == '\n') c = ';';
+    if (problem.size() > 160) problem = problem.substr(0, 160) + "...";
     return problem;
 }
 }  // namespace
