@@ -25,8 +25,8 @@ TEST(Monkey, EveryGameTakesRandomInputWithoutAnErrorOrACrash) {
     };
     for (const auto& game : games) {
         auto dir = FreshDir(std::string("monkey-") + game.scene);
-        auto run = RunHeadless(std::string("wait 8\nexpect-node StartView\n") + game.open + "wait 2\nexpect-node " +
-                                   game.scene + "\nmonkey 400 11\n",
+        auto run = RunHeadless(std::string("wait 8\nexpect-node StartView\n") + game.open +
+                                   "wait 2\nexpect-node " + game.scene + "\nmonkey 400 11\n",
                                dir);
         EXPECT_EQ(run.status, 0) << game.scene << "\n" << run.output;
         EXPECT_NE(run.output.find("monkey: 400 events, seed 11"), std::string::npos) << run.output;

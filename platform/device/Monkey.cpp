@@ -15,7 +15,7 @@ namespace {
 
 // Error lines logged while the monkey plays.
 class ErrorLines : public LogSink {
-public:
+  public:
     ErrorLines() { Log::AddSink(this); }
     ~ErrorLines() override { Log::RemoveSink(this); }
     void Write(LogLevel level, const std::string& line) override {
@@ -39,8 +39,8 @@ void CollectTargets(const Node& n, std::vector<Rect>& out) {
 }
 
 class Monkey {
-public:
-    Monkey(HeadlessDriver& driver, Application& app, std::uint64_t seed) : _driver(driver), _app(app), _random(seed) {}
+  public:
+    Monkey(Application& app, std::uint64_t seed) : _app(app), _random(seed) {}
 
     // One random event as a driver line.
     std::string NextLine() {
@@ -54,7 +54,8 @@ public:
             std::vector<Rect> targets;
             if (Int(0, 1) == 0) CollectTargets(_app.root(), targets);
             if (!targets.empty()) {
-                const Rect& r = targets[static_cast<std::size_t>(Int(0, static_cast<int>(targets.size()) - 1))];
+                const Rect& r =
+                    targets[static_cast<std::size_t>(Int(0, static_cast<int>(targets.size()) - 1))];
                 p = {r.x + Uniform(0.2f, 0.8f) * r.w, r.y + Uniform(0.2f, 0.8f) * r.h};
             }
             line << "tapat " << p.x << " " << p.y;
@@ -78,11 +79,10 @@ public:
         return line.str();
     }
 
-private:
+  private:
     int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(_random); }
     float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(_random); }
 
-    HeadlessDriver& _driver;
     Application& _app;
     std::mt19937_64 _random;
 };
@@ -93,7 +93,8 @@ std::string RunMonkey(HeadlessDriver& driver, Application& app, const std::strin
     std::istringstream in(args);
     long long count = -1;
     in >> count;
-    if (!in || count < 1 || count > 100'000'000) return "monkey needs a count of events (1 to 100000000) and an optional seed";
+    if (!in || count < 1 || count > 100'000'000)
+        return "monkey needs a count of events (1 to 100000000) and an optional seed";
     std::uint64_t seed = std::random_device{}();
     if (!(in >> std::ws).eof()) {
         long long given = -1;
@@ -104,20 +105,23 @@ std::string RunMonkey(HeadlessDriver& driver, Application& app, const std::strin
     std::printf("monkey: %lld events, seed %llu\n", count, static_cast<unsigned long long>(seed));
     std::fflush(stdout);
     ErrorLines errors;
-    Monkey monkey(driver, app, seed);
+    Monkey monkey(app, seed);
     std::string last;
     long long done = 0;
     for (; done < count && !app.quitRequested(); ++done) {
         last = monkey.NextLine();
         std::string refused = driver.Execute(last);
-        if (!refused.empty()) return "monkey (seed " + std::to_string(seed) + ") event " + std::to_string(done) + " \"" + last + "\": " + refused;
+        if (!refused.empty())
+            return "monkey (seed " + std::to_string(seed) + ") event " + std::to_string(done) + " \"" + last +
+                   "\": " + refused;
         if (!errors.first.empty())
             return "monkey (seed " + std::to_string(seed) + ") event " + std::to_string(done) + " \"" + last +
                    "\" logged an error: " + errors.first;
     }
     // Let what the last events started finish (a dialog's animation, a computer's move).
     if (!app.quitRequested()) driver.Execute("frames 120");
-    if (!errors.first.empty()) return "monkey (seed " + std::to_string(seed) + ") logged an error: " + errors.first;
+    if (!errors.first.empty())
+        return "monkey (seed " + std::to_string(seed) + ") logged an error: " + errors.first;
     std::printf("monkey: %lld events clean%s\n", done, app.quitRequested() ? " (the app quit)" : "");
     std::fflush(stdout);
     return {};

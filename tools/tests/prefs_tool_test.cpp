@@ -28,8 +28,11 @@ ToolRun Prefs(const ScopedTempDataFolder& temp, std::vector<std::string> args) {
 TEST(PrefsTool, RefusesBadValuesAndEmptyKeysWithStatusTwo) {
     ScopedTempDataFolder temp;
     const std::vector<std::vector<std::string>> refused = {
-        {"set", "k", "float", "1.5x"}, {"set", "k", "float", ""}, {"set", "", "int", "1"},
-        {"set", "", "string", "x"},    {"delete", ""},
+        {"set", "k", "float", "1.5x"},
+        {"set", "k", "float", ""},
+        {"set", "", "int", "1"},
+        {"set", "", "string", "x"},
+        {"delete", ""},
     };
     for (auto& args : refused) EXPECT_EQ(Prefs(temp, args).status, 2) << args[0] << " " << args[1];
     EXPECT_EQ(Prefs(temp, {"set", "k", "float", "1.5"}).status, 0);
@@ -62,7 +65,7 @@ TEST(EscapeInvalidUtf8, KeepsWellFormedTextAndEscapesEveryStrayByte) {
         {"plain", "plain"},
         {"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
         {"\xFF", "\\xFF"},
-        {"\xC0\xAF", "\\xC0\\xAF"},          // overlong
+        {"\xC0\xAF", "\\xC0\\xAF"},           // overlong
         {"\xED\xA0\x80", "\\xED\\xA0\\x80"},  // surrogate
         {"a\xE2\x82", "a\\xE2\\x82"},         // cut short
     };

@@ -94,7 +94,8 @@ TEST(KillDuringSave, EverySaveIsTheOldOrTheNewOneWholeAfterEachKill) {
         if (begun >= 2) completed = started - 1;
         // Each save holds the last finished generation (old) or one begun after it (new).
         auto oldOrNew = [&](int value) { return value >= completed && value <= started; };
-        SCOPED_TRACE("saves finished up to " + std::to_string(completed) + ", begun up to " + std::to_string(started));
+        SCOPED_TRACE("saves finished up to " + std::to_string(completed) + ", begun up to " +
+                     std::to_string(started));
 
         ASSERT_EQ(SqliteKeyValueStore::IntegrityProblem(storeFile), "");
         DataFolder folder(root);
