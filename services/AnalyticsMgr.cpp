@@ -37,7 +37,7 @@ void AnalyticsMgr::SetUpSinks() {
         else
             _arrAnalytics[type] = std::make_unique<EngineAnalyticsMgr>();
     }
-    for (auto& [type, sink] : _arrAnalytics) Swallow([&] { sink->Initilize(); });
+    for (auto& entry : _arrAnalytics) Swallow([&] { entry.second->Initilize(); });
 }
 
 void AnalyticsMgr::OnTrackingEvent(AnalyticType typeTracking, const std::string& eventName,
@@ -46,11 +46,11 @@ void AnalyticsMgr::OnTrackingEvent(AnalyticType typeTracking, const std::string&
 }
 
 void AnalyticsMgr::OnAdRevenue(const AdRevenueParam& adInfo) {
-    for (auto& [type, sink] : _arrAnalytics) Swallow([&] { sink->OnAdRevenue(adInfo); });
+    for (auto& entry : _arrAnalytics) Swallow([&] { entry.second->OnAdRevenue(adInfo); });
 }
 
 void AnalyticsMgr::OnSendAnalytics(const std::string& nameEvent, const ObserverParam* param) {
-    for (auto& [type, sink] : _arrAnalytics) Swallow([&] { sink->OnSendAnalytics(nameEvent, param); });
+    for (auto& entry : _arrAnalytics) Swallow([&] { entry.second->OnSendAnalytics(nameEvent, param); });
 }
 
 IAnalytics* AnalyticsMgr::Sink(AnalyticType type) const {

@@ -9,6 +9,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/PrefsFile.h"
+#include "tools/TextEscape.h"
 
 namespace qb {
 
@@ -48,6 +49,10 @@ int RunPrefsTool(const std::vector<std::string>& args) {
     const bool set = !list && rest[0] == "set" && rest.size() == 4;
     const bool remove = !list && rest[0] == "delete" && rest.size() == 2;
     if (!list && !set && !remove) return Usage();
+    if (!list && rest[1].empty()) {
+        std::fprintf(stderr, "the key must not be empty\n");
+        return 2;
+    }
 
     // Looking at a folder never makes one: a mistyped path is reported, not filled with an empty store.
     std::error_code ec;
@@ -83,13 +88,14 @@ int RunPrefsTool(const std::vector<std::string>& args) {
 
     auto store = SqliteKeyValueStore::Open(file.string());
     if (!store) return 1;
+    // A damaged store is reported by exit status 1; the store itself never writes over the damage.
     if (set) {
         store->Set(rest[1], *value);
-        return 0;
+        return store->Damaged() ? 1 : 0;
     }
     if (remove) {
         store->Delete(rest[1]);
-        return 0;
+        return store->Damaged() ? 1 : 0;
     }
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     for (auto& e : store->All()) {
@@ -100,13 +106,19 @@ int RunPrefsTool(const std::vector<std::string>& args) {
                 entry["type"] = std::is_same_v<T, int>     ? "int"
                                 : std::is_same_v<T, float> ? "float"
                                                            : "string";
-                entry["value"] = v;
+                if constexpr (std::is_same_v<T, std::string>) {
+                    bool escaped = false;
+                    entry["value"] = EscapeInvalidUtf8(v, &escaped);
+                    if (escaped) entry["escaped"] = true;  // bytes that are not UTF-8 shown as \xNN
+                } else {
+                    entry["value"] = v;
+                }
             },
             e.value);
-        out[e.key] = entry;
+        out[EscapeInvalidUtf8(e.key)] = entry;
     }
     std::printf("%s\n", out.dump(2).c_str());
-    return 0;
+    return store->Damaged() ? 1 : 0;
 }
 
 }  // namespace qb

@@ -22,6 +22,15 @@ TEST(HeadlessDriver, FailingCommandNamesItsLineAndExitsNonZero) {
     EXPECT_NE(bad.output.find("unknown command jump"), std::string::npos);
 }
 
+TEST(HeadlessDriver, TimesOutOfRangeAreRefusedNotRun) {
+    auto dir = FreshDir("range");
+    for (const char* line : {"wait 40000000", "wait -1", "wait nan", "frames 2000000000", "drag 1 1 5 5 1e30"}) {
+        auto r = RunHeadless(std::string(line) + "\n", dir);
+        EXPECT_EQ(r.status, 1) << line;
+        EXPECT_NE(r.output.find("script line 1"), std::string::npos) << line << r.output;
+    }
+}
+
 TEST(HeadlessDriver, ScreenshotAndDumpOfTheRunningApp) {
     auto dir = FreshDir("shot");
     auto shot = dir / "shot.png";

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
+#include <cstdint>
+#include <stdexcept>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -51,6 +54,24 @@ std::string BoardJson(const Board& board) {
     return out + "]}";
 }
 
+// Numbers are range-checked before conversion: a double or a huge value cast to int is undefined.
+int WholeInt(const nlohmann::json& j) {
+    if (j.is_number_unsigned() && j.get<std::uint64_t>() <= std::uint64_t(INT_MAX)) return int(j.get<std::uint64_t>());
+    if (j.is_number_integer() && j.get<std::int64_t>() >= INT_MIN && j.get<std::int64_t>() <= INT_MAX)
+        return int(j.get<std::int64_t>());
+    throw std::out_of_range("a number is not a whole number in the int range");
+}
+int IntValue(const nlohmann::json& doc, const char* key, int fallback) {
+    auto it = doc.find(key);
+    return it == doc.end() ? fallback : WholeInt(*it);
+}
+float FloatValue(const nlohmann::json& doc, const char* key, float fallback) {
+    auto it = doc.find(key);
+    if (it == doc.end()) return fallback;
+    if (!it->is_number() || !(std::fabs(it->get<double>()) <= 1e30)) throw std::out_of_range("a number is out of range");
+    return static_cast<float>(it->get<double>());
+}
+
 int LineOf(std::string_view text, std::size_t byte) {
     int line = 1;
     for (std::size_t i = 0; i < byte && i < text.size(); ++i) line += text[i] == '\n';
@@ -65,13 +86,13 @@ std::vector<Word> ReadWords(const nlohmann::json& array) {
 
 Board ReadBoard(const nlohmann::json& j) {
     Board board;
-    board.rowSize = j.at("rowSize").get<int>();
-    board.columnSize = j.at("columnSize").get<int>();
+    board.rowSize = WholeInt(j.at("rowSize"));
+    board.columnSize = WholeInt(j.at("columnSize"));
     board.usedWords = ReadWords(j.at("usedWords"));
     for (const auto& row : j.at("boardCharacters")) {
         std::vector<Letter> letters;
         for (const auto& code : row) {
-            const int value = code.get<int>();
+            const int value = WholeInt(code);
             if (value < 0 || value > 0xFFFF) throw std::runtime_error("a character code is out of range");
             letters.push_back(static_cast<Letter>(value));
         }
@@ -83,8 +104,8 @@ Board ReadBoard(const nlohmann::json& j) {
         const auto start = ParsePosition(item.at("startingPosition").get<std::string>());
         if (!start) throw std::runtime_error("a starting position is not \"row-column\"");
         p.startingPosition = *start;
-        p.verticalDirection = item.at("verticalDirection").get<int>();
-        p.horizontalDirection = item.at("horizontalDirection").get<int>();
+        p.verticalDirection = WholeInt(item.at("verticalDirection"));
+        p.horizontalDirection = WholeInt(item.at("horizontalDirection"));
         board.wordPlacements.push_back(std::move(p));
     }
     return board;
@@ -137,7 +158,8 @@ std::string SaveData::CheckBoard(const Board& board) {
     if (placed != used) return "the placements do not match the words";
     for (const WordPlacement& p : board.wordPlacements) {
         if (p.word.empty()) return "a placement has no word";
-        if (std::abs(p.verticalDirection) > 1 || std::abs(p.horizontalDirection) > 1 ||
+        if (p.verticalDirection < -1 || p.verticalDirection > 1 || p.horizontalDirection < -1 ||
+            p.horizontalDirection > 1 ||
             (p.verticalDirection == 0 && p.horizontalDirection == 0 && p.word.size() > 1))
             return "a placement has no straight direction";
         if (!board.Inside(p.startingPosition) || !board.Inside(p.LastPosition())) return "a placement leaves the board";
@@ -166,18 +188,18 @@ std::optional<SaveData> SaveData::FromJson(std::string_view text, std::string_vi
     SaveData save;
     try {
         if (!doc.is_object()) throw std::runtime_error("the save is not a JSON object");
-        save.SelectedModeIndex = doc.value("SelectedModeIndex", 0);
-        save.SelectedDifficultyIndex = doc.value("SelectedDifficultyIndex", 0);
-        save.ActiveModeIndex = doc.value("ActiveModeIndex", -1);
-        save.ActiveDifficultyIndex = doc.value("ActiveDifficultyIndex", -1);
-        save.ActiveCategoryIndex = doc.value("ActiveCategoryIndex", -1);
-        const int state = doc.value("ActiveBoardState", 0);
+        save.SelectedModeIndex = IntValue(doc, "SelectedModeIndex", 0);
+        save.SelectedDifficultyIndex = IntValue(doc, "SelectedDifficultyIndex", 0);
+        save.ActiveModeIndex = IntValue(doc, "ActiveModeIndex", -1);
+        save.ActiveDifficultyIndex = IntValue(doc, "ActiveDifficultyIndex", -1);
+        save.ActiveCategoryIndex = IntValue(doc, "ActiveCategoryIndex", -1);
+        const int state = IntValue(doc, "ActiveBoardState", 0);
         if (state < 0 || state > 4) throw std::runtime_error("ActiveBoardState is out of range");
         save.ActiveBoardState = static_cast<BoardState>(state);
-        save.ActiveSeqIndex = doc.value("ActiveSeqIndex", 0);
-        save.TimeLeft = doc.value("TimeLeft", 0.0f);
+        save.ActiveSeqIndex = IntValue(doc, "ActiveSeqIndex", 0);
+        save.TimeLeft = FloatValue(doc, "TimeLeft", 0.0f);
         if (!std::isfinite(save.TimeLeft)) throw std::runtime_error("TimeLeft is not a finite number");
-        save.LevelsToStartBeforeAd = doc.value("LevelsToStartBeforeAd", 0);
+        save.LevelsToStartBeforeAd = IntValue(doc, "LevelsToStartBeforeAd", 0);
         if (doc.contains("FoundWords")) save.FoundWords = ReadWords(doc["FoundWords"]);
     } catch (const std::exception& e) {
         Log::Warning(kClass, where + " line 1: " + e.what() + "; starting without the save.");

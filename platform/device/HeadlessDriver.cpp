@@ -9,12 +9,16 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Time.h"
 #include "platform/device/DeviceSettings.h"
+#include "platform/device/Monkey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/core/Log.h"
 
 namespace qb {
 namespace {
+
+// An hour of virtual time per line at most: a larger number is a typing error, not a test.
+constexpr int kMaxWaitSeconds = 3600;
 
 bool Visible(const Node& n) { return n.ActiveInHierarchy() && n.WorldOpacity() > 0.01f; }
 
@@ -154,12 +158,12 @@ std::string HeadlessDriver::Execute(const std::string& rawLine) {
     if (cmd == "wait") {
         float s = -1;
         in >> s;
-        if (!in || s < 0) return "wait needs seconds";
+        if (!in || !(s >= 0 && s <= kMaxWaitSeconds)) return "wait needs seconds (0 to 3600)";
         RunFrames(int(std::lround(s * 60)));
     } else if (cmd == "frames") {
         int n = -1;
         in >> n;
-        if (!in || n < 0) return "frames needs a count";
+        if (!in || n < 0 || n > kMaxWaitSeconds * 60) return "frames needs a count (0 to 216000)";
         RunFrames(n);
     } else if (cmd == "tap") {
         if (auto e = needArgs(); !e.empty()) return e;
@@ -181,6 +185,7 @@ std::string HeadlessDriver::Execute(const std::string& rawLine) {
         in >> x1 >> y1 >> x2 >> y2;
         if (!in) return "drag needs X1 Y1 X2 Y2 [SECONDS]";
         if (!(in >> s)) s = 0.3f;
+        if (!(s >= 0 && s <= 60)) return "drag takes 0 to 60 seconds";
         return Drag({x1, y1}, {x2, y2}, s);
     } else if (cmd == "press" || cmd == "move" || cmd == "release") {
         // A held pointer in steps, so a script can look at the screen mid-gesture.
@@ -245,6 +250,8 @@ std::string HeadlessDriver::Execute(const std::string& rawLine) {
         if (!FindVisible(args)) return "no visible node " + args;
     } else if (cmd == "expect-no-node") {
         if (FindVisible(args)) return "node " + args + " is visible";
+    } else if (cmd == "monkey") {
+        return RunMonkey(*this, _app, args);
     } else if (auto it = _extra.find(cmd); it != _extra.end()) {
         return it->second(args);
     } else {

@@ -11,9 +11,16 @@ namespace {
 
 using nlohmann::json;
 
-// Reads `key` when present with the right kind of value; otherwise keeps `value` and notes the fault.
+// Upper bounds of the timings, so no setting can keep a player waiting behind an ad or a load for ever.
+constexpr double kMaxDelay = 60;         // initDelay, loadDelay
+constexpr double kMaxAdSeconds = 120;    // duration, closableAfter
+constexpr double kMaxBannerRefresh = 3600;
+constexpr double kMaxRevenue = 1000;
+
+// Reads `key` when present with the right kind of value (a number within 0..`max`); otherwise keeps
+// `value` and notes the fault.
 template <class T>
-void ReadMember(const json& object, const char* key, T& value, std::string& faults) {
+void ReadMember(const json& object, const char* key, T& value, std::string& faults, double max = 0) {
     auto it = object.find(key);
     if (it == object.end()) return;
     bool fits = false;
@@ -22,7 +29,7 @@ void ReadMember(const json& object, const char* key, T& value, std::string& faul
     else if constexpr (std::is_same_v<T, std::string>)
         fits = it->is_string();
     else if constexpr (std::is_floating_point_v<T>)
-        fits = it->is_number();
+        fits = it->is_number() && it->get<double>() >= 0 && it->get<double>() <= max;
     else
         fits = it->is_number_unsigned() || (it->is_number_integer() && it->get<long long>() >= 0);
     if (!fits) {
@@ -33,16 +40,12 @@ void ReadMember(const json& object, const char* key, T& value, std::string& faul
 }
 
 void ReadFormat(const json& object, AdFormatSettings& format, std::string& faults) {
-    ReadMember(object, "fillRate", format.fillRate, faults);
-    ReadMember(object, "loadDelay", format.loadDelay, faults);
-    ReadMember(object, "revenue", format.revenue, faults);
-    ReadMember(object, "duration", format.duration, faults);
-    ReadMember(object, "closableAfter", format.closableAfter, faults);
-    format.fillRate = std::clamp(format.fillRate, 0.0f, 1.0f);
-    format.loadDelay = std::max(0.0f, format.loadDelay);
-    format.revenue = std::max(0.0, format.revenue);
-    format.duration = std::max(0.0f, format.duration);
-    format.closableAfter = std::max(0.0f, format.closableAfter);
+    ReadMember(object, "fillRate", format.fillRate, faults, 1);
+    ReadMember(object, "loadDelay", format.loadDelay, faults, kMaxDelay);
+    ReadMember(object, "revenue", format.revenue, faults, kMaxRevenue);
+    ReadMember(object, "duration", format.duration, faults, kMaxAdSeconds);
+    ReadMember(object, "closableAfter", format.closableAfter, faults, kMaxAdSeconds);
+    format.closableAfter = std::min(format.closableAfter, format.duration);
 }
 
 }  // namespace
@@ -56,12 +59,10 @@ AdNetworkSettings AdNetworkSettings::FromJson(std::string_view text, std::string
     }
     std::string faults;
     ReadMember(root, "networkName", settings.networkName, faults);
-    ReadMember(root, "initDelay", settings.initDelay, faults);
-    ReadMember(root, "bannerRefresh", settings.bannerRefresh, faults);
+    ReadMember(root, "initDelay", settings.initDelay, faults, kMaxDelay);
+    ReadMember(root, "bannerRefresh", settings.bannerRefresh, faults, kMaxBannerRefresh);
     ReadMember(root, "allUnavailable", settings.allUnavailable, faults);
     ReadMember(root, "seed", settings.seed, faults);
-    settings.initDelay = std::max(0.0f, settings.initDelay);
-    settings.bannerRefresh = std::max(0.0f, settings.bannerRefresh);
     if (auto formats = root.find("formats"); formats != root.end()) {
         if (!formats->is_object())
             faults += faults.empty() ? "formats" : ", formats";

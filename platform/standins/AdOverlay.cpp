@@ -96,9 +96,22 @@ AdOverlay::AdOverlay(AdNetwork& network) : Node("AdOverlay"), _network(network) 
         ->AddListener([answer] { answer(false); });
     _consent = consent;
     _consent->SetActive(false);
+    // The back key belongs to a showing ad or the form: it closes the ad once closing is offered and never
+    // reaches the screen behind, which could leave the player under an ad it cannot see.
     if (auto* events = EventSystem::Current())
         _backKey = events->OnKey(
-            [this](Key key) { return key == Key::Back && (_card->activeSelf() || _consent->activeSelf()); },
+            [this](Key key) {
+                if (key != Key::Back) return false;
+                if (_card->activeSelf()) {
+                    const auto& showing = _network.Showing();
+                    if (_onClose && showing && showing->closable) {
+                        auto fn = _onClose;
+                        fn();
+                    }
+                    return true;
+                }
+                return _consent->activeSelf();
+            },
             KeyPriority::Modal + 1);
 }
 

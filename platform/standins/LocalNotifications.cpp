@@ -1,6 +1,9 @@
 #include "platform/standins/LocalNotifications.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <stdexcept>
 #include <ctime>
 #include <nlohmann/json.hpp>
 
@@ -30,8 +33,26 @@ std::int64_t EpochSeconds(Clock::time_point t) {
     return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
 }
 
+// Epoch seconds the clock can hold with room for repeats: 1970 to about 2255 (nanoseconds in 64 bits end in
+// 2262). Anything else in the file is damage.
+constexpr std::int64_t kMaxEpoch = 9'000'000'000;
+constexpr std::int64_t kMaxRepeatSeconds = 366LL * 24 * 3600;
+
 Clock::time_point FromEpoch(std::int64_t seconds) {
     return Clock::time_point(std::chrono::seconds(seconds));
+}
+
+// A whole number within lo..hi, checked before any conversion (a double or a huge value in the file would
+// otherwise be cast with undefined results).
+std::int64_t WholeNumber(const json& j, const char* key, std::int64_t lo, std::int64_t hi) {
+    const json& v = j.at(key);
+    bool fits = false;
+    if (v.is_number_unsigned()) fits = v.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi);
+    else if (v.is_number_integer()) fits = v.get<std::int64_t>() >= lo && v.get<std::int64_t>() <= hi;
+    if (!fits)
+        throw std::out_of_range(std::string(key) + " is not a whole number in " + std::to_string(lo) + ".." +
+                                std::to_string(hi));
+    return v.get<std::int64_t>();
 }
 
 // Local time with its offset, for people reading the file; the epoch seconds beside it are what is read back.
@@ -64,15 +85,16 @@ ScheduledNotification FromJson(const json& j) {
     ScheduledNotification s;
     s.channelId = j.at("channel").get<std::string>();
     LocalNotification& n = s.notification;
-    n.number = j.at("number").get<int>();
+    n.number = static_cast<int>(WholeNumber(j, "number", INT32_MIN, INT32_MAX));
     n.title = j.value("title", "");
     n.text = j.value("text", "");
     n.smallIcon = j.value("smallIcon", "");
     n.largeIcon = j.value("largeIcon", "");
-    n.fireTime = FromEpoch(j.at("fireEpoch").get<std::int64_t>());
+    n.fireTime = FromEpoch(WholeNumber(j, "fireEpoch", 0, kMaxEpoch));
     if (j.contains("repeatSeconds"))
-        n.repeatInterval = std::chrono::seconds(j.at("repeatSeconds").get<std::int64_t>());
-    s.nextDelivery = FromEpoch(j.value("nextDeliveryEpoch", EpochSeconds(n.fireTime)));
+        n.repeatInterval = std::chrono::seconds(WholeNumber(j, "repeatSeconds", 0, kMaxRepeatSeconds));
+    s.nextDelivery = j.contains("nextDeliveryEpoch") ? FromEpoch(WholeNumber(j, "nextDeliveryEpoch", 0, kMaxEpoch))
+                                                     : n.fireTime;
     return s;
 }
 

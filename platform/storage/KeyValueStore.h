@@ -36,10 +36,14 @@ private:
     std::vector<PrefEntry> _entries;
 };
 
-// SQLite file; each write is its own committed transaction.
+// SQLite file; each write is its own committed transaction. A damaged file (failed integrity check at
+// opening, or a read that hits a bad page later) is reported once and never written to again.
 class SqliteKeyValueStore : public KeyValueStore {
 public:
     static std::unique_ptr<SqliteKeyValueStore> Open(const std::string& file);  // null (and a warning) on failure
+    // "" when the file passes SQLite's integrity check, else what is wrong (a missing file is fine).
+    static std::string IntegrityProblem(const std::string& file);
+    bool Damaged() const;
     ~SqliteKeyValueStore() override;
     std::optional<PrefValue> Get(const std::string& key) const override;
     void Set(const std::string& key, const PrefValue& value) override;

@@ -16,6 +16,7 @@ class WinningLineView : public Node {
     const char* TypeName() const override { return "WinningLine"; }
 
     // `now` is the play flow's clock; the fill follows it, so a paused game holds the line where it is.
+    using Node::Start;
     void Start(const WinningLine& line, float now, int particleMin, int particleMax);
     void Reset();
     void Tick(float now);

@@ -19,6 +19,27 @@ Board CatBoard() {
     return board;
 }
 
+TEST(SaveData, NumbersOutOfRangeAreRefusedBeforeAnyConversion) {
+    const char* saves[] = {
+        R"({"SelectedModeIndex": 1.5e130})",
+        R"({"ActiveSeqIndex": 99999999999})",
+        R"({"ActiveModeIndex": 0.5})",
+        R"({"TimeLeft": 1e300})",
+    };
+    for (const char* text : saves) {
+        CapturingLogSink log;
+        EXPECT_FALSE(SaveData::FromJson(text, "save_data.json")) << text;
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1) << text;
+    }
+    // A placement direction of INT_MIN only drops the board.
+    const std::string board = R"({"ActiveBoard": {"rowSize": 1, "columnSize": 3, "usedWords": ["cat"],
+        "boardCharacters": [[116, 97, 99]], "wordPlacements": [{"word": "cat", "startingPosition": "0-2",
+        "verticalDirection": -2147483648, "horizontalDirection": 0}]}})";
+    auto read = SaveData::FromJson(board, "save_data.json");
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->ActiveBoard);
+}
+
 TEST(SaveData, TheListMayBeInAnotherOrderThanThePlacements) {
     SaveData save;
     save.ActiveBoardState = BoardState::BoardActive;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/scene/EventSystem.h"
+#include "platform/standins/AdOverlay.h"
 #include "platform/storage/Content.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -88,6 +90,57 @@ TEST(AdNetworkSettingsTest, ReadsMembersAndKeepsDefaultsForBadOnes) {
     auto broken = AdNetworkSettings::FromJson("{not json", "broken.json");
     EXPECT_FALSE(broken.allUnavailable);
     EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+}
+
+TEST(AdNetworkSettingsTest, TimingsOutOfTheirBoundsKeepTheDefaults) {
+    const char* cases[] = {
+        R"({"formats":{"interstitial":{"closableAfter":1e38}}})",
+        R"({"formats":{"interstitial":{"duration":1e38}}})",
+        R"({"formats":{"interstitial":{"loadDelay":-1}}})",
+        R"({"formats":{"interstitial":{"fillRate":2}}})",
+        R"({"formats":{"interstitial":{"revenue":1e300}}})",
+        R"({"initDelay":1e39})",
+        R"({"bannerRefresh":1e9})",
+    };
+    const AdNetworkSettings defaults;
+    for (const char* text : cases) {
+        CapturingLogSink log;
+        auto s = AdNetworkSettings::FromJson(text, "network.json");
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1) << text;
+        const auto& f = s.For(AdFormat::Interstitial);
+        const auto& d = defaults.For(AdFormat::Interstitial);
+        EXPECT_EQ(f.closableAfter, d.closableAfter) << text;
+        EXPECT_EQ(f.duration, d.duration) << text;
+        EXPECT_EQ(f.loadDelay, d.loadDelay) << text;
+        EXPECT_EQ(f.fillRate, d.fillRate) << text;
+        EXPECT_EQ(f.revenue, d.revenue) << text;
+        EXPECT_EQ(s.initDelay, defaults.initDelay) << text;
+        EXPECT_EQ(s.bannerRefresh, defaults.bannerRefresh) << text;
+    }
+    auto s = AdNetworkSettings::FromJson(R"({"formats":{"interstitial":{"duration":3,"closableAfter":9}}})", "n");
+    EXPECT_EQ(s.For(AdFormat::Interstitial).closableAfter, 3) << "closing is offered by the end at the latest";
+}
+
+TEST_F(AdNetworkTest, TheBackKeyClosesAnAdOnceItMayAndNeverReachesTheScreenBehind) {
+    Node root("Root");
+    EventSystem events(root);
+    int backsBehind = 0;
+    KeySubscription game = events.OnKey([&](Key key) { return key == Key::Back && ++backsBehind; });
+    auto net = Network(AdFormat::Interstitial);
+    AdOverlay overlay(*net);
+    net->SetPresenter(&overlay);
+    net->LoadAd(AdFormat::Interstitial, "i");
+    RunFor(1.1f);
+    net->ShowAd(AdFormat::Interstitial, "i");
+    events.KeyDown(Key::Back);
+    EXPECT_TRUE(net->Showing()) << "not closable yet (closableAfter 2)";
+    RunFor(2.1f);
+    events.KeyDown(Key::Back);
+    EXPECT_FALSE(net->Showing());
+    EXPECT_EQ(backsBehind, 0);
+    events.KeyDown(Key::Back);
+    EXPECT_EQ(backsBehind, 1) << "with the ad gone the key reaches the game again";
+    net->SetPresenter(nullptr);
 }
 
 TEST(AdNetworkSettingsTest, ShippedSettingsReadCleanly) {

@@ -67,6 +67,31 @@ TEST_F(LocalNotificationsTest, ChannelsAndScheduleArePersistedAndRecreatingAChan
     EXPECT_EQ(json["notifications"][0]["title"], "Title");
 }
 
+TEST_F(LocalNotificationsTest, NumbersOutOfRangeAreDamageNotUndefinedCasts) {
+    const char* entries[] = {
+        R"("fireEpoch": 1700000000, "repeatSeconds": 86400)",  // the one sound entry
+        R"("fireEpoch": 1e300)",
+        R"("fireEpoch": 99999999999999999)",
+        R"("fireEpoch": -99999999999999999)",
+        R"("fireEpoch": 18446744073709551615)",
+        R"("fireEpoch": 1.5)",
+        R"("fireEpoch": 0, "repeatSeconds": 1e30)",
+        R"("fireEpoch": 0, "nextDeliveryEpoch": 9223372036854775807)",
+        R"("fireEpoch": 0, "number": 3e10)",
+    };
+    for (const char* entry : entries) {
+        std::string number = std::string(entry).find("\"number\"") == std::string::npos ? R"("number": 1, )" : "";
+        folder.folder().WriteAtomic(LocalNotifications::kFileName,
+                                    R"({"channels": [{"id": "daily"}], "notifications": [{"channel": "daily", )" +
+                                        number + entry + "}]}");
+        CapturingLogSink log;
+        LocalNotifications notifications;
+        const bool sound = entry == entries[0];
+        EXPECT_EQ(notifications.Scheduled().size(), sound ? 1u : 0u) << entry;
+        EXPECT_EQ(log.Count(LogLevel::Warning), sound ? 0 : 1) << entry;
+    }
+}
+
 TEST_F(LocalNotificationsTest, DamagedFileWarnsAndStartsEmpty) {
     folder.folder().WriteAtomic(LocalNotifications::kFileName, "{\"channels\": 3");
     CapturingLogSink log;

@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include "platform/storage/DataFolder.h"
+#include "platform/core/Log.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/storage/tests/DamagedStore.h"
 
 namespace qb {
 namespace {
@@ -37,6 +39,27 @@ TEST(SqliteKeyValueStore, ValuesSurviveReopeningAndKeepTheirTypes) {
     Prefs::DeleteKey("Level");
     EXPECT_FALSE(Prefs::HasKey("Level"));
     Prefs::Install(nullptr);
+}
+
+TEST(SqliteKeyValueStore, ADamagedPageIsReportedOnceAndTheFileIsNeverWritten) {
+    ScopedTempDataFolder temp;
+    auto file = temp.path() / "prefs.sqlite3";
+    testing::WriteDamagedStore(file);
+    const std::string before = testing::FileBytes(file);
+    EXPECT_NE(SqliteKeyValueStore::IntegrityProblem(file.string()), "");
+    CapturingLogSink log;
+    EXPECT_EQ(SqliteKeyValueStore::Open(file.string()), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains("is damaged"));
+    EXPECT_EQ(testing::FileBytes(file), before);
+}
+
+TEST(SqliteKeyValueStore, ASoundOrMissingFilePassesTheIntegrityCheck) {
+    ScopedTempDataFolder temp;
+    auto file = (temp.path() / "prefs.sqlite3").string();
+    EXPECT_EQ(SqliteKeyValueStore::IntegrityProblem(file), "");
+    SqliteKeyValueStore::Open(file)->Set("a", 1);
+    EXPECT_EQ(SqliteKeyValueStore::IntegrityProblem(file), "");
 }
 
 TEST(DataFolder, RefusesNamesThatLeaveTheFolder) {

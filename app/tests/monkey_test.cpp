@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "app/tests/HeadlessRun.h"
+
+namespace qb {
+namespace {
+
+using testing::FreshDir;
+using testing::RunHeadless;
+
+// Seeded random input in every game; the seed is fixed so a failure repeats. Longer runs: `monkey N SEED`
+// in a script of your own.
+TEST(Monkey, EveryGameTakesRandomInputWithoutAnErrorOrACrash) {
+    struct Game {
+        const char* open;  // script lines from the hub into the game
+        const char* scene;
+    } games[] = {
+        {"tap-text Connect Four\n", "Mini-ConnectFour"},
+        {"tap-text 2048\n", "Mini-2048"},
+        {"tap-text Sudoku\n", "Mini-Sudoku"},
+        {"tap-text Tic Tac Toe\n", "Mini-TicTacToe"},
+        {"tap-text Checkers\n", "Mini-CheckersMenu"},
+        {"tap-text Word Search\n", "Mini-WordSearch"},
+        {"drag 540 1500 540 300 0.5\nwait 1\ntap-text Block Puzzle\n", "Mini-BlockPuzzle"},
+    };
+    for (const auto& game : games) {
+        auto dir = FreshDir(std::string("monkey-") + game.scene);
+        auto run = RunHeadless(std::string("wait 8\nexpect-node StartView\n") + game.open +
+                                   "wait 2\nexpect-node " + game.scene + "\nmonkey 400 11\n",
+                               dir);
+        EXPECT_EQ(run.status, 0) << game.scene << "\n" << run.output;
+        EXPECT_NE(run.output.find("monkey: 400 events, seed 11"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("events clean"), std::string::npos) << game.scene << "\n" << run.output;
+    }
+}
+
+TEST(Monkey, RefusesABadCountOrSeed) {
+    auto dir = FreshDir("monkey-args");
+    for (const char* line : {"monkey", "monkey 0", "monkey -5", "monkey 10 -1", "monkey 10 x", "monkey 5x"}) {
+        auto run = RunHeadless(std::string(line) + "\n", dir);
+        EXPECT_EQ(run.status, 1) << line;
+        EXPECT_NE(run.output.find("script line 1"), std::string::npos) << line << run.output;
+    }
+}
+
+}  // namespace
+}  // namespace qb
