@@ -24,11 +24,20 @@ TEST(HeadlessDriver, FailingCommandNamesItsLineAndExitsNonZero) {
 
 TEST(HeadlessDriver, TimesOutOfRangeAreRefusedNotRun) {
     auto dir = FreshDir("range");
-    for (const char* line : {"wait 40000000", "wait -1", "wait nan", "frames 2000000000", "drag 1 1 5 5 1e30"}) {
+    for (const char* line : {"wait 40000000", "wait -1", "wait nan", "frames 2000000000", "drag 1 1 5 5 1e30",
+                             "wait-text 5", "wait-text -1 Quirkbox"}) {
         auto r = RunHeadless(std::string(line) + "\n", dir);
         EXPECT_EQ(r.status, 1) << line;
         EXPECT_NE(r.output.find("script line 1"), std::string::npos) << line << r.output;
     }
+}
+
+TEST(HeadlessDriver, WaitTextStopsAtTheLabelOrSaysItNeverCame) {
+    auto dir = FreshDir("wait-text");
+    EXPECT_EQ(RunHeadless("wait-text 10 Pick a game\nexpect-node StartView\n", dir).status, 0);
+    auto missing = RunHeadless("wait-text 0.1 No such label\n", dir);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.output.find("after waiting"), std::string::npos) << missing.output;
 }
 
 TEST(HeadlessDriver, ScreenshotAndDumpOfTheRunningApp) {

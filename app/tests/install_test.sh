@@ -43,13 +43,14 @@ esac
 if [ "${1:-}" = "--package" ]; then
     (cd "$build" && cpack -G DEB -B "$work/deb" >/dev/null)
     deb=$(ls "$work"/deb/quirkbox_*.deb)
-    dpkg-deb --info "$deb" | grep -E '^ (Package|Version|Depends):'
+    info=$(dpkg-deb --info "$deb")  # read whole: a grep that stops early must not break the pipe
+    grep -E '^ (Package|Version|Depends):' <<<"$info"
     contents=$(dpkg-deb --contents "$deb")
     for f in ./usr/bin/quirkbox ./usr/bin/quirkbox-tool ./usr/share/applications/quirkbox.desktop \
              ./usr/share/icons/hicolor/48x48/apps/quirkbox.png ./usr/share/man/man6/quirkbox.6 \
              ./usr/share/quirkbox/content/config/ConfigMiniGame.tsv; do
         grep -q " $f\$" <<<"$contents" || { echo "package lacks $f"; exit 1; }
     done
-    dpkg-deb --info "$deb" | grep -q 'Depends:.*libsdl2-2.0-0' || { echo "package depends on no SDL2"; exit 1; }
+    grep -q 'Depends:.*libsdl2-2.0-0' <<<"$info" || { echo "package depends on no SDL2"; exit 1; }
     echo "package $(basename "$deb") holds the programs, content, desktop entry, icons and man pages"
 fi

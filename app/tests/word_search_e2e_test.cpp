@@ -80,8 +80,7 @@ TEST(WordSearchEndToEnd, HubToABoardThroughARestartToEveryWordFoundAndHome) {
     // A fresh board; the back key saves it and pauses; then the app is closed.
     auto first = RunHeadless(toTheGame +
                                  "tap-text Animals\n"
-                                 "wait 2\n"
-                                 "expect-text Found: 0/6\n"
+                                 "wait-text 2 Found: 0/6\n"
                                  "dump " + board.string() + "\n"
                                  "back\n"
                                  "wait 1\n"

@@ -1,6 +1,9 @@
 #include "platform/device/HeadlessDriver.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -160,6 +163,25 @@ std::string HeadlessDriver::Execute(const std::string& rawLine) {
         in >> s;
         if (!in || !(s >= 0 && s <= kMaxWaitSeconds)) return "wait needs seconds (0 to 3600)";
         RunFrames(int(std::lround(s * 60)));
+    } else if (cmd == "wait-text") {
+        // For what a worker thread makes in real time (a generated board): up to SECONDS of game time, then
+        // on in real time (ten times SECONDS, at most 30 s), frame by frame, so a busy machine cannot fail a
+        // script.
+        float s = -1;
+        in >> s;
+        std::string text;
+        std::getline(in >> std::ws, text);
+        if (!in.eof() && !in) return "wait-text needs SECONDS TEXT";
+        if (!(s >= 0 && s <= kMaxWaitSeconds) || text.empty()) return "wait-text needs SECONDS TEXT";
+        const int frames = int(std::lround(s * 60));
+        for (int i = 0; i < frames && !FindLabel(text); ++i) RunFrames(1);
+        const auto giveUp = std::chrono::steady_clock::now() +
+                            std::chrono::milliseconds(std::lround(std::min(30.0f, 10 * s) * 1000));
+        while (!FindLabel(text) && std::chrono::steady_clock::now() < giveUp && !_app.quitRequested()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            RunFrames(1);
+        }
+        if (!FindLabel(text)) return "no visible label \"" + text + "\" after waiting";
     } else if (cmd == "frames") {
         int n = -1;
         in >> n;
