@@ -21,7 +21,11 @@ TEST(Monkey, EveryGameTakesRandomInputWithoutAnErrorOrACrash) {
         {"tap-text Tic Tac Toe\n", "Mini-TicTacToe"},
         {"tap-text Checkers\n", "Mini-CheckersMenu"},
         {"tap-text Word Search\n", "Mini-WordSearch"},
-        {"drag 540 1500 540 300 0.5\nwait 1\ntap-text Block Puzzle\n", "Mini-BlockPuzzle"},
+        {"tap-text Block Puzzle\n", "Mini-BlockPuzzle"},
+        {"tap-text Block Fit\n", "Mini-BlockFit"},
+        {"tap-text Carrom\n", "Mini-Carrom"},
+        {"tap-text Ludo\n", "Mini-Ludo"},
+        {"tap-text Solitaire\nwait 2\ntap-text Klondike Draw 1\n", "Mini-Klondike"},
     };
     for (const auto& game : games) {
         auto dir = FreshDir(std::string("monkey-") + game.scene);
