@@ -45,7 +45,7 @@ std::vector<Vertex> Board(float shift) {
 TEST(RendererFastPaths, SamePixelsAsThePlainPath) {
     Application app({.headless = true, .width = 540, .height = 960});
     ASSERT_TRUE(app.Ok());
-    static const int boardKey = 0;
+    static const int boardKey = 0, otherKey = 0;
     const TextStyle wrapped{.size = 40, .wrap = true};
     const DrawCase cases[] = {
         {"opaque and translucent rects",
@@ -87,7 +87,7 @@ TEST(RendererFastPaths, SamePixelsAsThePlainPath) {
              r.FillRectGradient({0, 0, 1080, 1920}, Color::Hex(0x334155), Color::Hex(0xF1F5F9));
              r.DrawStaticTriangles(&boardKey, Board(0));
              r.FillCircle({540, 700}, 60, Color(0, 0, 0, 0.3f));
-             r.DrawStaticTriangles(&wrapped, Board(-420.5f));
+             r.DrawStaticTriangles(&otherKey, Board(-420.5f));
          }},
         {"static triangles moved, in a clip",
          [](Renderer& r) {
