@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -99,7 +100,7 @@ std::map<std::string, PictureProvider>& Providers() {
 // One drawing call to SDL, kept until the end of the frame: a frame whose calls all match the last frame's
 // is not drawn again, as the target still holds its picture.
 struct DrawOp {
-    enum Kind : Uint8 { Clear, Clip, NoClip, Fill, Copy, Geometry } kind;
+    enum Kind : Uint8 { Clear, Clip, NoClip, Fill, Copy, Geometry, Layer } kind;
     Uint8 r = 255, g = 255, b = 255, a = 255;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_Texture* texture = nullptr;
@@ -122,8 +123,29 @@ struct StretchKeyHash {
     }
 };
 
+// Triangles rasterised once by a software renderer of their own, at the very pixels they cover on the target.
+struct StaticLayer {
+    std::vector<SDL_Vertex> vertices;  // in target pixels, as rasterised
+    SDL_Surface* pixels = nullptr;
+    SDL_Texture* texture = nullptr;
+    SDL_Rect box{};
+    std::int64_t lastUsed = 0;
+};
+
 struct Renderer::Impl {
     std::vector<DrawOp> ops;
+    std::unordered_map<const void*, StaticLayer> layers;
+    void FreeLayer(StaticLayer& layer) {
+        if (layer.texture) {
+            sources.erase(layer.texture);
+            SDL_DestroyTexture(layer.texture);
+        }
+        if (layer.pixels) SDL_FreeSurface(layer.pixels);
+        layer.texture = nullptr;
+        layer.pixels = nullptr;
+        ++epoch;
+    }
+    bool CopyLayer(SDL_Renderer* sdl, const DrawOp& op);
     // Headless drawing target, and our own pixels of the textures made from pictures: tinted copies are
     // then blended here with the very arithmetic of SDL's blitter, skipping clear and opaque texels.
     SDL_Surface* target = nullptr;
@@ -226,6 +248,28 @@ bool Renderer::Impl::FastCopy(SDL_Renderer* sdl, const DrawOp& op) {
     return true;
 }
 
+bool Renderer::Impl::CopyLayer(SDL_Renderer* sdl, const DrawOp& op) {
+    // Every texel is either untouched (clear) or an opaque triangle's: a plain copy of the covered ones is
+    // exactly what drawing the triangles leaves.
+    if (!target) return false;
+    auto source = sources.find(op.texture);
+    if (source == sources.end()) return false;
+    const SDL_Surface* from = source->second;
+    SDL_Rect area{int(op.dst.x), int(op.dst.y), from->w, from->h};
+    SDL_Rect bounds{0, 0, target->w, target->h};
+    if (clipped && !SDL_IntersectRect(&bounds, &clip, &bounds)) return true;
+    if (!SDL_IntersectRect(&area, &bounds, &area)) return true;
+    SDL_RenderFlush(sdl);
+    for (int row = area.y; row < area.y + area.h; ++row) {
+        const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from->pixels) +
+                                                        (row - int(op.dst.y)) * from->pitch) + (area.x - int(op.dst.x));
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + row * target->pitch) + area.x;
+        for (int i = 0; i < area.w; ++i)
+            if (s[i] >> 24) d[i] = s[i];
+    }
+    return true;
+}
+
 void Renderer::Impl::Replay(SDL_Renderer* sdl, const DrawOp& op) {
     switch (op.kind) {
         case DrawOp::Clear:
@@ -263,6 +307,11 @@ void Renderer::Impl::Replay(SDL_Renderer* sdl, const DrawOp& op) {
             SDL_SetTextureColorMod(op.texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(op.texture, 255);
             SDL_RenderGeometry(sdl, op.texture, vertices.data() + op.first, int(op.count), nullptr, 0);
+            break;
+        case DrawOp::Layer:
+            if (CopyLayer(sdl, op)) break;
+            SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
+            SDL_RenderCopyF(sdl, op.texture, nullptr, &op.dst);
             break;
     }
 }
@@ -315,6 +364,7 @@ Renderer::Renderer(SDL_Renderer* sdl) : _sdl(sdl), _impl(std::make_unique<Impl>(
 }
 
 Renderer::~Renderer() {
+    for (auto& [key, layer] : _impl->layers) _impl->FreeLayer(layer);
     for (auto& [k, e] : _impl->texts)
         if (e.texture) SDL_DestroyTexture(e.texture);
     for (auto& [k, f] : _impl->fonts)
@@ -633,6 +683,72 @@ void Renderer::DrawTriangles(std::span<const Vertex> vertices, const Picture* te
     Emit(vertices, texture ? texture->texture : nullptr);
 }
 
+void Renderer::DrawStaticTriangles(const void* key, std::span<const Vertex> vertices) {
+    if (vertices.empty()) return;
+    const bool opaque = std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a >= 1; });
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(_sdl, &outW, &outH);
+    if (!_fast || !_impl->recording || !opaque || _opacity.back() < 1 || outW <= 0 || outH <= 0) {
+        Emit(vertices, nullptr);
+        return;
+    }
+    // The vertices exactly as Emit hands them to SDL.
+    const std::uint32_t first = std::uint32_t(_impl->vertices.size());
+    Emit(vertices, nullptr);
+    const std::span<const SDL_Vertex> pixels(_impl->vertices.data() + first, vertices.size());
+    StaticLayer& layer = _impl->layers[key];
+    layer.lastUsed = Time::frameCount();
+    const bool same = layer.texture && layer.vertices.size() == pixels.size() &&
+                      std::equal(pixels.begin(), pixels.end(), layer.vertices.begin(), [](const SDL_Vertex& a, const SDL_Vertex& b) {
+                          return a.position.x == b.position.x && a.position.y == b.position.y && a.color.r == b.color.r &&
+                                 a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a;
+                      });
+    if (!same) {
+        _impl->FreeLayer(layer);
+        layer.vertices.assign(pixels.begin(), pixels.end());
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const SDL_Vertex& v : pixels) {
+            x0 = std::min(x0, v.position.x);
+            y0 = std::min(y0, v.position.y);
+            x1 = std::max(x1, v.position.x);
+            y1 = std::max(y1, v.position.y);
+        }
+        SDL_Rect box{int(std::floor(x0)) - 1, int(std::floor(y0)) - 1, 0, 0};
+        box.w = int(std::ceil(x1)) + 2 - box.x;
+        box.h = int(std::ceil(y1)) + 2 - box.y;
+        const SDL_Rect whole{0, 0, outW, outH};
+        if (!SDL_IntersectRect(&box, &whole, &box)) return;  // nothing of it on the target
+        layer.box = box;
+        layer.pixels = SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* soft = layer.pixels ? SDL_CreateSoftwareRenderer(layer.pixels) : nullptr;
+        SDL_Texture* white = soft ? TextureFromImage(soft, Image(4, 4, 0xffffffff)) : nullptr;
+        if (white) {
+            // Moved by whole pixels only, so the rasteriser covers the very same pixels.
+            std::vector<SDL_Vertex> moved(pixels.begin(), pixels.end());
+            for (SDL_Vertex& v : moved) {
+                v.position.x -= float(box.x);
+                v.position.y -= float(box.y);
+            }
+            SDL_SetRenderDrawColor(soft, 0, 0, 0, 0);
+            SDL_RenderClear(soft);
+            SDL_RenderGeometry(soft, white, moved.data(), int(moved.size()), nullptr, 0);
+            SDL_RenderFlush(soft);
+            layer.texture = SDL_CreateTextureFromSurface(_sdl, layer.pixels);
+        }
+        if (white) SDL_DestroyTexture(white);
+        if (soft) SDL_DestroyRenderer(soft);
+        if (layer.texture) _impl->sources[layer.texture] = layer.pixels;
+    }
+    if (!layer.texture) return;  // the plain triangles already recorded stand
+    // Instead of the triangles just recorded: one copy of their picture.
+    _impl->vertices.resize(first);
+    if (!_impl->ops.empty() && _impl->ops.back().kind == DrawOp::Geometry) _impl->ops.pop_back();
+    DrawOp op{DrawOp::Layer};
+    op.texture = layer.texture;
+    op.dst = {float(layer.box.x), float(layer.box.y), float(layer.box.w), float(layer.box.h)};
+    _impl->Record(*this, op);
+}
+
 void PictureProviders::Register(const std::string& prefix, PictureProvider provider) {
     Providers()[prefix] = std::move(provider);
 }
@@ -785,6 +901,14 @@ std::vector<std::uint32_t> Renderer::ReadPixels(int& width, int& height) const {
 
 void Renderer::TrimCaches() {
     std::int64_t now = Time::frameCount();
+    for (auto it = _impl->layers.begin(); it != _impl->layers.end();) {
+        if (now - it->second.lastUsed > 600) {
+            _impl->FreeLayer(it->second);
+            it = _impl->layers.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = _impl->texts.begin(); it != _impl->texts.end();) {
         if (now - it->second.lastUsed > 600) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);

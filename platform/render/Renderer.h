@@ -79,6 +79,10 @@ public:
     void FillPolygon(std::span<const Vec2> points, Color c);  // convex
     void DrawLine(Vec2 a, Vec2 b, float width, Color c, bool roundCaps = true);
     void DrawTriangles(std::span<const Vertex> vertices, const Picture* texture = nullptr);
+    // Opaque, untextured triangles that seldom change (a board under moving pieces): rasterised once into a
+    // picture kept under `key` and copied from then on, until the triangles, in pixels, differ. The same
+    // pixels as DrawTriangles; it falls back to it under a group opacity or with the shortcuts off.
+    void DrawStaticTriangles(const void* key, std::span<const Vertex> vertices);
 
     // Pictures by resource path: PNG under content/ or a registered procedural provider.
     const Picture* GetPicture(const std::string& path);

@@ -34,6 +34,7 @@ Color Scaled(Color c, float k) {
 
 void BoardMesh::Build(const BoardLook& look, const Mat4& viewProjection, Vec3 eye, Vec3 pivot,
                       const Rect& viewport) {
+    _board.clear();
     _vertices.clear();
     _viewport = viewport;
     _viewProjection = viewProjection;
@@ -49,6 +50,7 @@ void BoardMesh::Build(const BoardLook& look, const Mat4& viewProjection, Vec3 ey
     AddFrame(look.boardSize, true);
     AddTiles(look.boardSize);
     AddFrame(look.boardSize, false);
+    _board.swap(_vertices);
 
     for (const PieceLook& piece : look.pieces) {
         const BoardPosition p = piece.position;

@@ -46,6 +46,9 @@ class BoardMesh {
 
     // `eye` and `pivot` are the camera's, in world space; the matrix takes world space to the viewport.
     void Build(const BoardLook& look, const Mat4& viewProjection, Vec3 eye, Vec3 pivot, const Rect& viewport);
+    // The board itself (frame and squares), which changes only with the camera or the view's size, and
+    // what lies on it, drawn after it.
+    const std::vector<Vertex>& BoardVertices() const { return _board; }
     const std::vector<Vertex>& Vertices() const { return _vertices; }
 
   private:
@@ -64,6 +67,7 @@ class BoardMesh {
     void AddCrown(Vec3 centre, float radius, float alpha);
     void AddSparkle(const SparkleLook& sparkle);
 
+    std::vector<Vertex> _board;
     std::vector<Vertex> _vertices;
     Mat4 _viewProjection;
     Rect _viewport;

@@ -148,6 +148,7 @@ std::optional<TileIndex> BoardView::PickTile(Vec2 local) const {
 
 void BoardView::Draw(Renderer& renderer) {
     _mesh.Build(CurrentLook(), ViewProjection(), _camera.Eye(), _camera.Pivot(), Viewport());
+    renderer.DrawStaticTriangles(this, _mesh.BoardVertices());
     renderer.DrawTriangles(_mesh.Vertices());
 }
 

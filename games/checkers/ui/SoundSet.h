@@ -40,7 +40,9 @@ class SoundSet {
     RoutineHandle _fade;
 };
 
-// The synthesised music loops of the menu and the game.
+// The synthesised music loops of the menu and the game; PrepareMusicClips starts making them off the main
+// thread, and the getters wait for them if they are not ready yet.
+void PrepareMusicClips();
 AudioClipPtr MenuMusicClip();
 AudioClipPtr GameMusicClip();
 

@@ -25,9 +25,27 @@ std::vector<std::uint32_t> DrawWith(Application& app, bool fast, const DrawCase&
     return r.ReadPixels(w, h);
 }
 
+// A skewed grid of shaded squares, partly off the target, like a board seen in perspective.
+std::vector<Vertex> Board(float shift) {
+    std::vector<Vertex> v;
+    for (int row = 0; row < 8; ++row)
+        for (int column = 0; column < 8; ++column) {
+            auto at = [&](float c, float r) {
+                const float width = 700 + 60 * r;
+                return Vec2{540 - width / 2 + width * c / 8 + shift, 300.37f + 95.3f * r};
+            };
+            const float k = 0.6f + 0.05f * float(row);
+            const Color c = (row + column) % 2 ? Color(0.1f * k, 0.5f * k, 0.3f * k) : Color(0.95f * k, 0.9f * k, 0.8f);
+            const Vec2 a = at(column, row), b = at(column + 1, row), d = at(column + 1, row + 1), e = at(column, row + 1);
+            v.insert(v.end(), {{a, c, {}}, {b, c, {}}, {d, c, {}}, {a, c, {}}, {d, c, {}}, {e, c, {}}});
+        }
+    return v;
+}
+
 TEST(RendererFastPaths, SamePixelsAsThePlainPath) {
     Application app({.headless = true, .width = 540, .height = 960});
     ASSERT_TRUE(app.Ok());
+    static const int boardKey = 0, otherKey = 0;
     const TextStyle wrapped{.size = 40, .wrap = true};
     const DrawCase cases[] = {
         {"opaque and translucent rects",
@@ -63,6 +81,26 @@ TEST(RendererFastPaths, SamePixelsAsThePlainPath) {
              r.DrawText("Words wrap onto as many lines as the box needs and then shrink", wrapped,
                         {100, 500, 600, 200}, Color::Hex(0xFACC15));
              r.DrawText("Connect Four", {.size = 72, .bold = true}, {0, 900, 1080, 120}, Color::Hex(0x0F172A));
+         }},
+        {"static triangles with things over them",
+         [](Renderer& r) {
+             r.FillRectGradient({0, 0, 1080, 1920}, Color::Hex(0x334155), Color::Hex(0xF1F5F9));
+             r.DrawStaticTriangles(&boardKey, Board(0));
+             r.FillCircle({540, 700}, 60, Color(0, 0, 0, 0.3f));
+             r.DrawStaticTriangles(&otherKey, Board(-420.5f));
+         }},
+        {"static triangles moved, in a clip",
+         [](Renderer& r) {
+             r.FillRect({0, 0, 1080, 1920}, Color::Hex(0xE2E8F0));
+             r.PushClip({100, 400, 700, 500});
+             r.DrawStaticTriangles(&boardKey, Board(33.3f));
+             r.PopClip();
+         }},
+        {"static triangles under a group opacity",
+         [](Renderer& r) {
+             r.PushOpacity(0.5f);
+             r.DrawStaticTriangles(&boardKey, Board(33.3f));
+             r.PopOpacity();
          }},
         {"rotated shapes",
          [](Renderer& r) {
