@@ -60,6 +60,10 @@ std::optional<GameSaveState> GameSave::Read(std::string_view text, std::vector<s
         for (std::size_t i = 0; i < e.byte && i < text.size(); ++i) line += text[i] == '\n';
         warnings.push_back("not JSON (line " + std::to_string(line) + ")");
         return std::nullopt;
+    } catch (const json::exception& e) {
+        // A number too large for any type ("255E555...") is no parse error but must not escape either.
+        warnings.push_back(std::string("not readable JSON: ") + e.what());
+        return std::nullopt;
     }
     if (!doc.is_object()) {
         warnings.push_back("not a JSON object");

@@ -73,6 +73,9 @@ std::vector<BundleInfo> PackContent::ParseBundles(
         Log::Warning("[PackContent] " + std::string(indexName) + ":" + std::to_string(LineOf(indexText, e.byte)) +
                      ": not JSON; no packs");
         return bundles;
+    } catch (const json::exception& e) {
+        Log::Warning("[PackContent] " + std::string(indexName) + ": not readable JSON (" + e.what() + "); no packs");
+        return bundles;
     }
     if (!doc.is_object() || !doc.contains("bundles") || !doc["bundles"].is_array()) {
         Log::Warning("[PackContent] " + std::string(indexName) + ": no \"bundles\" array; no packs");

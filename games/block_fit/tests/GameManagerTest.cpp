@@ -268,6 +268,8 @@ TEST_F(BlockFitGameTest, ADamagedSaveIsReportedAndKeptUntilThePlayerChangesSomet
     } cases[] = {
         {"{\"unlocked_packs\": [\"coins\"", false, "not JSON (line 1)"},
         {"[1, 2]", false, "not a JSON object"},
+        // A number too large for any type: the fuzzer's find, which used to escape as an exception.
+        {"{\"last_ad_timestamp\": 255E555555555555555555555555555555555}", false, "not readable JSON"},
         {R"({"unlocked_packs": "coins", "last_completed": [{"pack_id": "a", "last_completed_level": 0}]})", true,
          "\"unlocked_packs\" is not an array"},
         {R"({"level_save_datas": [{"id": "a_0", "data": {"timestamp": "v1", "placed_cell_positions": "0,x"}}],
