@@ -38,6 +38,16 @@ TEST(Monkey, EveryGameTakesRandomInputWithoutAnErrorOrACrash) {
     }
 }
 
+// A seed that once walked from Connect Four into Block Fit and began a drag with a press kept from the
+// level before (a read past the end of its shapes, seen under ASan). Kept as it is: it passes either way
+// once the screens change, but while they stay it repeats the walk.
+TEST(Monkey, TheSeedThatFoundAStalePressInBlockFitRunsClean) {
+    auto dir = FreshDir("monkey-stale-press");
+    auto run = RunHeadless("wait 8\ntap-text Connect Four\nwait 2\nmonkey 5000 1047\n", dir);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("events clean"), std::string::npos) << run.output;
+}
+
 TEST(Monkey, RefusesABadCountOrSeed) {
     auto dir = FreshDir("monkey-args");
     for (const char* line : {"monkey", "monkey 0", "monkey -5", "monkey 10 -1", "monkey 10 x", "monkey 5x"}) {

@@ -95,6 +95,12 @@ void PlayArea::OnPress(const PointerEvent& e) {
 void PlayArea::OnBeginDrag(const PointerEvent& e) {
     if (_press < 0 || locked || _game.activeLevelDone()) return;
     const GameArea& area = _game.gameArea();
+    // A press kept from a level that has since been left (Next, Replay, a restart) names nothing here.
+    if (!area.level() || _press >= static_cast<int>(area.level()->shapes().size()) ||
+        (_pressOnBoard && !area.PlacedCell(_press))) {
+        _press = -1;
+        return;
+    }
     const Shape& shape = area.level()->shapes()[_press];
     const Vec2 pressed = WorldToLocal(e.pressPosition);
     Vec2 anchorCanvas;
