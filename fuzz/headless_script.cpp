@@ -16,9 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::istringstream words(line);
         std::string command, number;
         words >> command >> number;
-        if (command == "screenshot" || command == "dump" || command == "log" || command == "quit") continue;
-        // Long waits are refused or slow, not interesting: keep the accepted ones short.
-        if ((command == "wait" || command == "frames") && number.size() > 2) continue;
+        if (command == "screenshot" || command == "dump" || command == "log" || command == "quit" ||
+            command == "device")
+            continue;
+        // Long waits and long monkey runs are refused or slow, not interesting: keep the accepted ones short.
+        if ((command == "wait" || command == "frames" || command == "wait-text" || command == "monkey") &&
+            number.size() > 2)
+            continue;
         if (command == "drag" && line.size() > 40) continue;
         driver.Execute(line);
     }
