@@ -16,11 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::istringstream words(line);
         std::string command, number;
         words >> command >> number;
+        // Left out too: `device` writes a file, and `wait-text` may wait in real time for a worker.
         if (command == "screenshot" || command == "dump" || command == "log" || command == "quit" ||
-            command == "device")
+            command == "device" || command == "wait-text")
             continue;
         // Long waits and long monkey runs are refused or slow, not interesting: keep the accepted ones short.
-        if ((command == "wait" || command == "frames" || command == "wait-text" || command == "monkey") &&
+        if ((command == "wait" || command == "frames" || command == "monkey") &&
             number.size() > 2)
             continue;
         if (command == "drag" && line.size() > 40) continue;
