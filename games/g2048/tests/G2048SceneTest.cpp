@@ -18,6 +18,7 @@
 #include "platform/routines/Tween.h"
 #include "shell/dialogs/DialogEnd.h"
 #include "shell/dialogs/DialogManager.h"
+#include "shell/testing/RecordingDialogEnd.h"
 #include "shell/bus/GameEventsConfig.h"
 #include "shell/bus/Observer.h"
 #include "shell/boot/ShellServices.h"
@@ -29,17 +30,7 @@ namespace {
 
 
 // The shell's end dialog, remembering what it was opened with.
-class RecordingDialogEnd : public DialogEnd {
-  public:
-    void OnSetup(const DialogParam* param) override {
-        if (const auto* end = dynamic_cast<const DialogEndParam*>(param)) Last() = *end;
-        DialogEnd::OnSetup(param);
-    }
-    static std::optional<DialogEndParam>& Last() {
-        static std::optional<DialogEndParam> last;
-        return last;
-    }
-};
+using qb::testing::RecordingDialogEnd;
 
 class HomeRecorder : public ObserverReceiver {
   public:

@@ -22,22 +22,13 @@
 #include "shell/bus/Observer.h"
 #include "shell/dialogs/DialogEnd.h"
 #include "shell/dialogs/DialogManager.h"
+#include "shell/testing/RecordingDialogEnd.h"
 #include "shell/testing/RecordingAds.h"
 
 namespace qb::word_search {
 namespace {
 
-class RecordingDialogEnd : public DialogEnd {
-  public:
-    void OnSetup(const DialogParam* param) override {
-        if (const auto* end = dynamic_cast<const DialogEndParam*>(param)) Last() = *end;
-        DialogEnd::OnSetup(param);
-    }
-    static std::optional<DialogEndParam>& Last() {
-        static std::optional<DialogEndParam> last;
-        return last;
-    }
-};
+using qb::testing::RecordingDialogEnd;
 
 WordSearchContent PetContent() {
     WordSearchContent content;
