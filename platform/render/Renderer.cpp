@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <unordered_map>
 
+#include "platform/render/PixelBlend.h"
 #include "platform/storage/Content.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -156,6 +158,7 @@ struct Renderer::Impl {
     bool clipped = false;
     bool fastCopies = true;
     bool FastCopy(SDL_Renderer* sdl, const DrawOp& op);
+    bool FastFill(SDL_Renderer* sdl, const DrawOp& op);
     void ClearStretches() {
         for (auto& [k, surface] : stretches) SDL_FreeSurface(surface);
         stretches.clear();
@@ -222,28 +225,10 @@ bool Renderer::Impl::FastCopy(SDL_Renderer* sdl, const DrawOp& op) {
         fx = fy = 0;
     }
     SDL_RenderFlush(sdl);
-    const unsigned mr = op.r, mg = op.g, mb = op.b, ma = op.a;
     for (int row = 0; row < h; ++row) {
         const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from->pixels) + (fy + row) * from->pitch) + fx;
         auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + (y + row) * target->pitch) + x;
-        for (int i = 0; i < w; ++i) {
-            const Uint32 p = s[i];
-            const unsigned sa = (p >> 24) * ma / 255;
-            if (sa == 0) continue;  // leaves the target as it is
-            unsigned sr = ((p >> 16) & 255) * mr / 255, sg = ((p >> 8) & 255) * mg / 255, sb = (p & 255) * mb / 255;
-            if (sa == 255) {
-                d[i] = 0xff000000u | (sr << 16) | (sg << 8) | sb;
-                continue;
-            }
-            sr = sr * sa / 255;
-            sg = sg * sa / 255;
-            sb = sb * sa / 255;
-            const Uint32 q = d[i];
-            const unsigned inv = 255 - sa;
-            const unsigned da = sa + inv * (q >> 24) / 255, dr = sr + inv * ((q >> 16) & 255) / 255,
-                           dg = sg + inv * ((q >> 8) & 255) / 255, db = sb + inv * (q & 255) / 255;
-            d[i] = (da << 24) | (dr << 16) | (dg << 8) | db;
-        }
+        pixels::BlendTinted(d, s, w, op.r, op.g, op.b, op.a);
     }
     return true;
 }
@@ -264,9 +249,25 @@ bool Renderer::Impl::CopyLayer(SDL_Renderer* sdl, const DrawOp& op) {
         const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from->pixels) +
                                                         (row - int(op.dst.y)) * from->pitch) + (area.x - int(op.dst.x));
         auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + row * target->pitch) + area.x;
-        for (int i = 0; i < area.w; ++i)
-            if (s[i] >> 24) d[i] = s[i];
+        pixels::CopyCovered(d, s, area.w);
     }
+    return true;
+}
+
+bool Renderer::Impl::FastFill(SDL_Renderer* sdl, const DrawOp& op) {
+    // Translucent fills on whole pixels, blended by us: SDL's blend fill does one pixel at a time.
+    if (!target || !fastCopies || op.blend != SDL_BLENDMODE_BLEND) return false;
+    SDL_Rect area{int(op.dst.x), int(op.dst.y), int(op.dst.w), int(op.dst.h)};
+    if (float(area.x) != op.dst.x || float(area.y) != op.dst.y || float(area.w) != op.dst.w ||
+        float(area.h) != op.dst.h || area.w <= 0 || area.h <= 0)
+        return false;
+    SDL_Rect bounds{0, 0, target->w, target->h};
+    if (clipped && !SDL_IntersectRect(&bounds, &clip, &bounds)) return true;
+    if (!SDL_IntersectRect(&area, &bounds, &area)) return true;
+    SDL_RenderFlush(sdl);
+    for (int row = area.y; row < area.y + area.h; ++row)
+        pixels::BlendFill(reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + row * target->pitch) + area.x,
+                          area.w, op.r, op.g, op.b, op.a);
     return true;
 }
 
@@ -288,6 +289,7 @@ void Renderer::Impl::Replay(SDL_Renderer* sdl, const DrawOp& op) {
             SDL_RenderSetClipRect(sdl, nullptr);
             break;
         case DrawOp::Fill:
+            if (FastFill(sdl, op)) break;
             SDL_SetRenderDrawBlendMode(sdl, op.blend);
             SDL_SetRenderDrawColor(sdl, op.r, op.g, op.b, op.a);
             SDL_RenderFillRectF(sdl, &op.dst);
@@ -326,25 +328,35 @@ void Renderer::Impl::Record(Renderer& self, const DrawOp& op) {
 }
 
 std::uint64_t Renderer::Impl::Hash() const {
-    std::uint64_t h = 1469598103934665603ull ^ epoch;
-    auto mix = [&h](const void* data, std::size_t size) {
+    // Eight bytes at a time: the hash runs over every vertex of every frame.
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ epoch;
+    auto word = [&h](std::uint64_t w) {
+        h ^= w;
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    };
+    auto bytes = [&word](const void* data, std::size_t size) {
         auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+        std::size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            word(w);
+        }
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, p + i, size - i);
+        word(tail ^ (std::uint64_t(size) << 56));
     };
     for (const DrawOp& op : ops) {
-        const Uint8 head[5] = {op.kind, op.r, op.g, op.b, op.a};
-        mix(head, sizeof head);
-        mix(&op.blend, sizeof op.blend);
-        mix(&op.texture, sizeof op.texture);
-        mix(&op.dst, sizeof op.dst);
-        mix(&op.src, sizeof op.src);
-        if (op.kind == DrawOp::Geometry)
-            for (std::uint32_t i = 0; i < op.count; ++i) {
-                const SDL_Vertex& v = vertices[op.first + i];
-                mix(&v.position, sizeof v.position);
-                mix(&v.color, sizeof v.color);
-                mix(&v.tex_coord, sizeof v.tex_coord);
-            }
+        word(std::uint64_t(op.kind) | std::uint64_t(op.r) << 8 | std::uint64_t(op.g) << 16 | std::uint64_t(op.b) << 24 |
+             std::uint64_t(op.a) << 32 | std::uint64_t(std::uint32_t(op.blend)) << 40);
+        word(std::uint64_t(reinterpret_cast<std::uintptr_t>(op.texture)));
+        bytes(&op.dst, sizeof op.dst);
+        bytes(&op.src, sizeof op.src);
+        if (op.kind == DrawOp::Geometry) {
+            static_assert(sizeof(SDL_Vertex) == 20, "vertices are hashed as packed bytes");
+            bytes(vertices.data() + op.first, op.count * sizeof(SDL_Vertex));
+        }
     }
     return h;
 }

@@ -1,0 +1,104 @@
+#include "platform/render/PixelBlend.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace qb::pixels {
+namespace {
+
+inline unsigned Mul(unsigned a, unsigned b) { return a * b / 255; }
+
+// One pixel of a blended fill: the colour premultiplied by its alpha, plus what shows through.
+inline std::uint32_t FillPixel(std::uint32_t q, unsigned pr, unsigned pg, unsigned pb, unsigned a) {
+    const unsigned inv = 255 - a;
+    return ((Mul(inv, q >> 24) + a) << 24) | ((Mul(inv, (q >> 16) & 255) + pr) << 16) |
+           ((Mul(inv, (q >> 8) & 255) + pg) << 8) | (Mul(inv, q & 255) + pb);
+}
+
+// One pixel of a tinted copy. With no branch on the alpha: a clear texel leaves q as it is and an opaque one
+// replaces it, the same results the blitter gets by skipping those two cases.
+inline std::uint32_t TintedPixel(std::uint32_t p, std::uint32_t q, unsigned mr, unsigned mg, unsigned mb, unsigned ma) {
+    const unsigned sa = Mul(p >> 24, ma), inv = 255 - sa;
+    const unsigned sr = Mul(Mul((p >> 16) & 255, mr), sa), sg = Mul(Mul((p >> 8) & 255, mg), sa),
+                   sb = Mul(Mul(p & 255, mb), sa);
+    return ((sa + Mul(inv, q >> 24)) << 24) | ((sr + Mul(inv, (q >> 16) & 255)) << 16) |
+           ((sg + Mul(inv, (q >> 8) & 255)) << 8) | (sb + Mul(inv, q & 255));
+}
+
+#if defined(__SSE2__)
+// x / 255 truncated, exact for every product of two bytes.
+inline __m128i Div255(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+// Each pixel's alpha lane copied into its four lanes (two pixels of four 16-bit lanes).
+inline __m128i SpreadAlpha(__m128i x) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+#endif
+
+}  // namespace
+
+void BlendFillScalar(std::uint32_t* dst, int n, unsigned r, unsigned g, unsigned b, unsigned a) {
+    const unsigned pr = Mul(r, a), pg = Mul(g, a), pb = Mul(b, a);
+    for (int i = 0; i < n; ++i) dst[i] = FillPixel(dst[i], pr, pg, pb, a);
+}
+
+void BlendTintedScalar(std::uint32_t* dst, const std::uint32_t* src, int n, unsigned mr, unsigned mg, unsigned mb,
+                       unsigned ma) {
+    for (int i = 0; i < n; ++i) dst[i] = TintedPixel(src[i], dst[i], mr, mg, mb, ma);
+}
+
+void BlendFill(std::uint32_t* dst, int n, unsigned r, unsigned g, unsigned b, unsigned a) {
+    const unsigned pr = Mul(r, a), pg = Mul(g, a), pb = Mul(b, a);
+    int i = 0;
+#if defined(__SSE2__)
+    // Lanes in memory order: blue, green, red, alpha.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i inv = _mm_set1_epi16(short(255 - a));
+    const __m128i add = _mm_setr_epi16(short(pb), short(pg), short(pr), short(a), short(pb), short(pg), short(pr), short(a));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i lo = _mm_add_epi16(Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(q, zero), inv)), add);
+        const __m128i hi = _mm_add_epi16(Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(q, zero), inv)), add);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) dst[i] = FillPixel(dst[i], pr, pg, pb, a);
+}
+
+void BlendTinted(std::uint32_t* dst, const std::uint32_t* src, int n, unsigned mr, unsigned mg, unsigned mb, unsigned ma) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i tint = _mm_setr_epi16(short(mb), short(mg), short(mr), short(ma), short(mb), short(mg), short(mr), short(ma));
+    // The alpha lane is premultiplied by 255, which keeps it as it is.
+    const __m128i colourLanes = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+    const __m128i alphaLane = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+    auto blend = [&](__m128i p, __m128i q) {
+        const __m128i s = Div255(_mm_mullo_epi16(p, tint));
+        const __m128i sa = SpreadAlpha(s);
+        const __m128i premultiplier = _mm_or_si128(_mm_and_si128(sa, colourLanes), alphaLane);
+        const __m128i premultiplied = Div255(_mm_mullo_epi16(s, premultiplier));
+        return _mm_add_epi16(premultiplied, Div255(_mm_mullo_epi16(q, _mm_sub_epi16(full, sa))));
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        // A run of clear texels leaves the pixels as they are.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(p, 24), zero)) == 0xffff) continue;
+        const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i lo = blend(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(q, zero));
+        const __m128i hi = blend(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(q, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) dst[i] = TintedPixel(src[i], dst[i], mr, mg, mb, ma);
+}
+
+void CopyCovered(std::uint32_t* dst, const std::uint32_t* src, int n) {
+    for (int i = 0; i < n; ++i)
+        if (src[i] >> 24) dst[i] = src[i];
+}
+
+}  // namespace qb::pixels
