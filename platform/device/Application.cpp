@@ -151,6 +151,8 @@ void Application::Draw() {
         if (_sdl->scaled) SDL_SetTextureScaleMode(_sdl->scaled, SDL_ScaleModeLinear);
     }
     const bool toTarget = reduced && _sdl->scaled && SDL_SetRenderTarget(_sdl->renderer, _sdl->scaled) == 0;
+    // The renderer's own blending writes to the window's pixels, so it must stay off while SDL draws elsewhere.
+    if (_sdl->surface) _renderer->SetTargetSurface(toTarget ? nullptr : _sdl->surface);
     // The view stays at the reduced scale between frames: switching it back would drop the text cache.
     const float ratio = toTarget ? float(w) / float(std::max(1, outW)) : 1.0f;
     _renderer->SetView(_fit.scale * ratio, _fit.offset * ratio);
