@@ -113,13 +113,13 @@ struct DrawOp {
 
 // A scaled piece of a texture as SDL's smooth stretch makes it, before tint and blending.
 struct StretchKey {
-    SDL_Texture* texture;
+    std::uint64_t texture;  // its serial
     int sx, sy, sw, sh, w, h;
     bool operator==(const StretchKey&) const = default;
 };
 struct StretchKeyHash {
     std::size_t operator()(const StretchKey& k) const {
-        std::size_t h = std::hash<const void*>()(k.texture);
+        std::size_t h = std::hash<std::uint64_t>()(k.texture);
         for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h}) h = h * 1000003u ^ std::size_t(v);
         return h;
     }
@@ -140,12 +140,12 @@ struct Renderer::Impl {
     void FreeLayer(StaticLayer& layer) {
         if (layer.texture) {
             sources.erase(layer.texture);
+            Forget(layer.texture);
             SDL_DestroyTexture(layer.texture);
         }
         if (layer.pixels) SDL_FreeSurface(layer.pixels);
         layer.texture = nullptr;
         layer.pixels = nullptr;
-        ++epoch;
     }
     bool CopyLayer(SDL_Renderer* sdl, const DrawOp& op);
     // Headless drawing target, and our own pixels of the textures made from pictures: tinted copies are
@@ -166,12 +166,27 @@ struct Renderer::Impl {
     }
     std::vector<SDL_Vertex> vertices;
     bool recording = false;
-    std::uint64_t lastHash = 0;
     bool lastValid = false;
-    std::uint64_t epoch = 0;  // bumped when a texture is made or freed: a new one may reuse an old address
+    // The hash of the calls so far after each call, this frame's and the last's: a frame equal to the last is
+    // not drawn, and one that differs from some call on is drawn from the picture kept at that call.
+    std::vector<std::uint64_t> prefix, lastPrefix;
+    // Textures by a number of their own in the hash: a texture made at a freed one's address is another.
+    std::unordered_map<const SDL_Texture*, std::uint64_t> serials;
+    std::uint64_t nextSerial = 1;
+    std::uint64_t SerialOf(const SDL_Texture* texture);
+    void Forget(const SDL_Texture* texture) { serials.erase(texture); }
+    // The target's pixels after the first `keptAt` calls of a frame whose hash there was `keptHash`.
+    SDL_Surface* kept = nullptr;
+    std::size_t keptAt = 0;
+    std::uint64_t keptHash = 0;
+    void DropKept() { keptAt = 0; }
+    std::size_t lastSkipped = 0;  // calls of the last drawn frame taken from the kept picture
     void Record(Renderer& self, const DrawOp& op);
     void Replay(SDL_Renderer* sdl, const DrawOp& op);
-    std::uint64_t Hash() const;
+    void HashOps();
+    void ReplayFrame(SDL_Renderer* sdl, bool targetKept);
+    std::size_t KeepableLength(std::size_t from, std::size_t common) const;
+    void CopyPixels(SDL_Surface* from, SDL_Surface* to) const;
     SDL_Texture* disc = nullptr;
     SDL_Texture* softDisc = nullptr;
     SDL_Texture* white = nullptr;
@@ -208,7 +223,7 @@ bool Renderer::Impl::FastCopy(SDL_Renderer* sdl, const DrawOp& op) {
     SDL_Surface* from = source->second;
     int fx = op.src.x, fy = op.src.y;
     if (op.src.w != w || op.src.h != h) {
-        const StretchKey key{op.texture, op.src.x, op.src.y, op.src.w, op.src.h, w, h};
+        const StretchKey key{SerialOf(op.texture), op.src.x, op.src.y, op.src.w, op.src.h, w, h};
         auto it = stretches.find(key);
         if (it == stretches.end()) {
             if (stretchPixels > (std::size_t(8) << 20)) ClearStretches();
@@ -327,9 +342,16 @@ void Renderer::Impl::Record(Renderer& self, const DrawOp& op) {
     if (op.kind == DrawOp::Geometry) vertices.clear();
 }
 
-std::uint64_t Renderer::Impl::Hash() const {
+std::uint64_t Renderer::Impl::SerialOf(const SDL_Texture* texture) {
+    if (!texture) return 0;
+    auto [it, added] = serials.try_emplace(texture, nextSerial);
+    if (added) ++nextSerial;
+    return it->second;
+}
+
+void Renderer::Impl::HashOps() {
     // Eight bytes at a time: the hash runs over every vertex of every frame.
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ epoch;
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
     auto word = [&h](std::uint64_t w) {
         h ^= w;
         h *= 0xFF51AFD7ED558CCDull;
@@ -347,18 +369,89 @@ std::uint64_t Renderer::Impl::Hash() const {
         std::memcpy(&tail, p + i, size - i);
         word(tail ^ (std::uint64_t(size) << 56));
     };
-    for (const DrawOp& op : ops) {
+    prefix.resize(ops.size());
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        const DrawOp& op = ops[i];
         word(std::uint64_t(op.kind) | std::uint64_t(op.r) << 8 | std::uint64_t(op.g) << 16 | std::uint64_t(op.b) << 24 |
              std::uint64_t(op.a) << 32 | std::uint64_t(std::uint32_t(op.blend)) << 40);
-        word(std::uint64_t(reinterpret_cast<std::uintptr_t>(op.texture)));
+        word(SerialOf(op.texture));
         bytes(&op.dst, sizeof op.dst);
         bytes(&op.src, sizeof op.src);
         if (op.kind == DrawOp::Geometry) {
             static_assert(sizeof(SDL_Vertex) == 20, "vertices are hashed as packed bytes");
             bytes(vertices.data() + op.first, op.count * sizeof(SDL_Vertex));
         }
+        prefix[i] = h;
     }
-    return h;
+}
+
+void Renderer::Impl::CopyPixels(SDL_Surface* from, SDL_Surface* to) const {
+    const std::size_t row = std::size_t(from->w) * 4;
+    for (int y = 0; y < from->h; ++y)
+        std::memcpy(static_cast<Uint8*>(to->pixels) + std::ptrdiff_t(y) * to->pitch,
+                    static_cast<const Uint8*>(from->pixels) + std::ptrdiff_t(y) * from->pitch, row);
+}
+
+std::size_t Renderer::Impl::KeepableLength(std::size_t from, std::size_t common) const {
+    // Keeping the picture costs a copy of the whole target and pays when the calls before it cost more:
+    // their pixels, and a fixed price per call.
+    if (common <= from || common >= ops.size()) return 0;
+    const double whole = double(target->w) * double(target->h);
+    double work = 0;
+    for (std::size_t i = from; i < common; ++i) {
+        const DrawOp& op = ops[i];
+        work += 1500;
+        if (op.kind == DrawOp::Fill || op.kind == DrawOp::Copy || op.kind == DrawOp::Layer)
+            work += double(op.dst.w) * double(op.dst.h);
+        else if (op.kind == DrawOp::Clear)
+            work += whole;
+    }
+    return work >= 2 * whole ? common : 0;
+}
+
+void Renderer::Impl::ReplayFrame(SDL_Renderer* sdl, bool targetKept) {
+    const bool keeping = target && fastCopies;
+    if (!keeping) {
+        DropKept();
+    } else if (kept && (kept->w != target->w || kept->h != target->h)) {
+        SDL_FreeSurface(kept);
+        kept = nullptr;
+        DropKept();
+    }
+    std::size_t from = 0;
+    if (keeping && kept && keptAt > 0 && keptAt <= ops.size() && prefix[keptAt - 1] == keptHash) {
+        SDL_RenderFlush(sdl);
+        CopyPixels(kept, target);
+        // The clip in force after the kept calls.
+        clipped = false;
+        for (std::size_t i = 0; i < keptAt; ++i)
+            if (ops[i].kind == DrawOp::Clip) {
+                clipped = true;
+                clip = ops[i].src;
+            } else if (ops[i].kind == DrawOp::Clear || ops[i].kind == DrawOp::NoClip) {
+                clipped = false;
+            }
+        SDL_RenderSetClipRect(sdl, clipped ? &clip : nullptr);
+        from = keptAt;
+    }
+    lastSkipped = from;
+    // Where this frame first differs from the last: the picture up to there is likely the next frame's too.
+    std::size_t common = 0;
+    if (keeping && targetKept) {
+        const std::size_t n = std::min(prefix.size(), lastPrefix.size());
+        while (common < n && prefix[common] == lastPrefix[common]) ++common;
+    }
+    const std::size_t keepAt = keeping && targetKept ? KeepableLength(from, common) : 0;
+    for (std::size_t i = from; i < ops.size(); ++i) {
+        Replay(sdl, ops[i]);
+        if (i + 1 != keepAt) continue;
+        SDL_RenderFlush(sdl);
+        if (!kept) kept = SDL_CreateRGBSurfaceWithFormat(0, target->w, target->h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!kept) continue;
+        CopyPixels(target, kept);
+        keptAt = keepAt;
+        keptHash = prefix[keepAt - 1];
+    }
 }
 
 Renderer::Renderer(SDL_Renderer* sdl) : _sdl(sdl), _impl(std::make_unique<Impl>()) {
@@ -383,6 +476,7 @@ Renderer::~Renderer() {
         if (f) TTF_CloseFont(f);
     _impl->pictures.clear();
     _impl->ClearStretches();
+    if (_impl->kept) SDL_FreeSurface(_impl->kept);
     for (auto& [t, surface] : _impl->sources) SDL_FreeSurface(surface);
     SDL_DestroyTexture(_impl->disc);
     SDL_DestroyTexture(_impl->softDisc);
@@ -393,10 +487,12 @@ void Renderer::SetView(float scale, Vec2 offset) {
     if (scale != _viewScale) {
         // Text textures are rasterised at pixel size; a new scale needs new ones.
         for (auto& [k, e] : _impl->texts)
-            if (e.texture) SDL_DestroyTexture(e.texture);
+            if (e.texture) {
+                _impl->Forget(e.texture);
+                SDL_DestroyTexture(e.texture);
+            }
         _impl->texts.clear();
         _impl->sizes.clear();
-        ++_impl->epoch;
     }
     _viewScale = scale;
     _viewOffset = offset;
@@ -419,21 +515,29 @@ void Renderer::BeginFrame(Color clear) {
 
 bool Renderer::EndFrame() {
     _impl->recording = false;
-    const std::uint64_t hash = _impl->Hash();
-    const bool same = _impl->lastValid && hash == _impl->lastHash;
-    _impl->lastHash = hash;
+    _impl->HashOps();
+    const bool same = _impl->lastValid && _impl->prefix == _impl->lastPrefix;
+    if (!same) _impl->ReplayFrame(_sdl, _impl->lastValid);
+    _impl->prefix.swap(_impl->lastPrefix);
     _impl->lastValid = true;
-    if (!same)
-        for (const DrawOp& op : _impl->ops) _impl->Replay(_sdl, op);
     SDL_RenderSetClipRect(_sdl, nullptr);
     _impl->ops.clear();
     _impl->vertices.clear();
     return !same;
 }
 
-void Renderer::Invalidate() { _impl->lastValid = false; }
+std::size_t Renderer::callsTakenFromKeptPicture() const { return _impl->lastSkipped; }
 
-void Renderer::SetTargetSurface(SDL_Surface* surface) { _impl->target = surface; }
+void Renderer::Invalidate() {
+    // Everything is drawn again: also what a kept picture would have given.
+    _impl->lastValid = false;
+    _impl->DropKept();
+}
+
+void Renderer::SetTargetSurface(SDL_Surface* surface) {
+    if (surface != _impl->target) _impl->DropKept();
+    _impl->target = surface;
+}
 
 void Renderer::SetFastPaths(bool on) {
     _fast = on;
@@ -804,7 +908,6 @@ const Picture* Renderer::GetPicture(const std::string& path) {
         if (!picture) Log::Warning("[Renderer] missing picture " + path);
     }
     auto* raw = picture.get();
-    ++_impl->epoch;
     _impl->pictures[path] = std::move(picture);
     return raw;
 }
@@ -880,7 +983,6 @@ void Renderer::DrawText(std::string_view text, const TextStyle& style, const Rec
                                        : TTF_RenderUTF8_Blended(font, key.text.c_str(), {255, 255, 255, 255});
         if (!surf) return;
         entry.texture = SDL_CreateTextureFromSurface(_sdl, surf);
-        ++_impl->epoch;
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         entry.w = surf->w;
         entry.h = surf->h;
@@ -923,9 +1025,11 @@ void Renderer::TrimCaches() {
     }
     for (auto it = _impl->texts.begin(); it != _impl->texts.end();) {
         if (now - it->second.lastUsed > 600) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) {
+                _impl->Forget(it->second.texture);
+                SDL_DestroyTexture(it->second.texture);
+            }
             it = _impl->texts.erase(it);
-            ++_impl->epoch;
         } else {
             ++it;
         }

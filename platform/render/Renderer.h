@@ -57,6 +57,9 @@ public:
     void BeginFrame(Color clear);
     bool EndFrame();
     void Invalidate();
+    // Offscreen, a frame that differs from the last only from some call on starts from a copy of the picture
+    // kept at that call. How many calls the last drawn frame took from it.
+    std::size_t callsTakenFromKeptPicture() const;
     // The software target's pixels, when drawing offscreen: tinted copies are then blended by us.
     void SetTargetSurface(SDL_Surface* surface);
 

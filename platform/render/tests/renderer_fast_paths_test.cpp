@@ -161,5 +161,52 @@ TEST(RendererRedraw, DrawsOnlyWhenACallChanged) {
     EXPECT_TRUE(kept == r.ReadPixels(w, h)) << "a skipped frame leaves the last picture in place";
 }
 
+TEST(RendererRedraw, AFrameStartedFromTheKeptPictureEqualsAWholeDrawing) {
+    Application app({.headless = true, .width = 540, .height = 960});
+    ASSERT_TRUE(app.Ok());
+    Renderer& r = app.renderer();
+    // A costly still part (inside a clip at its end), then what moves: a disc, and once a panel under it.
+    auto frame = [&r](float x, Color panel) {
+        r.BeginFrame(Color::Hex(0x1E2633));
+        r.FillRectGradient({0, 0, 1080, 1920}, Color::Hex(0x334155), Color::Hex(0xF1F5F9));
+        r.FillRect({0, 0, 1080, 1920}, Color(0, 0, 0, 0.3f));
+        r.DrawShadow({100, 200, 800, 500}, 40, 24, Color(0, 0, 0, 0.35f));
+        r.FillRoundedRect({60, 160, 960, 1500}, 40, panel);
+        r.PushClip({100, 300, 880, 1000});
+        r.FillRect({0, 0, 1080, 1920}, Color(0.2f, 0.5f, 0.9f, 0.5f));
+        r.FillCircle({x, 700}, 90, Color(1, 0.8f, 0.1f, 0.8f));
+        r.PopClip();
+        r.EndFrame();
+    };
+    struct Step {
+        float x;
+        Color panel;
+        bool fromKept;
+    };
+    const Color white = Color::White(), red = Color::Hex(0xDC2626, 0.9f);
+    const Step steps[] = {
+        {100, white, false},  // the first frame is drawn whole
+        {200, white, false},  // differs at the disc: the picture before it is kept
+        {300, white, true},   // and used
+        {400, white, true},
+        {400, red, false},    // the panel changed, before the kept point: the picture before the panel is kept
+        {500, red, true},     // and used, and the one before the disc is kept again
+        {600, red, true},
+    };
+    std::vector<std::vector<std::uint32_t>> drawn;
+    int w = 0, h = 0;
+    for (const auto& s : steps) {
+        frame(s.x, s.panel);
+        EXPECT_EQ(r.callsTakenFromKeptPicture() > 0, s.fromKept) << "step " << drawn.size();
+        drawn.push_back(r.ReadPixels(w, h));
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        r.Invalidate();
+        frame(steps[i].x, steps[i].panel);
+        EXPECT_EQ(r.callsTakenFromKeptPicture(), 0u);
+        EXPECT_TRUE(drawn[i] == r.ReadPixels(w, h)) << "step " << i << " differs from a whole drawing";
+    }
+}
+
 }  // namespace
 }  // namespace qb
