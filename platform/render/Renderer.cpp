@@ -564,6 +564,24 @@ void Renderer::PushClip(const Rect& local) {
     _impl->Record(*this, op);
 }
 
+bool Renderer::IsOutsideClip(const Rect& local) const {
+    const Affine& t = _transforms.back();
+    const Vec2 corners[4] = {t.Apply(local.Min()), t.Apply({local.x + local.w, local.y}), t.Apply(local.Max()),
+                             t.Apply({local.x, local.y + local.h})};
+    float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+    for (const Vec2& c : corners) {
+        x0 = std::min(x0, c.x);
+        y0 = std::min(y0, c.y);
+        x1 = std::max(x1, c.x);
+        y1 = std::max(y1, c.y);
+    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_sdl, &w, &h);
+    Rect shown{0, 0, float(w), float(h)};
+    if (!_clips.empty()) shown = shown.Intersect(_clips.back());
+    return x1 <= shown.x || y1 <= shown.y || x0 >= shown.x + shown.w || y0 >= shown.y + shown.h;
+}
+
 void Renderer::PopClip() {
     if (!_clips.empty()) _clips.pop_back();
     if (_clips.empty()) {

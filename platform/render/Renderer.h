@@ -70,6 +70,8 @@ public:
     float opacity() const { return _opacity.back(); }
     void PushClip(const Rect& local);
     void PopClip();
+    // The rectangle (through the current transform) falls wholly outside the clip and the target.
+    bool IsOutsideClip(const Rect& local) const;
 
     void FillRect(const Rect& r, Color c);
     void FillRectGradient(const Rect& r, Color top, Color bottom);

@@ -194,6 +194,13 @@ void Node::DrawTree(Renderer& renderer, float parentOpacity) {
     float alpha = parentOpacity * opacity;
     if (alpha <= 0.001f) return;
     renderer.PushTransform(LocalTransform());
+    if (drawMargin >= 0) {
+        const Rect r = LocalRect();
+        if (renderer.IsOutsideClip({r.x - drawMargin, r.y - drawMargin, r.w + 2 * drawMargin, r.h + 2 * drawMargin})) {
+            renderer.PopTransform();
+            return;
+        }
+    }
     renderer.PushOpacity(alpha);
     if (visible) Draw(renderer);
     bool clipped = clipChildren;

@@ -94,6 +94,9 @@ public:
     bool clipChildren = false;
     bool interactive = false;  // receives pointer events
     bool visible = true;       // drawn (an invisible node still updates and may receive input)
+    // When not negative: everything the node and its children draw lies within this far of its rectangle, so
+    // a node wholly outside the clip (a tile scrolled away) is not drawn at all.
+    float drawMargin = -1;
 
     Rect LocalRect() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
     Affine LocalTransform() const;

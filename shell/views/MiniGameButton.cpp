@@ -24,6 +24,7 @@ MiniGameButton::MiniGameButton(std::string name, std::string scene, Color color,
     shadowColor = style::kShadow;
     shadowBlur = 22;
     shadowOffset = {0, 10};
+    drawMargin = shadowBlur + shadowOffset.y;  // the icon and label stay inside the tile
     auto* label = Add<Label>("Text", name, style::kFontBody, style::kTextPrimary, true);
     label->anchor = {0.5f, 1};
     label->pivot = {0.5f, 1};
