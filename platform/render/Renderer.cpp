@@ -9,8 +9,10 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <unordered_map>
 
+#include "platform/render/PicturePreparer.h"
 #include "platform/render/PixelBlend.h"
 #include "platform/storage/Content.h"
 #include "platform/core/Log.h"
@@ -92,6 +94,11 @@ struct TextEntry {
     std::int64_t lastUsed = 0;
 };
 
+// Providers are looked up from the picture preparer's worker too.
+std::mutex& ProvidersMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 std::map<std::string, PictureProvider>& Providers() {
     static std::map<std::string, PictureProvider> providers;
     return providers;
@@ -135,6 +142,7 @@ struct StaticLayer {
 };
 
 struct Renderer::Impl {
+    PicturePreparer preparer;
     std::vector<DrawOp> ops;
     std::unordered_map<const void*, StaticLayer> layers;
     void FreeLayer(StaticLayer& layer) {
@@ -884,25 +892,37 @@ void Renderer::DrawStaticTriangles(const void* key, std::span<const Vertex> vert
 }
 
 void PictureProviders::Register(const std::string& prefix, PictureProvider provider) {
+    std::lock_guard lock(ProvidersMutex());
     Providers()[prefix] = std::move(provider);
 }
 
 bool PictureProviders::Provide(const std::string& path, Image& out) {
-    const PictureProvider* best = nullptr;
-    std::size_t bestLength = 0;
-    for (auto& [prefix, provider] : Providers())
-        if (path.rfind(prefix, 0) == 0 && prefix.size() >= bestLength) {
-            best = &provider;
-            bestLength = prefix.size();
-        }
-    return best && (*best)(path, out);
+    PictureProvider best;
+    {
+        std::lock_guard lock(ProvidersMutex());
+        std::size_t bestLength = 0;
+        for (auto& [prefix, provider] : Providers())
+            if (path.rfind(prefix, 0) == 0 && prefix.size() >= bestLength) {
+                best = provider;
+                bestLength = prefix.size();
+            }
+    }
+    return best && best(path, out);
+}
+
+void Renderer::PreparePictures(const std::vector<std::string>& paths) {
+    std::vector<std::string> missing;
+    for (const std::string& path : paths)
+        if (!_impl->pictures.count(path)) missing.push_back(path);
+    if (!missing.empty()) _impl->preparer.Prepare(missing);
 }
 
 const Picture* Renderer::GetPicture(const std::string& path) {
     if (auto it = _impl->pictures.find(path); it != _impl->pictures.end()) return it->second.get();
     std::unique_ptr<Picture> picture;
     Image image;
-    if (PictureProviders::Provide(path, image) && image.width > 0) {
+    const bool drawn = _impl->preparer.Take(path, image) || PictureProviders::Provide(path, image);
+    if (drawn && image.width > 0) {
         picture = std::make_unique<Picture>();
         SDL_Surface* kept = nullptr;
         picture->texture = TextureFromImage(_sdl, image, &kept);

@@ -94,6 +94,8 @@ public:
     void DrawPicture(const Picture* picture, const Rect& r, Color tint = Color::White());
     void DrawPicture(const std::string& path, const Rect& r, Color tint = Color::White());
     static Vec2 PictureSize(const Picture* picture);
+    // Procedural pictures about to be needed are drawn on a worker meanwhile.
+    void PreparePictures(const std::vector<std::string>& paths);
 
     void DrawText(std::string_view text, const TextStyle& style, const Rect& box, Color c);
     Vec2 MeasureText(std::string_view text, const TextStyle& style, float wrapWidth = 0);
@@ -125,6 +127,7 @@ private:
 
 // Procedural pictures: a provider answers every path that starts with its prefix.
 using PictureProvider = std::function<bool(const std::string& path, Image& out)>;
+// Providers may be called from a worker thread: they draw from the path alone.
 class PictureProviders {
 public:
     static void Register(const std::string& prefix, PictureProvider provider);

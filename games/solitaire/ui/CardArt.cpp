@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <mutex>
 
+#include "games/solitaire/Card.h"
 #include "games/solitaire/SolitaireTypes.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
@@ -87,6 +90,22 @@ void PaintCard(Image& out, Color paper, Color edge) {
     });
 }
 
+// A blank card of the picture size, painted once per pair of colours: every face of a set starts from the
+// same one, and painting it is most of the work. Faces are drawn on a worker thread too, hence the lock.
+Image BlankCard(Color paper, Color edge) {
+    static std::mutex mutex;
+    static std::map<std::pair<std::uint32_t, std::uint32_t>, Image> blanks;
+    const auto key = std::make_pair(Image::Pack(paper), Image::Pack(edge));
+    std::lock_guard lock(mutex);
+    auto it = blanks.find(key);
+    if (it == blanks.end()) {
+        Image blank(CardArt::kPictureWidth, CardArt::kPictureHeight);
+        PaintCard(blank, paper, edge);
+        it = blanks.emplace(key, std::move(blank)).first;
+    }
+    return it->second;
+}
+
 }  // namespace
 
 const std::vector<FrontSet>& CardArt::FrontSets() {
@@ -135,8 +154,7 @@ const char* CardArt::RankText(int rank) {
 }
 
 void CardArt::DrawFace(Image& out, const FrontSet& set, int suit, int rank) {
-    out = Image(kPictureWidth, kPictureHeight);
-    PaintCard(out, set.paper, set.edge);
+    out = BlankCard(set.paper, set.edge);
     const float w = kPictureWidth, h = kPictureHeight;
     const Color ink = set.suits[std::clamp(suit, 0, 3)];
     // Corner suit beside the rank, inside the strip that stays visible on a fanned pile.
@@ -153,9 +171,8 @@ void CardArt::DrawFace(Image& out, const FrontSet& set, int suit, int rank) {
 }
 
 void CardArt::DrawBack(Image& out, const BackTheme& back) {
-    out = Image(kPictureWidth, kPictureHeight);
+    out = BlankCard(back.frame, back.frame.WithAlpha(0.9f));
     const float w = kPictureWidth, h = kPictureHeight;
-    PaintCard(out, back.frame, back.frame.WithAlpha(0.9f));
     const float inset = w * 0.07f, rad = w * 0.06f;
     Paint(out, inset, inset, w - inset, h - inset, back.base,
           [&](float x, float y) { return InRounded(x - inset, y - inset, w - 2 * inset, h - 2 * inset, rad); });
@@ -242,6 +259,28 @@ void CardArt::DrawHubIcon(Renderer& r, float extent) {
     drawCard({0, -extent * 0.05f}, Color::White(), 1, Color::Hex(0xC62828), {-card.x * 0.22f, -card.y * 0.22f},
              extent * 0.2f);
     drawCard({extent * 0.45f, extent * 0.08f}, Color::White(), 0, Color::Hex(0x1F2937), {}, extent * 0.3f);
+}
+
+CardShirtManager CardArt::MakeLooks() {
+    auto names = [](const auto& themes) {
+        std::vector<std::string> out;
+        for (const auto& theme : themes) out.push_back(theme.name);
+        return out;
+    };
+    return CardShirtManager(names(Backgrounds()), names(Backs()), names(FrontSets()));
+}
+
+std::vector<std::string> CardArt::PicturePaths(const CardVisualData& looks) {
+    std::vector<std::string> paths{std::string(Public::PATH_TO_CARD_BACKS_IN_RESOURCES) + looks.Back};
+    Card card;
+    for (int suit = 0; suit < 4; ++suit)
+        for (int rank = 1; rank <= 13; ++rank) {
+            card.CardType = suit;
+            card.Number = rank;
+            paths.push_back(std::string(Public::PATH_TO_CARD_FRONTS_IN_RESOURCES) + looks.Front + "/" +
+                            card.GetTypeName() + std::to_string(rank));
+        }
+    return paths;
 }
 
 void CardArt::RegisterPictures() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "games/solitaire/CardShirtManager.h"
 #include "platform/core/Geometry.h"
 
 namespace qb {
@@ -51,6 +52,10 @@ class CardArt {
     static void DrawRank(Renderer& r, const FrontSet& set, int suit, int rank, Vec2 size, Color tint);
     static void DrawHubIcon(Renderer& r, float extent);
     static void RegisterPictures();
+    // The themes on offer, as the player's looks manager needs them.
+    static CardShirtManager MakeLooks();
+    // Every picture a table with these looks shows: the back and the 52 faces.
+    static std::vector<std::string> PicturePaths(const CardVisualData& looks);
     static const char* RankText(int rank);
 };
 

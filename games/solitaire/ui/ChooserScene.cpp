@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "games/solitaire/ui/CardArt.h"
 #include "games/solitaire/ui/SolitaireSession.h"
+#include "platform/device/Application.h"
 #include "platform/device/DeviceSettings.h"
+#include "platform/render/Renderer.h"
 #include "shell/boot/LoadingSceneMgr.h"
 #include "shell/boot/ShellServices.h"
 #include "shell/bus/GameEventsConfig.h"
@@ -61,6 +64,12 @@ ChooserScene::ChooserScene() : Scene(SolitaireSession::kChooserScene) {
 
 void ChooserScene::Start() {
     ShellServices::Ads().SetBannerView(false);
+    // A table shows all its faces at its first deal: they are drawn on a worker while the player chooses.
+    if (auto* app = Application::Current()) {
+        CardShirtManager looks = CardArt::MakeLooks();
+        looks.Load();
+        app->renderer().PreparePictures(CardArt::PicturePaths(looks.VisualData()));
+    }
     if (auto* events = EventSystem::Current())
         _keys = events->OnKey([this](Key key) {
             if (key != Key::Back || !ActiveInHierarchy()) return false;

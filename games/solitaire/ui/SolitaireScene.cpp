@@ -102,7 +102,7 @@ Button* AddBarButton(Node& parent, const std::string& name, const std::string& t
 SolitaireScene::SolitaireScene(TableOptions options)
     : Scene(SolitaireSession::SceneFor(options.variant)),
       _table(options),
-      _shirts(Names(CardArt::Backgrounds()), Names(CardArt::Backs()), Names(CardArt::FrontSets())) {
+      _shirts(CardArt::MakeLooks()) {
     _congrats.CongratsArray = CongratulationManager::DefaultTexts();
     Build();
     BuildWindows();

@@ -1,0 +1,45 @@
+#pragma once
+// Procedural pictures drawn on a worker thread before they are first shown, so that a screen that needs many
+// at once (a deal of 52 card faces) does not stall its first frame drawing them. The main thread takes a
+// finished picture, or draws it itself when the worker has not got to it yet; the worker then skips it.
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/ui/Image.h"
+
+namespace qb {
+
+class PicturePreparer {
+public:
+    PicturePreparer() = default;
+    ~PicturePreparer();  // stops the worker between two pictures
+    PicturePreparer(const PicturePreparer&) = delete;
+    PicturePreparer& operator=(const PicturePreparer&) = delete;
+
+    // Queues the paths not queued or finished yet.
+    void Prepare(const std::vector<std::string>& paths);
+    // The finished picture of `path`, moved out. False when it is not finished: the caller draws it, and the
+    // worker leaves it out or throws its copy away.
+    bool Take(const std::string& path, Image& out);
+    // Finished pictures kept and not taken yet.
+    std::size_t Waiting() const;
+
+private:
+    void Run(std::stop_token stop);
+    mutable std::mutex _mutex;
+    std::condition_variable_any _wake;
+    std::deque<std::string> _queue;
+    std::unordered_set<std::string> _known;  // queued, being drawn, or finished
+    std::unordered_map<std::string, Image> _ready;
+    std::unordered_set<std::string> _claimed;  // drawn by the caller meanwhile
+    std::size_t _readyBytes = 0;
+    std::jthread _worker;
+};
+
+}  // namespace qb
