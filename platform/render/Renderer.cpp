@@ -116,6 +116,7 @@ struct DrawOp {
     SDL_FRect dst{};
     SDL_Rect src{};
     std::uint32_t first = 0, count = 0;  // vertices of a Geometry
+    bool texel = false;  // a Fill standing for a stretch of the discs' opaque centre texel
 };
 
 // A scaled piece of a texture as SDL's smooth stretch makes it, before tint and blending.
@@ -167,6 +168,7 @@ struct Renderer::Impl {
     bool fastCopies = true;
     bool FastCopy(SDL_Renderer* sdl, const DrawOp& op);
     bool FastFill(SDL_Renderer* sdl, const DrawOp& op);
+    bool TexelFillShows(const DrawOp& op) const;
     void ClearStretches() {
         for (auto& [k, surface] : stretches) SDL_FreeSurface(surface);
         stretches.clear();
@@ -218,6 +220,63 @@ struct Renderer::Impl {
     }
 };
 
+namespace {
+// The pieces of a copy that survive the clip, as SDL's scaled blit works them out: the destination is cut to
+// the clip in real numbers, the source by the same share, and both are rounded only at the end.
+bool ClipScaledCopy(const SDL_Rect& src, const SDL_Rect& dst, int srcW, int srcH, const SDL_Rect& clip,
+                    SDL_Rect& finalSrc, SDL_Rect& finalDst) {
+    const double scaleW = double(dst.w) / src.w, scaleH = double(dst.h) / src.h;
+    double sx0 = src.x, sy0 = src.y, sx1 = src.x + src.w, sy1 = src.y + src.h;
+    double dx0 = dst.x, dy0 = dst.y, dx1 = dst.x + dst.w, dy1 = dst.y + dst.h;
+    if (sx0 < 0) {
+        dx0 -= sx0 * scaleW;
+        sx0 = 0;
+    }
+    if (sx1 > srcW) {
+        dx1 -= (sx1 - srcW) * scaleW;
+        sx1 = srcW;
+    }
+    if (sy0 < 0) {
+        dy0 -= sy0 * scaleH;
+        sy0 = 0;
+    }
+    if (sy1 > srcH) {
+        dy1 -= (sy1 - srcH) * scaleH;
+        sy1 = srcH;
+    }
+    dx0 -= clip.x;
+    dx1 -= clip.x;
+    dy0 -= clip.y;
+    dy1 -= clip.y;
+    if (dx0 < 0) {
+        sx0 -= dx0 / scaleW;
+        dx0 = 0;
+    }
+    if (dx1 > clip.w) {
+        sx1 -= (dx1 - clip.w) / scaleW;
+        dx1 = clip.w;
+    }
+    if (dy0 < 0) {
+        sy0 -= dy0 / scaleH;
+        dy0 = 0;
+    }
+    if (dy1 > clip.h) {
+        sy1 -= (dy1 - clip.h) / scaleH;
+        dy1 = clip.h;
+    }
+    dx0 += clip.x;
+    dx1 += clip.x;
+    dy0 += clip.y;
+    dy1 += clip.y;
+    finalSrc = {int(std::round(sx0)), int(std::round(sy0)), int(std::round(sx1 - sx0)), int(std::round(sy1 - sy0))};
+    finalDst = {int(std::round(dx0)), int(std::round(dy0)), int(std::round(dx1 - dx0)), int(std::round(dy1 - dy0))};
+    const SDL_Rect whole{0, 0, srcW, srcH};
+    SDL_IntersectRect(&whole, &finalSrc, &finalSrc);
+    SDL_IntersectRect(&finalDst, &clip, &finalDst);
+    return finalDst.w > 0 && finalDst.h > 0 && finalSrc.w > 0 && finalSrc.h > 0;
+}
+}  // namespace
+
 bool Renderer::Impl::FastCopy(SDL_Renderer* sdl, const DrawOp& op) {
     // Untinted copies take another path inside SDL with other rounding: those stay with SDL.
     if (!target || !fastCopies || (op.r == 255 && op.g == 255 && op.b == 255 && op.a == 255)) return false;
@@ -225,33 +284,50 @@ bool Renderer::Impl::FastCopy(SDL_Renderer* sdl, const DrawOp& op) {
     if (source == sources.end()) return false;
     const int x = int(op.dst.x), y = int(op.dst.y), w = int(op.dst.w), h = int(op.dst.h);
     if (float(x) != op.dst.x || float(y) != op.dst.y || float(w) != op.dst.w || float(h) != op.dst.h) return false;
-    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > target->w || y + h > target->h) return false;
-    // A clipped stretch samples differently; only copies wholly inside the clip are ours.
-    if (clipped && (x < clip.x || y < clip.y || x + w > clip.x + clip.w || y + h > clip.y + clip.h)) return false;
+    if (w <= 0 || h <= 0) return false;
+    SDL_Rect bounds{0, 0, target->w, target->h};
+    if (clipped && !SDL_IntersectRect(&bounds, &clip, &bounds)) return true;
     SDL_Surface* from = source->second;
-    int fx = op.src.x, fy = op.src.y;
-    if (op.src.w != w || op.src.h != h) {
-        const StretchKey key{SerialOf(op.texture), op.src.x, op.src.y, op.src.w, op.src.h, w, h};
+    SDL_Rect src = op.src, dst{x, y, w, h};
+    if (src.w == w && src.h == h) {
+        // Unscaled: the clip cuts both alike.
+        SDL_Rect cut;
+        if (!SDL_IntersectRect(&dst, &bounds, &cut)) return true;
+        src = {src.x + cut.x - x, src.y + cut.y - y, cut.w, cut.h};
+        dst = cut;
+    } else {
+        // Past the target's edges SDL stretches the whole copy and cuts the result; inside them it cuts first.
+        SDL_Rect finalSrc = src, finalDst = dst;
+        const bool pastEdges = x < 0 || y < 0 || x + w > target->w || y + h > target->h;
+        if (!pastEdges && !ClipScaledCopy(src, dst, from->w, from->h, bounds, finalSrc, finalDst)) return true;
+        const StretchKey key{SerialOf(op.texture), finalSrc.x, finalSrc.y, finalSrc.w, finalSrc.h, finalDst.w, finalDst.h};
         auto it = stretches.find(key);
         if (it == stretches.end()) {
             if (stretchPixels > (std::size_t(8) << 20)) ClearStretches();
-            SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-            SDL_Rect whole{0, 0, w, h};
-            if (!made || SDL_SoftStretchLinear(from, &op.src, made, &whole) != 0) {
+            SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, finalDst.w, finalDst.h, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Rect whole{0, 0, finalDst.w, finalDst.h};
+            if (!made || SDL_SoftStretchLinear(from, &finalSrc, made, &whole) != 0) {
                 if (made) SDL_FreeSurface(made);
                 return false;
             }
             it = stretches.emplace(key, made).first;
-            stretchPixels += std::size_t(w) * std::size_t(h);
+            stretchPixels += std::size_t(finalDst.w) * std::size_t(finalDst.h);
         }
         from = it->second;
-        fx = fy = 0;
+        src = {0, 0, finalDst.w, finalDst.h};
+        dst = finalDst;
+        if (pastEdges) {
+            SDL_Rect cut;
+            if (!SDL_IntersectRect(&dst, &bounds, &cut)) return true;
+            src = {cut.x - dst.x, cut.y - dst.y, cut.w, cut.h};
+            dst = cut;
+        }
     }
     SDL_RenderFlush(sdl);
-    for (int row = 0; row < h; ++row) {
-        const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from->pixels) + (fy + row) * from->pitch) + fx;
-        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + (y + row) * target->pitch) + x;
-        pixels::BlendTinted(d, s, w, op.r, op.g, op.b, op.a);
+    for (int row = 0; row < dst.h; ++row) {
+        const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from->pixels) + (src.y + row) * from->pitch) + src.x;
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + (dst.y + row) * target->pitch) + dst.x;
+        pixels::BlendTinted(d, s, dst.w, op.r, op.g, op.b, op.a);
     }
     return true;
 }
@@ -275,6 +351,18 @@ bool Renderer::Impl::CopyLayer(SDL_Renderer* sdl, const DrawOp& op) {
         pixels::CopyCovered(d, s, area.w);
     }
     return true;
+}
+
+bool Renderer::Impl::TexelFillShows(const DrawOp& op) const {
+    // The stretch it stands for draws nothing when the clip leaves less than half of it in either direction
+    // (SDL rounds the cut source texel away); past the target's edges SDL stretches first and then cuts.
+    if (!target || !clipped) return true;
+    const SDL_Rect dst{int(op.dst.x), int(op.dst.y), int(op.dst.w), int(op.dst.h)};
+    if (dst.x < 0 || dst.y < 0 || dst.x + dst.w > target->w || dst.y + dst.h > target->h) return true;
+    SDL_Rect bounds{0, 0, target->w, target->h}, finalSrc, finalDst;
+    if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return false;
+    const SDL_Rect centre{kDiscSize / 2, kDiscSize / 2, 1, 1};
+    return ClipScaledCopy(centre, dst, kDiscSize, kDiscSize, bounds, finalSrc, finalDst);
 }
 
 bool Renderer::Impl::FastFill(SDL_Renderer* sdl, const DrawOp& op) {
@@ -312,6 +400,7 @@ void Renderer::Impl::Replay(SDL_Renderer* sdl, const DrawOp& op) {
             SDL_RenderSetClipRect(sdl, nullptr);
             break;
         case DrawOp::Fill:
+            if (op.texel && !TexelFillShows(op)) break;
             if (FastFill(sdl, op)) break;
             SDL_SetRenderDrawBlendMode(sdl, op.blend);
             SDL_SetRenderDrawColor(sdl, op.r, op.g, op.b, op.a);
@@ -381,7 +470,7 @@ void Renderer::Impl::HashOps() {
     for (std::size_t i = 0; i < ops.size(); ++i) {
         const DrawOp& op = ops[i];
         word(std::uint64_t(op.kind) | std::uint64_t(op.r) << 8 | std::uint64_t(op.g) << 16 | std::uint64_t(op.b) << 24 |
-             std::uint64_t(op.a) << 32 | std::uint64_t(std::uint32_t(op.blend)) << 40);
+             std::uint64_t(op.a) << 32 | std::uint64_t(std::uint8_t(op.blend)) << 40 | std::uint64_t(op.texel) << 48);
         word(SerialOf(op.texture));
         bytes(&op.dst, sizeof op.dst);
         bytes(&op.src, sizeof op.src);
@@ -658,7 +747,7 @@ void Renderer::Quad(const Rect& r, Color c, SDL_Texture* texture, Vec2 uv0, Vec2
         // The discs' centre texel is opaque white: a stretch of it is a plain fill of the tint.
         if (_fast && src.w == 1 && src.h == 1 && src.x == kDiscSize / 2 && src.y == kDiscSize / 2 &&
             (texture == _impl->disc || texture == _impl->softDisc)) {
-            Fill(&dst, cr, cg, cb, ca);
+            Fill(&dst, cr, cg, cb, ca, true);
             return;
         }
         DrawOp op{DrawOp::Copy, cr, cg, cb, ca};
@@ -674,9 +763,10 @@ void Renderer::Quad(const Rect& r, Color c, SDL_Texture* texture, Vec2 uv0, Vec2
     Emit(v, texture);
 }
 
-void Renderer::Fill(const void* rect, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+void Renderer::Fill(const void* rect, Uint8 r, Uint8 g, Uint8 b, Uint8 a, bool texel) {
     // Blending a fully opaque colour gives the colour itself; skipping the blend is several times faster.
     DrawOp op{DrawOp::Fill, r, g, b, a};
+    op.texel = texel;
     op.blend = _fast && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     op.dst = *static_cast<const SDL_FRect*>(rect);
     _impl->Record(*this, op);

@@ -114,7 +114,7 @@ private:
     struct Impl;
     void Emit(std::span<const Vertex> vertices, SDL_Texture* texture);
     void Quad(const Rect& r, Color c, SDL_Texture* texture, Vec2 uv0, Vec2 uv1);
-    void Fill(const void* sdlFRect, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
+    void Fill(const void* sdlFRect, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, bool texel = false);
     SDL_Renderer* _sdl;
     std::unique_ptr<Impl> _impl;
     std::vector<Affine> _transforms;

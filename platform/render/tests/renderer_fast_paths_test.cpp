@@ -102,6 +102,30 @@ TEST(RendererFastPaths, SamePixelsAsThePlainPath) {
              r.DrawStaticTriangles(&boardKey, Board(33.3f));
              r.PopOpacity();
          }},
+        {"panels and text cut by a clip and by the target's edges",
+         [](Renderer& r) {
+             r.FillRect({0, 0, 1080, 1920}, Color::Hex(0xE2E8F0));
+             r.PushClip({100.5f, 300.25f, 700, 900});
+             for (int i = 0; i < 12; ++i) {
+                 const Rect panel{37.3f * float(i) - 60, 217.7f + 123.1f * float(i), 260 + 13.7f * float(i), 190};
+                 r.DrawShadow(panel, 30, 22, Color(0, 0, 0, 0.3f));
+                 r.FillRoundedRect(panel, 30 + 2.5f * float(i), Color(0.2f, 0.4f, 0.9f, 0.85f));
+                 r.DrawText("Tile", {.size = 50}, panel, Color::Hex(0x0F172A, 0.9f));
+             }
+             // Corners of odd sizes across every edge of the clip.
+             for (int i = 0; i < 8; ++i) {
+                 const float k = 17.3f + 9.1f * float(i);
+                 r.FillRoundedRect({60.7f + 97.3f * float(i), 250.1f + 11.9f * float(i), 3 * k, 2.5f * k}, k,
+                                   Color(0.8f, 0.2f, 0.5f, 0.8f));
+                 r.FillRoundedRect({720.3f + 7.1f * float(i), 330.9f + 131.7f * float(i), 3 * k, 2 * k}, k,
+                                   Color(0.1f, 0.7f, 0.5f, 0.75f));
+                 r.DrawShadow({130.9f + 83.3f * float(i), 1150.2f + 9.3f * float(i), 2 * k, 2 * k}, k, 13 + k / 3,
+                              Color(0, 0, 0, 0.5f));
+             }
+             r.PopClip();
+             r.DrawShadow({-100, -80, 500, 300}, 40, 30, Color(0, 0, 0, 0.4f));
+             r.FillRoundedRect({700, 1800, 500, 300}, 60, Color(0.9f, 0.3f, 0.1f, 0.7f));
+         }},
         {"rotated shapes",
          [](Renderer& r) {
              r.PushTransform(Affine::Translate({540, 960}) * Affine::Rotate(23));
