@@ -196,6 +196,7 @@ struct Renderer::Impl {
     void HashOps();
     void ReplayFrame(SDL_Renderer* sdl, bool targetKept);
     std::size_t KeepableLength(std::size_t from, std::size_t common) const;
+    std::size_t CoveredCalls() const;
     void CopyPixels(SDL_Surface* from, SDL_Surface* to) const;
     SDL_Texture* disc = nullptr;
     SDL_Texture* softDisc = nullptr;
@@ -489,6 +490,38 @@ void Renderer::Impl::CopyPixels(SDL_Surface* from, SDL_Surface* to) const {
                     static_cast<const Uint8*>(from->pixels) + std::ptrdiff_t(y) * from->pitch, row);
 }
 
+std::size_t Renderer::Impl::CoveredCalls() const {
+    // Runs of opaque, unclipped fills the target's full width, each starting at or above where the last one
+    // ended (a gradient's bands): one that reaches from the top to the bottom hides every call before it.
+    std::size_t hidden = 0, runStart = 0;
+    bool inClip = false, inRun = false;
+    int coveredTo = 0;
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        const DrawOp& op = ops[i];
+        if (op.kind == DrawOp::Clip) inClip = true;
+        if (op.kind == DrawOp::NoClip || op.kind == DrawOp::Clear) inClip = false;
+        const bool band = op.kind == DrawOp::Fill && op.blend == SDL_BLENDMODE_NONE && !op.texel && !inClip &&
+                          op.dst.x <= 0 && op.dst.x + op.dst.w >= float(target->w);
+        if (!band) {
+            inRun = false;
+            continue;
+        }
+        const int top = int(std::ceil(op.dst.y)), bottom = int(std::floor(op.dst.y + op.dst.h));
+        if (top <= 0) {
+            inRun = true;
+            runStart = i;
+            coveredTo = bottom;
+        } else if (inRun && top <= coveredTo) {
+            coveredTo = std::max(coveredTo, bottom);
+        } else {
+            inRun = false;
+            continue;
+        }
+        if (coveredTo >= target->h) hidden = runStart;
+    }
+    return hidden;
+}
+
 std::size_t Renderer::Impl::KeepableLength(std::size_t from, std::size_t common) const {
     // Keeping the picture costs a copy of the whole target and pays when the calls before it cost more:
     // their pixels, and a fixed price per call.
@@ -515,8 +548,15 @@ void Renderer::Impl::ReplayFrame(SDL_Renderer* sdl, bool targetKept) {
         kept = nullptr;
         DropKept();
     }
+    // Calls under an opaque cover of the whole target (a full-screen panel) cannot show.
+    const std::size_t hidden = keeping ? CoveredCalls() : 0;
     std::size_t from = 0;
-    if (keeping && kept && keptAt > 0 && keptAt <= ops.size() && prefix[keptAt - 1] == keptHash) {
+    if (hidden > 0) {
+        clipped = false;
+        SDL_RenderSetClipRect(sdl, nullptr);
+        from = hidden;
+    }
+    if (keeping && kept && keptAt > hidden && keptAt <= ops.size() && prefix[keptAt - 1] == keptHash) {
         SDL_RenderFlush(sdl);
         CopyPixels(kept, target);
         // The clip in force after the kept calls.
@@ -531,7 +571,7 @@ void Renderer::Impl::ReplayFrame(SDL_Renderer* sdl, bool targetKept) {
         SDL_RenderSetClipRect(sdl, clipped ? &clip : nullptr);
         from = keptAt;
     }
-    lastSkipped = from;
+    lastSkipped = from > hidden ? from : 0;
     // Where this frame first differs from the last: the picture up to there is likely the next frame's too.
     std::size_t common = 0;
     if (keeping && targetKept) {

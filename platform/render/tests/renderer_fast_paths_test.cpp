@@ -18,6 +18,10 @@ struct DrawCase {
 std::vector<std::uint32_t> DrawWith(Application& app, bool fast, const DrawCase& c, int& w, int& h) {
     Renderer& r = app.renderer();
     r.SetFastPaths(fast);
+    // Whatever a shortcut leaves undrawn must not pass for right because the last case left it there.
+    r.Invalidate();
+    r.BeginFrame(Color::Hex(0xFF00FF));
+    r.EndFrame();
     r.Invalidate();
     r.BeginFrame(Color::Hex(0x1E2633));
     c.draw(r);
@@ -125,6 +129,15 @@ TEST(RendererFastPaths, SamePixelsAsThePlainPath) {
              r.PopClip();
              r.DrawShadow({-100, -80, 500, 300}, 40, 30, Color(0, 0, 0, 0.4f));
              r.FillRoundedRect({700, 1800, 500, 300}, 60, Color(0.9f, 0.3f, 0.1f, 0.7f));
+         }},
+        {"a screen under a full-screen panel, and one under two bands with a gap",
+         [](Renderer& r) {
+             r.FillRoundedRect({100, 200, 800, 500}, 40, Color::Hex(0xDC2626));
+             r.DrawText("Hidden", {.size = 72}, {0, 300, 1080, 120}, Color::White());
+             r.FillRectGradient({0, 0, 1080, 1920}, Color::Hex(0x1E3A8A), Color::Hex(0x3B5BDB));
+             r.FillCircle({540, 960}, 200, Color(1, 1, 1, 0.6f));
+             r.FillRect({0, 0, 1080, 900}, Color::Hex(0x0F172A));
+             r.FillRect({0, 901, 1080, 1019}, Color::Hex(0x0F172A));
          }},
         {"rotated shapes",
          [](Renderer& r) {
