@@ -57,14 +57,14 @@ FrameBenchmark::FrameBenchmark(Application& app, HeadlessDriver& driver) : _app(
         std::getline(in, rest);
         if (name.empty() || !count(rest, frames)) return "measure needs NAME FRAMES";
         if (!_name.empty()) return "measure inside measure-begin " + _name;
-        _name = name;
+        Begin(name);
         _driver.RunFrames(frames);
         return Finish();
     });
     driver.AddCommand("measure-begin", [this](const std::string& args) -> std::string {
         if (args.empty()) return "measure-begin needs a name";
         if (!_name.empty()) return "measure-begin inside measure-begin " + _name;
-        _name = args;
+        Begin(args);
         return {};
     });
     driver.AddCommand("measure-end", [this](const std::string&) -> std::string {
@@ -86,6 +86,13 @@ FrameBenchmark::FrameBenchmark(Application& app, HeadlessDriver& driver) : _app(
 }
 
 FrameBenchmark::~FrameBenchmark() { _driver.SetFrameRunner(nullptr); }
+
+void FrameBenchmark::Begin(const std::string& name) {
+    // Frames outside a stretch are not drawn; the screen as it stands is, once and untimed, as the player has
+    // seen it before the stretch begins (its texts and pictures are made by then).
+    _app.Draw();
+    _name = name;
+}
 
 void FrameBenchmark::TimedFrame(float dt) {
     if (_name.empty()) {

@@ -7,7 +7,7 @@
 //   measure-end                ... until here (scene changes, a game being played)
 //   measure-full on|off        draw every frame even when nothing changed (the renderer's own cost)
 //   render-fast on|off         the renderer's shortcuts (off draws the plain way, for comparisons)
-// Each stretch prints one line to standard output: median, 95th percentile and worst in ms, and as ratios
+// A stretch starts from the screen as it stands, drawn once untimed. Each stretch prints one line to standard output: median, 95th percentile and worst in ms, and as ratios
 // to the last reference.
 #include <string>
 #include <vector>
@@ -36,6 +36,7 @@ public:
     std::string Line(const std::string& name, const FrameStats& stats) const;
 
 private:
+    void Begin(const std::string& name);
     void TimedFrame(float dt);
     std::string Finish();
     Application& _app;
