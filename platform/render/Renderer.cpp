@@ -1003,7 +1003,8 @@ void Renderer::DrawStaticTriangles(const void* key, std::span<const Vertex> vert
             }
             SDL_SetRenderDrawColor(soft, 0, 0, 0, 0);
             SDL_RenderClear(soft);
-            SDL_RenderGeometry(soft, white, moved.data(), int(moved.size()), nullptr, 0);
+            SDL_SetRenderDrawBlendMode(soft, SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(soft, nullptr, moved.data(), int(moved.size()), nullptr, 0);
             SDL_RenderFlush(soft);
             layer.texture = SDL_CreateTextureFromSurface(_sdl, layer.pixels);
         }
