@@ -1003,7 +1003,8 @@ void Renderer::DrawStaticTriangles(const void* key, std::span<const Vertex> vert
             }
             SDL_SetRenderDrawColor(soft, 0, 0, 0, 0);
             SDL_RenderClear(soft);
-            SDL_SetRenderDrawBlendMode(soft, SDL_BLENDMODE_BLEND);
+            // Opaque triangles over a clear picture: written straight, without a blend through a scratch surface.
+            SDL_SetRenderDrawBlendMode(soft, SDL_BLENDMODE_NONE);
             SDL_RenderGeometry(soft, nullptr, moved.data(), int(moved.size()), nullptr, 0);
             SDL_RenderFlush(soft);
             layer.texture = SDL_CreateTextureFromSurface(_sdl, layer.pixels);
