@@ -14,6 +14,7 @@
 
 #include "platform/render/PicturePreparer.h"
 #include "platform/render/PixelBlend.h"
+#include "platform/render/TriangleRaster.h"
 #include "platform/storage/Content.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -168,6 +169,7 @@ struct Renderer::Impl {
     bool fastCopies = true;
     bool FastCopy(SDL_Renderer* sdl, const DrawOp& op);
     bool FastFill(SDL_Renderer* sdl, const DrawOp& op);
+    bool FastTriangles(SDL_Renderer* sdl, const DrawOp& op);
     bool TexelFillShows(const DrawOp& op) const;
     void ClearStretches() {
         for (auto& [k, surface] : stretches) SDL_FreeSurface(surface);
@@ -366,6 +368,25 @@ bool Renderer::Impl::TexelFillShows(const DrawOp& op) const {
     return ClipScaledCopy(centre, dst, kDiscSize, kDiscSize, bounds, finalSrc, finalDst);
 }
 
+bool Renderer::Impl::FastTriangles(SDL_Renderer* sdl, const DrawOp& op) {
+    // Plain shapes rasterised by us the way SDL's software renderer does with the white texture.
+    if (!target || !fastCopies || op.texture != white) return false;
+    const std::span<const SDL_Vertex> list(vertices.data() + op.first, op.count);
+    if (!pixels::WhiteTrianglesDrawable(list)) return false;
+    pixels::Box bounds{0, 0, target->w, target->h};
+    if (clipped) {
+        const pixels::Box c{clip.x, clip.y, clip.w, clip.h};
+        const int x0 = std::max(bounds.x, c.x), y0 = std::max(bounds.y, c.y);
+        const int x1 = std::min(bounds.x + bounds.w, c.x + c.w), y1 = std::min(bounds.y + bounds.h, c.y + c.h);
+        if (c.w <= 0 || c.h <= 0 || x1 <= x0 || y1 <= y0) return true;
+        bounds = {x0, y0, x1 - x0, y1 - y0};
+    }
+    SDL_RenderFlush(sdl);
+    pixels::DrawWhiteTriangles({static_cast<std::uint32_t*>(target->pixels), target->pitch / 4, target->w, target->h},
+                               bounds, list);
+    return true;
+}
+
 bool Renderer::Impl::FastFill(SDL_Renderer* sdl, const DrawOp& op) {
     // Translucent fills on whole pixels, blended by us: SDL's blend fill does one pixel at a time.
     if (!target || !fastCopies || op.blend != SDL_BLENDMODE_BLEND) return false;
@@ -418,6 +439,7 @@ void Renderer::Impl::Replay(SDL_Renderer* sdl, const DrawOp& op) {
             SDL_SetTextureAlphaMod(op.texture, 255);
             break;
         case DrawOp::Geometry:
+            if (FastTriangles(sdl, op)) break;
             SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureColorMod(op.texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(op.texture, 255);
@@ -991,16 +1013,20 @@ void Renderer::DrawStaticTriangles(const void* key, std::span<const Vertex> vert
         const SDL_Rect whole{0, 0, outW, outH};
         if (!SDL_IntersectRect(&box, &whole, &box)) return;  // nothing of it on the target
         layer.box = box;
-        layer.pixels = SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Renderer* soft = layer.pixels ? SDL_CreateSoftwareRenderer(layer.pixels) : nullptr;
-        SDL_Texture* white = soft ? TextureFromImage(soft, Image(4, 4, 0xffffffff)) : nullptr;
-        if (white) {
-            // Moved by whole pixels only, so the rasteriser covers the very same pixels.
-            std::vector<SDL_Vertex> moved(pixels.begin(), pixels.end());
-            for (SDL_Vertex& v : moved) {
-                v.position.x -= float(box.x);
-                v.position.y -= float(box.y);
-            }
+        layer.pixels = SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, SDL_PIXELFORMAT_ARGB8888);  // clear
+        // Moved by whole pixels only, so the rasteriser covers the very same pixels.
+        std::vector<SDL_Vertex> moved(pixels.begin(), pixels.end());
+        for (SDL_Vertex& v : moved) {
+            v.position.x -= float(box.x);
+            v.position.y -= float(box.y);
+        }
+        if (layer.pixels && pixels::WhiteTrianglesDrawable(moved)) {
+            // Opaque over clear: what the blend leaves is the triangles' own colour.
+            pixels::DrawWhiteTriangles({static_cast<std::uint32_t*>(layer.pixels->pixels), layer.pixels->pitch / 4,
+                                        box.w, box.h},
+                                       {0, 0, box.w, box.h}, moved);
+            layer.texture = SDL_CreateTextureFromSurface(_sdl, layer.pixels);
+        } else if (SDL_Renderer* soft = layer.pixels ? SDL_CreateSoftwareRenderer(layer.pixels) : nullptr) {
             SDL_SetRenderDrawColor(soft, 0, 0, 0, 0);
             SDL_RenderClear(soft);
             // Opaque triangles over a clear picture: written straight, without a blend through a scratch surface.
@@ -1008,9 +1034,8 @@ void Renderer::DrawStaticTriangles(const void* key, std::span<const Vertex> vert
             SDL_RenderGeometry(soft, nullptr, moved.data(), int(moved.size()), nullptr, 0);
             SDL_RenderFlush(soft);
             layer.texture = SDL_CreateTextureFromSurface(_sdl, layer.pixels);
+            SDL_DestroyRenderer(soft);
         }
-        if (white) SDL_DestroyTexture(white);
-        if (soft) SDL_DestroyRenderer(soft);
         if (layer.texture) _impl->sources[layer.texture] = layer.pixels;
     }
     if (!layer.texture) return;  // the plain triangles already recorded stand

@@ -139,6 +139,25 @@ TEST(RendererFastPaths, SamePixelsAsThePlainPath) {
              r.FillRect({0, 0, 1080, 900}, Color::Hex(0x0F172A));
              r.FillRect({0, 901, 1080, 1019}, Color::Hex(0x0F172A));
          }},
+        {"lines, strips and shaded triangles",
+         [](Renderer& r) {
+             r.FillRect({0, 0, 1080, 1920}, Color::Hex(0xF1F5F9));
+             // Straight lines and rectangles given as two triangles: SDL fills those as rectangles.
+             r.DrawLine({100.3f, 200.7f}, {900.2f, 200.7f}, 9.5f, Color(0.1f, 0.2f, 0.7f, 0.6f), false);
+             r.DrawLine({300.6f, 250.2f}, {300.6f, 900.9f}, 13.3f, Color::Hex(0x16A34A), false);
+             r.DrawLine({120.4f, 300.1f}, {870.8f, 690.5f}, 11.7f, Color(0.8f, 0.1f, 0.1f, 0.7f));
+             const Color a = Color(0.9f, 0.5f, 0.1f, 0.8f), b = Color::Hex(0x7C3AED, 0.5f);
+             const Vertex strip[] = {{{500.5f, 1000.25f}, a, {}}, {{900.75f, 1000.25f}, a, {}}, {{900.75f, 1300.5f}, a, {}},
+                                     {{500.5f, 1000.25f}, a, {}}, {{900.75f, 1300.5f}, a, {}}, {{500.5f, 1300.5f}, a, {}},
+                                     {{100.1f, 1400.2f}, a, {}}, {{600.3f, 1400.2f}, b, {}}, {{600.3f, 1800.9f}, a, {}},
+                                     {{100.1f, 1400.2f}, a, {}}, {{600.3f, 1800.9f}, a, {}}, {{100.1f, 1800.9f}, b, {}},
+                                     {{-50.5f, 700.7f}, b, {}},  {{400.2f, 1250.4f}, a, {}}, {{30.3f, 1900.6f}, Color::White(), {}}};
+             r.DrawTriangles(strip);
+             r.StrokeRoundedRect({650.2f, 300.7f, 350.5f, 500.3f}, 40, 7.5f, Color(0, 0, 0, 0.55f));
+             r.PushTransform(Affine::Translate({700, 1600}) * Affine::Rotate(17));
+             r.FillRectGradient({-250, -150, 500, 300}, Color::Hex(0x0EA5E9), Color(1, 1, 1, 0.4f));
+             r.PopTransform();
+         }},
         {"rotated shapes",
          [](Renderer& r) {
              r.PushTransform(Affine::Translate({540, 960}) * Affine::Rotate(23));
