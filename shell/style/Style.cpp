@@ -130,24 +130,37 @@ class IconGlyph : public Node {
                 r.FillRoundedRect({-s * 0.15f, -s * 0.35f, s * 0.3f, s * 0.95f}, s * 0.06f, c);
                 r.FillRoundedRect({s * 0.3f, -s * 0.65f, s * 0.3f, s * 1.25f}, s * 0.06f, c);
                 break;
-            case Icon::Sound: {
-                // The arc first, its left half hidden, then the speaker over the hidden part.
-                r.StrokeCircle({s * 0.1f, 0}, s * 0.45f, w, c);
-                r.FillRect({-s * 0.6f, -s * 0.9f, s * 0.69f, s * 1.8f}, _hole);
-                r.FillRect({-s * 0.6f, -s * 0.2f, s * 0.3f, s * 0.4f}, c);
-                Vec2 cone[4] = {{-s * 0.32f, -s * 0.2f},
-                                {s * 0.1f, -s * 0.55f},
-                                {s * 0.1f, s * 0.55f},
-                                {-s * 0.32f, s * 0.2f}};
+            case Icon::Sound:
+            case Icon::SoundOff: {
+                // A bold speaker, so that it still reads as one on a small phone.
+                r.FillRoundedRect({-s * 0.85f, -s * 0.3f, s * 0.4f, s * 0.6f}, s * 0.08f, c);
+                const Vec2 cone[4] = {{-s * 0.5f, -s * 0.3f}, {0, -s * 0.75f}, {0, s * 0.75f}, {-s * 0.5f, s * 0.3f}};
                 r.FillPolygon(cone, c);
+                if (_icon == Icon::SoundOff) {
+                    const Color red = kDanger * tint;
+                    r.DrawLine({s * 0.3f, -s * 0.35f}, {s * 0.9f, s * 0.35f}, w, red);
+                    r.DrawLine({s * 0.3f, s * 0.35f}, {s * 0.9f, -s * 0.35f}, w, red);
+                    break;
+                }
+                for (const float radius : {s * 0.42f, s * 0.8f}) {
+                    constexpr int kSteps = 8;
+                    constexpr float kSweep = 1.1f;  // radians either side of the axis
+                    Vec2 prev;
+                    for (int i = 0; i <= kSteps; ++i) {
+                        const float a = -kSweep + 2 * kSweep * static_cast<float>(i) / kSteps;
+                        const Vec2 p{s * 0.1f + radius * std::cos(a), radius * std::sin(a)};
+                        if (i) r.DrawLine(prev, p, w, c);
+                        prev = p;
+                    }
+                }
                 break;
             }
         }
     }
     Color _hole = kSurface;
+    Icon _icon;
 
   private:
-    Icon _icon;
     Color _color;
 };
 
@@ -175,6 +188,17 @@ Button* AddIconButton(Node& parent, const std::string& name, Icon icon, Vec2 pos
     g->size = {diameter * 0.5f, diameter * 0.5f};
     g->_hole = color;
     return b;
+}
+
+Icon IconOf(const Button& button) {
+    for (const auto& child : button.children())
+        if (const auto* glyph = dynamic_cast<const IconGlyph*>(child.get())) return glyph->_icon;
+    return Icon::Settings;
+}
+
+void SetIcon(Button& button, Icon icon) {
+    for (const auto& child : button.children())
+        if (auto* glyph = dynamic_cast<IconGlyph*>(child.get())) glyph->_icon = icon;
 }
 
 Panel* AddCard(Node& parent, const std::string& name, Vec2 size, Vec2 position) {

@@ -60,9 +60,13 @@ Color ButtonTextColor(ButtonKind kind);
 Button* AddButton(Node& parent, const std::string& name, const std::string& text, ButtonKind kind, Vec2 size,
                   Vec2 position = {});
 // A round icon button whose glyph is drawn by `IconButton` (settings, home, pause, back, undo...).
-enum class Icon { Settings, Home, Pause, Back, Close, Replay, Undo, Hint, Erase, Notes, Play, Stats, Sound };
+// Sound is a speaker with two waves, SoundOff the speaker with a red cross (a sound toggle shows either).
+enum class Icon { Settings, Home, Pause, Back, Close, Replay, Undo, Hint, Erase, Notes, Play, Stats, Sound, SoundOff };
 Button* AddIconButton(Node& parent, const std::string& name, Icon icon, Vec2 position,
                       float diameter = kIconButton, Color color = kSurface, Color glyph = kTextPrimary);
+// The glyph of a button made by AddIconButton, and a new one for it (nothing for other buttons).
+Icon IconOf(const Button& button);
+void SetIcon(Button& button, Icon icon);
 // A white card with rounded corners and a soft shadow.
 Panel* AddCard(Node& parent, const std::string& name, Vec2 size, Vec2 position = {});
 Label* AddLabel(Node& parent, const std::string& name, const std::string& text, float fontSize, Color color,

@@ -50,39 +50,6 @@ class CrownIcon : public Node {
     }
 };
 
-// The sound toggle's own glyph: a speaker with two waves while effects play, a cross beside it while they
-// are off. Bolder than the shared sound icon, so it still reads as a speaker on a small phone.
-class SpeakerGlyph : public Node {
-  public:
-    SpeakerGlyph() : Node("Speaker") {}
-    bool muted = false;
-    void Draw(Renderer& r) override {
-        const float s = std::min(size.x, size.y) / 2;
-        const Color c = style::kTextPrimary * tint;
-        r.FillRoundedRect({-s * 0.85f, -s * 0.3f, s * 0.4f, s * 0.6f}, s * 0.08f, c);
-        const Vec2 cone[4] = {{-s * 0.5f, -s * 0.3f}, {0, -s * 0.75f}, {0, s * 0.75f}, {-s * 0.5f, s * 0.3f}};
-        r.FillPolygon(cone, c);
-        const float w = s * 0.16f;
-        if (muted) {
-            const Color red = style::kDanger * tint;
-            r.DrawLine({s * 0.3f, -s * 0.35f}, {s * 0.9f, s * 0.35f}, w, red);
-            r.DrawLine({s * 0.3f, s * 0.35f}, {s * 0.9f, -s * 0.35f}, w, red);
-            return;
-        }
-        for (const float radius : {s * 0.42f, s * 0.8f}) {
-            constexpr int kSteps = 8;
-            constexpr float kSweep = 1.1f;  // radians either side of the axis
-            Vec2 prev;
-            for (int i = 0; i <= kSteps; ++i) {
-                const float a = -kSweep + 2 * kSweep * static_cast<float>(i) / kSteps;
-                const Vec2 p{s * 0.1f + radius * std::cos(a), radius * std::sin(a)};
-                if (i) r.DrawLine(prev, p, w, c);
-                prev = p;
-            }
-        }
-    }
-};
-
 AudioClipPtr CollectClip() {
     SynthParams params;
     params.name = "collect";
@@ -124,9 +91,6 @@ void LineClearScene::Build() {
     _btnBack->AddListener([this] { OnClickBack(); });
     _btnSound = style::AddIconButton(*this, "BtnSound", style::Icon::Sound, {});
     _btnSound->AddListener([this] { OnClickSound(); });
-    if (Node* shared = _btnSound->Find("Icon")) shared->SetActive(false);
-    _speaker = _btnSound->Add<SpeakerGlyph>();
-    _speaker->size = {style::kIconButton * 0.5f, style::kIconButton * 0.5f};
     _btnPause = style::AddIconButton(*this, "BtnPause", style::Icon::Pause, {});
     _btnPause->AddListener([this] { OnClickPause(); });
     _title = style::AddLabel(*this, "Title", LineClearGame::kHubTitle, style::kFontHeading,
@@ -339,9 +303,7 @@ void LineClearScene::OnClickSound() {
 }
 
 void LineClearScene::RefreshSoundIcon() {
-    auto* speaker = static_cast<SpeakerGlyph*>(_speaker);
-    speaker->muted = Prefs::GetInt(Settings::kSound, 1) == 0;
-    speaker->SetName(speaker->muted ? "SpeakerMuted" : "Speaker");
+    style::SetIcon(*_btnSound, Prefs::GetInt(Settings::kSound, 1) == 0 ? style::Icon::SoundOff : style::Icon::Sound);
 }
 
 bool LineClearScene::OnKey(Key key) {

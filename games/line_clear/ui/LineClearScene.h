@@ -80,7 +80,6 @@ class LineClearScene : public Scene, public ObserverReceiver {
     Label* _title = nullptr;
     Button* _btnBack = nullptr;
     Button* _btnSound = nullptr;
-    Node* _speaker = nullptr;
     Button* _btnPause = nullptr;
     int _dragSlot = -1;
     float _endDelay = -1;

@@ -13,6 +13,7 @@
 #include "shell/boot/ShellServices.h"
 #include "shell/dialogs/DialogIndex.h"
 #include "shell/dialogs/DialogManager.h"
+#include "shell/style/Style.h"
 #include "shell/testing/RecordingAds.h"
 
 namespace qb::line_clear {
@@ -85,6 +86,22 @@ TEST_F(LineClearSceneTest, APieceLetGoOffTheBoardGoesBackToItsSlot) {
     EXPECT_EQ(Slot(0).state, ViewerState::Show);
     EXPECT_EQ(Slot(0).myType, type);
     EXPECT_EQ(scene->game().grid().FilledCount(), 0);
+}
+
+TEST_F(LineClearSceneTest, TheSoundButtonTurnsEffectsOffAndOnAndShowsWhichItIs) {
+    Open();
+    auto* sound = dynamic_cast<Button*>(scene->Find("BtnSound"));
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(style::IconOf(*sound), style::Icon::Sound);
+    const Vec2 at = sound->WorldTransform().Apply({0, 0});
+    for (const int on : {0, 1}) {
+        app->events().PointerDown(1, at);
+        Frames(1);
+        app->events().PointerUp(1, at);
+        Frames(1);
+        EXPECT_EQ(Prefs::GetInt(Settings::kSound, 1), on);
+        EXPECT_EQ(style::IconOf(*sound), on ? style::Icon::Sound : style::Icon::SoundOff);
+    }
 }
 
 TEST_F(LineClearSceneTest, TheBackKeyPausesAndAPauseThenStillWritesTheSnapshot) {
