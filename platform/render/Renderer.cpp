@@ -170,6 +170,11 @@ struct Renderer::Impl {
     bool FastCopy(SDL_Renderer* sdl, const DrawOp& op);
     bool FastFill(SDL_Renderer* sdl, const DrawOp& op);
     bool FastTriangles(SDL_Renderer* sdl, const DrawOp& op);
+    // The target's pixels the clip leaves to draw on; false when none.
+    bool DrawableArea(SDL_Rect& out) const {
+        out = {0, 0, target->w, target->h};
+        return !clipped || SDL_IntersectRect(&out, &clip, &out);
+    }
     bool TexelFillShows(const DrawOp& op) const;
     void ClearStretches() {
         for (auto& [k, surface] : stretches) SDL_FreeSurface(surface);
@@ -288,8 +293,8 @@ bool Renderer::Impl::FastCopy(SDL_Renderer* sdl, const DrawOp& op) {
     const int x = int(op.dst.x), y = int(op.dst.y), w = int(op.dst.w), h = int(op.dst.h);
     if (float(x) != op.dst.x || float(y) != op.dst.y || float(w) != op.dst.w || float(h) != op.dst.h) return false;
     if (w <= 0 || h <= 0) return false;
-    SDL_Rect bounds{0, 0, target->w, target->h};
-    if (clipped && !SDL_IntersectRect(&bounds, &clip, &bounds)) return true;
+    SDL_Rect bounds;
+    if (!DrawableArea(bounds)) return true;
     SDL_Surface* from = source->second;
     SDL_Rect src = op.src, dst{x, y, w, h};
     if (src.w == w && src.h == h) {
@@ -343,8 +348,8 @@ bool Renderer::Impl::CopyLayer(SDL_Renderer* sdl, const DrawOp& op) {
     if (source == sources.end()) return false;
     const SDL_Surface* from = source->second;
     SDL_Rect area{int(op.dst.x), int(op.dst.y), from->w, from->h};
-    SDL_Rect bounds{0, 0, target->w, target->h};
-    if (clipped && !SDL_IntersectRect(&bounds, &clip, &bounds)) return true;
+    SDL_Rect bounds;
+    if (!DrawableArea(bounds)) return true;
     if (!SDL_IntersectRect(&area, &bounds, &area)) return true;
     SDL_RenderFlush(sdl);
     for (int row = area.y; row < area.y + area.h; ++row) {
@@ -362,8 +367,8 @@ bool Renderer::Impl::TexelFillShows(const DrawOp& op) const {
     if (!target || !clipped) return true;
     const SDL_Rect dst{int(op.dst.x), int(op.dst.y), int(op.dst.w), int(op.dst.h)};
     if (dst.x < 0 || dst.y < 0 || dst.x + dst.w > target->w || dst.y + dst.h > target->h) return true;
-    SDL_Rect bounds{0, 0, target->w, target->h}, finalSrc, finalDst;
-    if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return false;
+    SDL_Rect bounds, finalSrc, finalDst;
+    if (!DrawableArea(bounds)) return false;
     const SDL_Rect centre{kDiscSize / 2, kDiscSize / 2, 1, 1};
     return ClipScaledCopy(centre, dst, kDiscSize, kDiscSize, bounds, finalSrc, finalDst);
 }
@@ -373,17 +378,10 @@ bool Renderer::Impl::FastTriangles(SDL_Renderer* sdl, const DrawOp& op) {
     if (!target || !fastCopies || op.texture != white) return false;
     const std::span<const SDL_Vertex> list(vertices.data() + op.first, op.count);
     if (!pixels::WhiteTrianglesDrawable(list)) return false;
-    pixels::Box bounds{0, 0, target->w, target->h};
-    if (clipped) {
-        const pixels::Box c{clip.x, clip.y, clip.w, clip.h};
-        const int x0 = std::max(bounds.x, c.x), y0 = std::max(bounds.y, c.y);
-        const int x1 = std::min(bounds.x + bounds.w, c.x + c.w), y1 = std::min(bounds.y + bounds.h, c.y + c.h);
-        if (c.w <= 0 || c.h <= 0 || x1 <= x0 || y1 <= y0) return true;
-        bounds = {x0, y0, x1 - x0, y1 - y0};
-    }
+    SDL_Rect bounds;
+    if (!DrawableArea(bounds)) return true;
     SDL_RenderFlush(sdl);
-    pixels::DrawWhiteTriangles({static_cast<std::uint32_t*>(target->pixels), target->pitch / 4, target->w, target->h},
-                               bounds, list);
+    pixels::DrawWhiteTriangles(*target, bounds, list);
     return true;
 }
 
@@ -394,8 +392,8 @@ bool Renderer::Impl::FastFill(SDL_Renderer* sdl, const DrawOp& op) {
     if (float(area.x) != op.dst.x || float(area.y) != op.dst.y || float(area.w) != op.dst.w ||
         float(area.h) != op.dst.h || area.w <= 0 || area.h <= 0)
         return false;
-    SDL_Rect bounds{0, 0, target->w, target->h};
-    if (clipped && !SDL_IntersectRect(&bounds, &clip, &bounds)) return true;
+    SDL_Rect bounds;
+    if (!DrawableArea(bounds)) return true;
     if (!SDL_IntersectRect(&area, &bounds, &area)) return true;
     SDL_RenderFlush(sdl);
     for (int row = area.y; row < area.y + area.h; ++row)
@@ -1022,9 +1020,7 @@ void Renderer::DrawStaticTriangles(const void* key, std::span<const Vertex> vert
         }
         if (layer.pixels && pixels::WhiteTrianglesDrawable(moved)) {
             // Opaque over clear: what the blend leaves is the triangles' own colour.
-            pixels::DrawWhiteTriangles({static_cast<std::uint32_t*>(layer.pixels->pixels), layer.pixels->pitch / 4,
-                                        box.w, box.h},
-                                       {0, 0, box.w, box.h}, moved);
+            pixels::DrawWhiteTriangles(*layer.pixels, {0, 0, box.w, box.h}, moved);
             layer.texture = SDL_CreateTextureFromSurface(_sdl, layer.pixels);
         } else if (SDL_Renderer* soft = layer.pixels ? SDL_CreateSoftwareRenderer(layer.pixels) : nullptr) {
             SDL_SetRenderDrawColor(soft, 0, 0, 0, 0);

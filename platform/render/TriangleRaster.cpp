@@ -27,13 +27,8 @@ bool TopLeft(Point a, Point b, bool clockwise) {
 
 bool SameColour(const SDL_Color& a, const SDL_Color& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// SDL's rectangle intersection, empty results included: nothing is drawn for an empty one.
-bool Intersect(const Box& a, const Box& b, Box& out) {
-    if (a.w <= 0 || a.h <= 0 || b.w <= 0 || b.h <= 0) return false;
-    const int x0 = std::max(a.x, b.x), x1 = std::min(a.x + a.w, b.x + b.w);
-    const int y0 = std::max(a.y, b.y), y1 = std::min(a.y + a.h, b.y + b.h);
-    out = {x0, y0, x1 - x0, y1 - y0};
-    return out.w > 0 && out.h > 0;
+std::uint32_t* Row(SDL_Surface& t, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(t.pixels) + std::ptrdiff_t(y) * t.pitch);
 }
 
 // The first x in [0, limit) from which on (step > 0) or up to which (step < 0) value + step * x >= 0.
@@ -81,16 +76,16 @@ struct Channel {
     }
 };
 
-void Triangle(const Surface& t, const Box& clip, Point d0, Point d1, Point d2, SDL_Color c0, SDL_Color c1,
+void Triangle(SDL_Surface& t, const SDL_Rect& clip, Point d0, Point d1, Point d2, SDL_Color c0, SDL_Color c1,
               SDL_Color c2) {
     int area = Cross(d0, d1, d2.x, d2.y);
     if (area == 0) return;
     const bool uniform = SameColour(c0, c1) && SameColour(c1, c2);
     const int minX = std::min({d0.x, d1.x, d2.x}), maxX = std::max({d0.x, d1.x, d2.x});
     const int minY = std::min({d0.y, d1.y, d2.y}), maxY = std::max({d0.y, d1.y, d2.y});
-    Box rect{minX >> 1, minY >> 1, (maxX - minX) >> 1, (maxY - minY) >> 1};
-    if (!Intersect(rect, {0, 0, t.width, t.height}, rect)) return;
-    if (!Intersect(rect, clip, rect)) return;
+    SDL_Rect rect{minX >> 1, minY >> 1, (maxX - minX) >> 1, (maxY - minY) >> 1};
+    const SDL_Rect whole{0, 0, t.w, t.h};
+    if (!SDL_IntersectRect(&rect, &whole, &rect) || !SDL_IntersectRect(&rect, &clip, &rect)) return;
     const bool clockwise = area > 0;
     area = std::abs(area);
     int d2d1y = (d1.y - d2.y) << 1, d0d2y = (d2.y - d0.y) << 1, d1d0y = (d0.y - d1.y) << 1;
@@ -111,7 +106,7 @@ void Triangle(const Surface& t, const Box& clip, Point d0, Point d1, Point d2, S
         Bound(w1Row + bias1, d0d2y, rect.w, lo, hi);
         Bound(w2Row + bias2, d1d0y, rect.w, lo, hi);
         if (lo > hi) continue;
-        std::uint32_t* row = t.pixels + std::ptrdiff_t(rect.y + y) * t.pitch + rect.x;
+        std::uint32_t* row = Row(t, rect.y + y) + rect.x;
         if (uniform) {
             BlendFill(row + lo, hi - lo + 1, c0.r, c0.g, c0.b, c0.a);
             continue;
@@ -136,11 +131,10 @@ void Triangle(const Surface& t, const Box& clip, Point d0, Point d1, Point d2, S
 }
 
 // A rectangle the pairing found: SDL fills it as a blended rectangle of whole pixels, cut towards zero.
-void Rectangle(const Surface& t, const Box& clip, float x, float y, float w, float h, SDL_Color c) {
-    Box rect{int(x), int(y), std::max(int(w), 1), std::max(int(h), 1)};
-    if (!Intersect(rect, clip, rect)) return;
-    for (int row = rect.y; row < rect.y + rect.h; ++row)
-        BlendFill(t.pixels + std::ptrdiff_t(row) * t.pitch + rect.x, rect.w, c.r, c.g, c.b, c.a);
+void Rectangle(SDL_Surface& t, const SDL_Rect& clip, float x, float y, float w, float h, SDL_Color c) {
+    SDL_Rect rect{int(x), int(y), std::max(int(w), 1), std::max(int(h), 1)};
+    if (!SDL_IntersectRect(&rect, &clip, &rect)) return;
+    for (int row = rect.y; row < rect.y + rect.h; ++row) BlendFill(Row(t, row) + rect.x, rect.w, c.r, c.g, c.b, c.a);
 }
 
 }  // namespace
@@ -156,7 +150,7 @@ bool WhiteTrianglesDrawable(std::span<const SDL_Vertex> v) {
     });
 }
 
-void DrawWhiteTriangles(const Surface& t, const Box& clip, std::span<const SDL_Vertex> v) {
+void DrawWhiteTriangles(SDL_Surface& t, const SDL_Rect& clip, std::span<const SDL_Vertex> v) {
     const int n = int(v.size());
     int prev[3] = {-1, -1, -1};
     auto same = [&](int a, int b) {

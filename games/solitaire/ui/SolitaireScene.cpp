@@ -70,12 +70,6 @@ const AudioClipPtr& CueClip(const SoundCue& cue) {
     return clips.emplace(key, clip).first->second;
 }
 
-std::vector<std::string> Names(const auto& themes) {
-    std::vector<std::string> names;
-    for (const auto& theme : themes) names.push_back(theme.name);
-    return names;
-}
-
 const char* RulesText(Variant variant) {
     switch (variant) {
         case Variant::Spider:
@@ -273,9 +267,9 @@ void SolitaireScene::BuildSettings() {
         }
         y += 120;
     };
-    themes("Table", ThemeSwatch::Kind::Background, Names(CardArt::Backgrounds()));
-    themes("Card back", ThemeSwatch::Kind::Back, Names(CardArt::Backs()));
-    themes("Card face", ThemeSwatch::Kind::Front, Names(CardArt::FrontSets()));
+    themes("Table", ThemeSwatch::Kind::Background, _shirts.BackgroundVisual.Elements);
+    themes("Card back", ThemeSwatch::Kind::Back, _shirts.CardBackVisual.Elements);
+    themes("Card face", ThemeSwatch::Kind::Front, _shirts.CardFrontVisual.Elements);
     y += 30;
     _settingsWin->AddButton("BtnNewDeal", "New Game", ButtonKind::Primary, {-230, y}, {420, 120})
         ->AddListener([this] {
