@@ -3,16 +3,11 @@
 #include <algorithm>
 
 #include "platform/render/Renderer.h"
+#include "shell/style/Palettes.h"
 
 namespace qb::block_fit::art {
 
 namespace {
-constexpr Color kPalette[] = {Color::Hex(0xEF4444), Color::Hex(0x3B82F6), Color::Hex(0xF59E0B),
-                              Color::Hex(0x10B981), Color::Hex(0x8B5CF6), Color::Hex(0xEC4899),
-                              Color::Hex(0x06B6D4), Color::Hex(0x84CC16), Color::Hex(0xF97316),
-                              Color::Hex(0x6366F1), Color::Hex(0x14B8A6), Color::Hex(0xE11D48),
-                              Color::Hex(0xA855F7), Color::Hex(0x0EA5E9), Color::Hex(0xCA8A04)};
-
 Vec2 Centroid(const std::vector<Vec2>& corners) {
     Vec2 c;
     for (const Vec2& p : corners) c += p;
@@ -21,8 +16,7 @@ Vec2 Centroid(const std::vector<Vec2>& corners) {
 }  // namespace
 
 Color ShapeColor(int shapeIndex) {
-    const int n = static_cast<int>(std::size(kPalette));
-    return kPalette[((shapeIndex % n) + n) % n];
+    return style::PaletteColor(style::PaletteRole::BlockFitPieces, shapeIndex);
 }
 
 Color Darker(Color c, float amount) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/render/Renderer.h"
+#include "shell/style/Palettes.h"
 
 namespace qb::carrom {
 namespace {
@@ -110,19 +111,26 @@ void CarromArt::DrawTable(Renderer& r, Vec2 c, float u) {
     }
 }
 
+namespace {
+// White, black, the queen.
+Color CoinPaint(int index) {
+    return style::PaletteColor(style::PaletteRole::CarromCoins, index);
+}
+}  // namespace
+
 void CarromArt::DrawCoin(Renderer& r, Vec2 at, float radius, CoinKind kind, float opacity) {
     Color base, rim, ring, shine;
     switch (kind) {
         case CoinKind::White:
-            base = Color::Hex(0xF4EBD6), rim = Color::Hex(0xBFA57A), ring = Color::Hex(0xD6C29C);
+            base = CoinPaint(0), rim = Color::Hex(0xBFA57A), ring = Color::Hex(0xD6C29C);
             shine = Color(1, 1, 1, 0.55f);
             break;
         case CoinKind::Black:
-            base = Color::Hex(0x2A2623), rim = Color::Hex(0x5E564E), ring = Color::Hex(0x4A433D);
+            base = CoinPaint(1), rim = Color::Hex(0x5E564E), ring = Color::Hex(0x4A433D);
             shine = Color(1, 1, 1, 0.18f);
             break;
         case CoinKind::Red:
-            base = Color::Hex(0xC4251D), rim = Color::Hex(0x7E140F), ring = Color::Hex(0xE0584F);
+            base = CoinPaint(2), rim = Color::Hex(0x7E140F), ring = Color::Hex(0xE0584F);
             shine = Color(1, 1, 1, 0.3f);
             break;
     }

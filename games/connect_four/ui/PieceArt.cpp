@@ -5,6 +5,7 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
+#include "shell/style/Palettes.h"
 
 namespace qb::connect_four {
 
@@ -32,11 +33,14 @@ void Disc(Renderer& r, Vec2 c, float radius, Color color) {
 }  // namespace
 
 Color PieceArt::Body(Piece piece) {
-    return piece == Piece::Red ? kRed : kBlue;
+    return style::PaletteColor(style::PaletteRole::ConnectFourPieces, piece == Piece::Red ? 1 : 0);
 }
 
 Color PieceArt::Shade(Piece piece) {
-    return piece == Piece::Red ? kRedShade : kBlueShade;
+    const Color body = Body(piece);
+    if (body == kRed) return kRedShade;
+    if (body == kBlue) return kBlueShade;
+    return Color::Lerp(body, Color::Black(), 0.5f);
 }
 
 const char* PieceArt::SymbolName(Piece piece) {

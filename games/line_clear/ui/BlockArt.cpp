@@ -4,20 +4,10 @@
 #include <array>
 
 #include "platform/render/Renderer.h"
+#include "shell/style/Palettes.h"
 
 namespace qb::line_clear {
 namespace {
-constexpr std::array<Color, 8> kPalette = {
-    Color::Hex(0xFF4D5E),  // red
-    Color::Hex(0xFF9F1C),  // orange
-    Color::Hex(0xFFD43B),  // yellow
-    Color::Hex(0x40C057),  // green
-    Color::Hex(0x22C7C7),  // teal
-    Color::Hex(0x4C8DFF),  // blue
-    Color::Hex(0x9B5DE5),  // purple
-    Color::Hex(0xF15BB5),  // pink
-};
-
 // Per type, so that pieces offered side by side rarely share a colour.
 constexpr std::array<int, kTypeCount> kTypeColor = {2, 0, 5, 1, 4, 7, 0, 3, 6, 1, 5, 4, 7,
                                                     2, 0, 3, 6, 5, 3, 2, 7, 1, 4, 6, 0, 5};
@@ -26,7 +16,7 @@ constexpr std::array<int, kTypeCount> kTypeColor = {2, 0, 5, 1, 4, 7, 0, 3, 6, 1
 Color BlockArt::ColorOf(int type, int row, int col) {
     const int index =
         type >= 0 && type < kTypeCount ? kTypeColor[static_cast<std::size_t>(type)] : row * 3 + col * 5;
-    return kPalette[static_cast<std::size_t>(((index % 8) + 8) % 8)];
+    return style::PaletteColor(style::PaletteRole::BlockPuzzlePieces, index);
 }
 
 void BlockArt::DrawBlock(Renderer& r, const Rect& rect, Color color, float alpha) {

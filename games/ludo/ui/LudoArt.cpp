@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/render/Renderer.h"
+#include "shell/style/Palettes.h"
 #include "shell/style/Style.h"
 
 namespace qb::ludo {
@@ -21,13 +22,13 @@ Vec2 Rotate(Vec2 v, float degrees) {
 Color LudoArt::Paint(TokenType type) {
     switch (type) {
         case TokenType::Blue:
-            return style::kPlayerBlue;
+            return style::PaletteColor(style::PaletteRole::LudoSeats, 0);
         case TokenType::Red:
-            return style::kPlayerRed;
+            return style::PaletteColor(style::PaletteRole::LudoSeats, 1);
         case TokenType::Green:
-            return style::kPlayerGreen;
+            return style::PaletteColor(style::PaletteRole::LudoSeats, 2);
         case TokenType::Yellow:
-            return Color::Hex(0xEAB308);
+            return style::PaletteColor(style::PaletteRole::LudoSeats, 3);
     }
     return style::kAccent;
 }

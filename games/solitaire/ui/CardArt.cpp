@@ -117,14 +117,8 @@ Image BlankCard(Color paper, Color edge) {
 
 const std::vector<FrontSet>& CardArt::FrontSets() {
     static const std::vector<FrontSet> sets = {
-        {"Classic",
-         Color::Hex(0xFFFFFF),
-         Color::Hex(0x9AA5B4),
-         {Color::Hex(0x1F2937), Color::Hex(0xC62828), Color::Hex(0x1F2937), Color::Hex(0xC62828)}},
-        {"Four Color",
-         Color::Hex(0xFFFDF6),
-         Color::Hex(0xA8A29E),
-         {Color::Hex(0x1F2937), Color::Hex(0xC62828), Color::Hex(0x15803D), Color::Hex(0x1D4ED8)}},
+        {"Classic", Color::Hex(0xFFFFFF), Color::Hex(0x9AA5B4), style::PaletteRole::SolitaireSuits},
+        {"Four Color", Color::Hex(0xFFFDF6), Color::Hex(0xA8A29E), style::PaletteRole::SolitaireFourColor},
     };
     return sets;
 }
@@ -164,10 +158,24 @@ const char* CardArt::RankText(int rank) {
     return rank >= 1 && rank <= 13 ? kRanks[rank] : "";
 }
 
-void CardArt::DrawFace(Image& out, const FrontSet& set, int suit, int rank) {
+Color CardArt::SuitInk(const FrontSet& set, int suit, style::ColorBlindPalette palette) {
+    const auto inks = style::PaletteColors(set.suits, palette);
+    return inks.size() == 4 ? inks[static_cast<std::size_t>(std::clamp(suit, 0, 3))] : Color::Black();
+}
+
+std::string CardArt::SeenPath(const std::string& path) {
+    const char* tag = style::PaletteTag(style::CurrentColorBlindPalette());
+    if (!*tag || path.rfind(SolitaireConstants::PATH_TO_CARD_BACKS_IN_RESOURCES, 0) == 0 ||
+        path.rfind(SolitaireConstants::PATH_TO_CARD_FRONTS_IN_RESOURCES, 0) != 0)
+        return path;
+    return path + "#" + tag;
+}
+
+void CardArt::DrawFace(Image& out, const FrontSet& set, int suit, int rank,
+                       style::ColorBlindPalette palette) {
     out = BlankCard(set.paper, set.edge);
     const float w = kPictureWidth, h = kPictureHeight;
-    const Color ink = set.suits[std::clamp(suit, 0, 3)];
+    const Color ink = SuitInk(set, suit, palette);
     // Corner suit beside the rank, inside the strip that stays visible on a fanned pile.
     PaintSuit(out, suit, w * 0.80f, h * 0.125f, h * 0.085f, ink);
     if (rank >= 11) {
@@ -245,7 +253,7 @@ void CardArt::DrawSuit(Renderer& r, int suit, Vec2 c, float radius, Color color)
 }
 
 void CardArt::DrawRank(Renderer& r, const FrontSet& set, int suit, int rank, Vec2 size, Color tint) {
-    const Color ink = set.suits[std::clamp(suit, 0, 3)] * tint;
+    const Color ink = SuitInk(set, suit, style::CurrentColorBlindPalette()) * tint;
     TextStyle corner;
     corner.size = size.y * 0.2f;
     corner.bold = true;
@@ -295,8 +303,8 @@ std::vector<std::string> CardArt::PicturePaths(const CardVisualData& looks) {
         for (int rank = 1; rank <= 13; ++rank) {
             card.CardType = suit;
             card.Number = rank;
-            paths.push_back(std::string(SolitaireConstants::PATH_TO_CARD_FRONTS_IN_RESOURCES) + looks.Front +
-                            "/" + card.GetTypeName() + std::to_string(rank));
+            paths.push_back(SeenPath(std::string(SolitaireConstants::PATH_TO_CARD_FRONTS_IN_RESOURCES) +
+                                     looks.Front + "/" + card.GetTypeName() + std::to_string(rank)));
         }
     return paths;
 }
@@ -315,9 +323,17 @@ void CardArt::RegisterPictures() {
                 DrawBack(out, Backs().front());
                 return true;
             }
-            // "<set>/<suit><rank>"
-            const std::string rest =
+            // "<set>/<suit><rank>", then "#<palette tag>" when drawn for a colour-blind palette
+            std::string rest =
                 path.substr(std::string(SolitaireConstants::PATH_TO_CARD_FRONTS_IN_RESOURCES).size());
+            style::ColorBlindPalette palette = style::ColorBlindPalette::Off;
+            if (const size_t hash = rest.find('#'); hash != std::string::npos) {
+                const std::string tag = rest.substr(hash + 1);
+                for (auto p : {style::ColorBlindPalette::RedGreen, style::ColorBlindPalette::BlueYellow})
+                    if (tag == style::PaletteTag(p)) palette = p;
+                if (palette == style::ColorBlindPalette::Off) return false;
+                rest.resize(hash);
+            }
             const size_t slash = rest.find('/');
             if (slash == std::string::npos) return false;
             const std::string face = rest.substr(slash + 1);
@@ -334,7 +350,7 @@ void CardArt::RegisterPictures() {
                     return false;
                 }
                 if (rank < 1 || rank > 13) return false;
-                DrawFace(out, Front(rest.substr(0, slash)), suit, rank);
+                DrawFace(out, Front(rest.substr(0, slash)), suit, rank, palette);
                 return true;
             }
             return false;

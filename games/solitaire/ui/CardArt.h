@@ -8,6 +8,7 @@
 
 #include "games/solitaire/LooksManager.h"
 #include "platform/core/Geometry.h"
+#include "shell/style/Palettes.h"
 
 namespace qb {
 class Renderer;
@@ -19,7 +20,7 @@ namespace qb::solitaire {
 struct FrontSet {
     std::string name;
     Color paper, edge;
-    Color suits[4];  // spade, heart, club, diamond
+    style::PaletteRole suits;  // spade, heart, club, diamond in the shared palettes
 };
 
 struct BackTheme {
@@ -46,7 +47,13 @@ class CardArt {
 
     // Suit mark of `suit` (0 spade .. 3 diamond) filling a square of half size `radius`.
     static void DrawSuit(Renderer& r, int suit, Vec2 centre, float radius, Color color);
-    static void DrawFace(Image& out, const FrontSet& set, int suit, int rank);
+    static void DrawFace(Image& out, const FrontSet& set, int suit, int rank,
+                         style::ColorBlindPalette palette = style::ColorBlindPalette::Off);
+    // The ink of a suit (0 spade .. 3 diamond) of a set in a palette.
+    static Color SuitInk(const FrontSet& set, int suit, style::ColorBlindPalette palette);
+    // The picture of a face as the palette in use draws it: a face path gets the palette's tag ("#rg"), so
+    // a change of palette draws new faces instead of reusing the kept ones. Other paths stay as they are.
+    static std::string SeenPath(const std::string& path);
     static void DrawBack(Image& out, const BackTheme& back);
     // Rank letters over a face picture of `size` centred on (0, 0), tinted like the picture.
     static void DrawRank(Renderer& r, const FrontSet& set, int suit, int rank, Vec2 size, Color tint);

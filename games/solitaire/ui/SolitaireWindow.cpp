@@ -103,13 +103,15 @@ void ThemeSwatch::Draw(Renderer& r) {
         case Kind::Front: {
             const FrontSet& set = CardArt::Front(_theme);
             r.DrawPicture(
-                std::string(SolitaireConstants::PATH_TO_CARD_FRONTS_IN_RESOURCES) + _theme + "/heart1",
+                CardArt::SeenPath(std::string(SolitaireConstants::PATH_TO_CARD_FRONTS_IN_RESOURCES) + _theme +
+                                  "/heart1"),
                 {inner.x, inner.y, inner.w * 0.8f, inner.h * 0.8f});
             r.PushTransform(Affine::Translate({inner.x + inner.w * 0.4f, inner.y + inner.h * 0.4f}));
             CardArt::DrawRank(r, set, 1, 1, {inner.w * 0.8f, inner.h * 0.8f}, Color::White());
             r.PopTransform();
             r.DrawPicture(
-                std::string(SolitaireConstants::PATH_TO_CARD_FRONTS_IN_RESOURCES) + _theme + "/club13",
+                CardArt::SeenPath(std::string(SolitaireConstants::PATH_TO_CARD_FRONTS_IN_RESOURCES) + _theme +
+                                  "/club13"),
                 {inner.x + inner.w * 0.2f, inner.y + inner.h * 0.2f, inner.w * 0.8f, inner.h * 0.8f});
             r.PushTransform(Affine::Translate({inner.x + inner.w * 0.6f, inner.y + inner.h * 0.6f}));
             CardArt::DrawRank(r, set, 2, 13, {inner.w * 0.8f, inner.h * 0.8f}, Color::White());

@@ -59,7 +59,7 @@ void CardView::Follow(float deltaTime, bool snap) {
 void CardView::Draw(Renderer& r) {
     const Rect rect = LocalRect();
     if (_table.logic().DraggedCard() == &_card) r.DrawShadow(rect, rect.w * 0.09f, 24, Color(0, 0, 0, 0.35f));
-    r.DrawPicture(_card._cachedPicturePath, rect, _card.tint);
+    r.DrawPicture(CardArt::SeenPath(_card._cachedPicturePath), rect, _card.tint);
     if (_card.faceUp()) {
         const FrontSet& set = CardArt::Front(_table.logic().VisualData.Front);
         CardArt::DrawRank(r, set, _card.CardType, _card.Number, size, _card.tint);

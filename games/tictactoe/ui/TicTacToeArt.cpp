@@ -5,18 +5,16 @@
 
 #include "games/tictactoe/WinningLine.h"
 #include "platform/render/Renderer.h"
+#include "shell/style/Palettes.h"
 
 namespace qb::tictactoe {
 namespace {
 constexpr float kPi = 3.14159265f;
-
-qb::Color ToColor(const tictactoe::Color& c) {
-    return qb::Color(c.r, c.g, c.b, c.a);
-}
 }  // namespace
 
 qb::Color TicTacToeArt::MarkColor(TurnPlay symbol) {
-    return ToColor(symbol == TurnPlay::O ? kColorO : kColorX);
+    // The usual marks are the rules' own colours (kColorX, kColorO); the palettes keep them.
+    return style::PaletteColor(style::PaletteRole::TicTacToeMarks, symbol == TurnPlay::O ? 1 : 0);
 }
 
 void TicTacToeArt::DrawMark(Renderer& r, TurnPlay symbol, float side, float opacity) {

@@ -1,20 +1,17 @@
 #pragma once
-// The highlight colours of found words: a fixed set that stays readable under dark letters and apart
-// from each other; each found word also gets struck through in the list, so colour is never the only cue.
-#include <array>
-
+// The highlight colours of found words: the shared palette's set, which stays readable under dark letters and
+// apart from each other (also for colour-blind players, when chosen); each found word also gets struck
+// through in the list, so colour is never the only cue.
 #include "platform/core/Geometry.h"
+#include "shell/style/Palettes.h"
 
 namespace qb::word_search {
 
-inline constexpr float kHighlightAlpha = 0.42f;
-inline constexpr std::array<Color, 8> kHighlightColors{
-    Color::Hex(0xF59E0B), Color::Hex(0x10B981), Color::Hex(0x3B82F6), Color::Hex(0xEC4899),
-    Color::Hex(0x8B5CF6), Color::Hex(0xEF4444), Color::Hex(0x14B8A6), Color::Hex(0x84CC16)};
+inline constexpr float kHighlightAlpha = style::kFoundWordAlpha;
+inline constexpr int kHighlightCount = 8;
 
 inline Color HighlightColor(int index) {
-    const int n = static_cast<int>(kHighlightColors.size());
-    return kHighlightColors[((index % n) + n) % n];
+    return style::PaletteColor(style::PaletteRole::WordSearchFound, index);
 }
 
 }  // namespace qb::word_search

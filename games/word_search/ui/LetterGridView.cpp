@@ -71,7 +71,7 @@ void LetterGridView::OnPress(const PointerEvent& e) {
     const auto cell = CellAt(e.position);
     if (!cell) return;
     _selection.Begin(*cell);
-    _selectionColor = Random::Range(0, static_cast<int>(kHighlightColors.size()));
+    _selectionColor = Random::Range(0, kHighlightCount);
 }
 
 void LetterGridView::OnMove(const PointerEvent& e) {
