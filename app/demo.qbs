@@ -16,7 +16,7 @@ wait 0.3
 swipe down
 wait 0.5
 screenshot out/demo/03-2048.png
-tap Mini-2048/BtnBack
+tap Mini-2048/GameFrame/TopBar/BtnBack
 wait 2
 expect-node StartView
 tap BtnSetting

@@ -90,7 +90,7 @@ TEST(ConnectFourEndToEnd, TwoPlayerWinReplayBackKeyAComputerGameLostReplayAndHom
         "wait 1\n"
         "expect-no-node DialogEnd\n"
         "expect-no-node Mini-ConnectFour/Menu\n"
-        "expect-text Player 1\n"
+        "expect-text Player 1's turn\n"
         // The back key pauses a game; Continue goes on.
         "back\n"
         "wait 0.5\n"
@@ -134,7 +134,7 @@ TEST(ConnectFourEndToEnd, TwoPlayerWinReplayBackKeyAComputerGameLostReplayAndHom
     const auto result = RunHeadless(script, dir, "--seed 7 --no-ads");
     ASSERT_EQ(result.status, 0) << result.output;
 
-    EXPECT_EQ(NodeText(turnDump, "/TurnPanel/", "TxtTurn"), "Player 2");
+    EXPECT_EQ(NodeText(turnDump, "/GameFrame/", "Status"), "Player 2's turn");
     // Two people: the seat that won, never "you", over the winning picture.
     const EndCard two = ReadEndCard(twoPlayers);
     EXPECT_EQ(two.title, "PLAYER 1 WINS");

@@ -75,7 +75,7 @@ TEST(G2048EndToEnd, SeededGameEndsInTheEndDialogThenReplaysAndGoesHome) {
                                "dump " +
                                (dir / "replay.json").string() +
                                "\n"
-                               "tap Mini-2048/BtnBack\n"
+                               "tap Mini-2048/GameFrame/TopBar/BtnBack\n"
                                "wait 3\n"
                                "expect-node StartView\n"
                                "expect-no-node Mini-2048/Board\n";
@@ -116,7 +116,7 @@ TEST(G2048EndToEnd, BackKeyPausesAndTheBackArrowLeavesForTheHub) {
                                      "wait 0.5\n"
                                      "expect-no-node DialogPause\n"
                                      "expect-node Mini-2048/Board\n"
-                                     "tap Mini-2048/BtnBack\n"
+                                     "tap Mini-2048/GameFrame/TopBar/BtnBack\n"
                                      "wait 3\n"
                                      "expect-node StartView\n",
                                  dir, "--seed 7 --no-ads");

@@ -21,7 +21,7 @@ swipe down
 wait 0.3
 measure-end
 measure-begin 2048-to-hub
-tap Mini-2048/BtnBack
+tap Mini-2048/GameFrame/TopBar/BtnBack
 wait 3
 measure-end
 expect-node StartView

@@ -16,8 +16,6 @@ enum class MenuCommand {
 class ConnectFourMenuFlow {
   public:
     static constexpr float kMenuFadeSeconds = 0.2f;
-    static constexpr const char* kTopicLevelReplay = "levelreplay";
-    static constexpr const char* kTopicBackHomeMenu = "OnBackHomeMenu";
     static constexpr const char* kSceneName = "Mini-ConnectFour";
     static constexpr const char* kHubTitle = "Connect Four";
 

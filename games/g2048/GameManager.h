@@ -13,8 +13,6 @@ namespace qb::g2048 {
 class GameManager {
   public:
     static constexpr const char* kHiscoreKey = "hiscore";
-    static constexpr const char* kTopicLevelReplay = "levelreplay";
-    static constexpr const char* kTopicBackHomeMenu = "OnBackHomeMenu";
     static constexpr const char* kHubTitle = "2048";
 
     explicit GameManager(BoardSetup setup = BoardSetup::Classic());

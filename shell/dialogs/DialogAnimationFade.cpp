@@ -24,6 +24,7 @@ bool BaseDialogAnimFade::Interactable() const {
 
 void BaseDialogAnimFade::OnActivated() {
     canvasGroup->opacity = 0;
+    SetInteractable(false);  // not drawn yet: nothing to tap
 }
 
 void BaseDialogAnimFade::RunFade(float to, std::function<void()> callBack) {
@@ -34,11 +35,9 @@ void BaseDialogAnimFade::RunFade(float to, std::function<void()> callBack) {
 }
 
 void BaseDialogAnimFade::OnShowView(std::function<void()> callBack) {
-    SetInteractable(false);
-    RunFade(1, [this, callBack = std::move(callBack)] {
-        if (callBack) callBack();
-        SetInteractable(true);
-    });
+    // Taps count from the first frame the group shows: a player who sees Replay fading in may press it.
+    SetInteractable(true);
+    RunFade(1, std::move(callBack));
 }
 
 void BaseDialogAnimFade::OnHideView(std::function<void()> callBack) {

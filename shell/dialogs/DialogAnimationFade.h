@@ -1,6 +1,7 @@
 #pragma once
-// The fade animation of a dialog: its opacity group fades in and out on the game clock, without scaling,
-// and takes no input while it fades.
+// The fade animation of a dialog: its opacity group fades in and out on the game clock, without scaling.
+// It takes input from the first frame it fades in (what is visible can be pressed) and none while it fades
+// out.
 #include <functional>
 
 #include "shell/dialogs/DialogAnimation.h"

@@ -120,6 +120,12 @@ void DialogEnd::OnClickHome() {
     HideSelf([] { Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu); });
 }
 
+void DialogEnd::OnBackKey() {
+    if (!_param.onBack) return BaseDialog::OnBackKey();
+    if (!TryAnswer()) return;
+    HideSelf([up = _param.onBack] { up(); });
+}
+
 void DialogEnd::OnClickReplay() {
     if (!TryAnswer()) return;
     const char* topic = _param.endState == EnumDialogEndState::LoseNext

@@ -1,6 +1,7 @@
 #pragma once
 // End of a game: a title by the end state (or the game's own), the game's line, and Home, Replay and Next.
 // The answer goes out on the bus once the dialog has hidden: "OnBackHomeMenu", "levelreplay" or "nextlevel".
+// The back key runs the parameter's onBack (one level up) when the game gave one, else it is Home.
 #include "platform/ui/Button.h"
 #include "shell/dialogs/BaseDialog.h"
 
@@ -10,6 +11,7 @@ class DialogEnd : public BaseDialog {
   public:
     DialogEnd();
     void OnSetup(const DialogParam* param) override;
+    void OnBackKey() override;
 
     // With show type None the middle text is the first string in upper case (empty when there is none);
     // any other show type keeps the template's own middle text, which is empty.

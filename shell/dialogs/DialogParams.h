@@ -41,6 +41,9 @@ class DialogEndParam : public DialogParamOf<DialogEndParam> {
     PictureRef imgShow;                // carried along; the dialog does not show it
     std::string title;                 // Text kind: replaces the state's default title when set
     std::string line;                  // Text kind: the game's line under the title
+    // The back key: one level up from the finished game (its menu, or the hub when it has none), run after
+    // the card has hidden. Unset, the back key does what Home does.
+    std::function<void()> onBack;
 };
 
 class DialogReviveParam : public DialogParamOf<DialogReviveParam> {

@@ -1,6 +1,7 @@
 #pragma once
 // The end card of a finished game, opened once the final position has been on screen for a moment, so the
 // player sees the winning line or the last merge before the card covers it.
+#include <functional>
 #include <optional>
 
 #include "shell/dialogs/DialogEndTypes.h"
@@ -10,9 +11,10 @@ namespace qb {
 
 inline constexpr float kEndCardDelaySeconds = 1.0f;
 
-DialogEndParam EndCardParam(const DialogEndRequest& request);
+// onBack: what the card's back key does (one level up); unset, it is Home.
+DialogEndParam EndCardParam(const DialogEndRequest& request, std::function<void()> onBack = nullptr);
 // Opens the end dialog at once (nothing happens without a dialog manager).
-void ShowEndCard(const DialogEndRequest& request);
+void ShowEndCard(const DialogEndRequest& request, std::function<void()> onBack = nullptr);
 
 // Holds a finished game's card until its delay has passed; the game calls Update once a frame.
 class PendingEndCard {
@@ -23,6 +25,8 @@ class PendingEndCard {
     const std::optional<DialogEndRequest>& request() const { return _request; }
     // True on the frame the card opens.
     bool Update(float deltaTime);
+    // The opened card's back key (see EndCardParam).
+    std::function<void()> onBack;
 
   private:
     std::optional<DialogEndRequest> _request;

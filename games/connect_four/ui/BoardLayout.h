@@ -4,6 +4,7 @@
 // y down; board points are the model's (the cell [c, r] at (c, -r), y up).
 #include "games/connect_four/BoardCamera.h"
 #include "platform/core/Geometry.h"
+#include "shell/frame/TopBarLayout.h"
 
 namespace qb::connect_four {
 
@@ -15,8 +16,8 @@ struct ScreenInsets {
 class BoardLayout {
   public:
     static constexpr float kMargin = 40;
-    static constexpr float kTopBarHeight = 190;    // home, title, settings
-    static constexpr float kHeaderHeight = 330;    // player chips and the turn label
+    static constexpr float kTopBarHeight = TopBarLayout::kHeight;  // the frame's bar
+    static constexpr float kHeaderHeight = 330;                    // player chips and the turn label
     static constexpr float kFramePadding = 0.18f;  // board frame at the sides and bottom, in cells
     static constexpr float kTopRim = 0.06f;        // thin at the top, so the held piece rests on it
     static constexpr float kHoleRadius = 0.40f;    // in cells

@@ -20,11 +20,9 @@ namespace qb::connect_four {
 
 namespace {
 constexpr float kLandVolume = 0.6f;
-
-bool DialogInFront() {
-    auto* dialogs = DialogManager::Instance();
-    return dialogs && dialogs->CurrentDialog();
-}
+// Text shades of the two sides that keep 4.5:1 on the light background.
+constexpr Color kBlueText = Color::Hex(0x1D4ED8);
+constexpr Color kRedText = Color::Hex(0xB91C1C);
 }  // namespace
 
 ConnectFourScene::ConnectFourScene(ConnectFourSettings settings)
@@ -47,34 +45,23 @@ ConnectFourScene::ConnectFourScene(ConnectFourSettings settings)
     _menu->computerButton()->AddListener([this] { OnClickComputer(); });
     _menu->twoPlayersButton()->AddListener([this] { OnClickTwoPlayers(); });
 
-    _topBar = Add<Node>("TopBar");
-    _topBar->anchor = {0, 0};
-    _topBar->pivot = {0, 0};
-    _topBar->order = 20;
-    _btnBack = style::AddIconButton(*_topBar, "BtnBack", style::Icon::Back, {});
-    _btnBack->anchor = {0, 0.5f};
-    _btnBack->AddListener([this] { OnClickBack(); });
-    _btnPause = style::AddIconButton(*_topBar, "BtnPause", style::Icon::Pause, {});
-    _btnPause->anchor = {1, 0.5f};
-    _btnPause->AddListener([this] { OnClickPause(); });
-    style::AddLabel(*_topBar, "Title", ConnectFourMenuFlow::kHubTitle, style::kFontHeading,
-                    style::kTextPrimary, {600, 100}, {}, true);
+    _frame = Add<GameFrame>(ConnectFourMenuFlow::kHubTitle);
+    _frame->SetHooks({
+        .levelUp = [this] { OnClickBack(); },
+        .replay = [this] { OnLevelReplay(); },
+        // The menu has nothing to pause.
+        .canPause = [this] { return !_menuFlow.menuShown(); },
+    });
+    _frame->Status().SetTurnSource([this] { return TurnText(); });
 
     _landClip = SynthesizeClip(UiSound::PieceDrop);
 }
 
 ConnectFourScene::~ConnectFourScene() {
     GameSettingMgr::_IsOnMenu = false;
-    if (_subscribed)
-        Observer::Main().RemoveObserver(GameEventsConfig::OnReplayMiniGame,
-                                        BusHandler(this, &ConnectFourScene::OnLevelReplay));
 }
 
 void ConnectFourScene::Start() {
-    Observer::Main().AddObserver(GameEventsConfig::OnReplayMiniGame,
-                                 BusHandler(this, &ConnectFourScene::OnLevelReplay));
-    _subscribed = true;
-    if (auto* events = EventSystem::Current()) _keys = events->OnKey([this](Key key) { return OnKey(key); });
     ShellServices::Ads().SetBannerView(true);
     GameSettingMgr::_IsOnMenu = true;
 }
@@ -94,12 +81,14 @@ void ConnectFourScene::Layout() {
     const Rect header = _layout.headerRect();
     _turn->size = {header.w, header.h};
     _turn->position = header.Center();
+    _frame->PlaceStatus(TurnPanel::TurnLineRect(header));
+}
 
-    _topBar->position = {0, safe.top};
-    _topBar->size = {size.x, BoardLayout::kTopBarHeight};
-    const float inset = BoardLayout::kMargin + style::kIconButton / 2;
-    _btnBack->position = {inset, 0};
-    _btnPause->position = {-inset, 0};
+std::string ConnectFourScene::TurnText() const {
+    if (_controller.isLoading() || _controller.gameOver() || _controller.turnLabel().empty()) return {};
+    if (_controller.typePlay() == PlayType::AI)
+        return _controller.isPlayersTurn() ? TurnWords::kYou : TurnWords::kComputer;
+    return TurnWords::Player(_controller.isPlayersTurn() ? 1 : 2);
 }
 
 float ConnectFourScene::PointerBoardX() const {
@@ -114,22 +103,18 @@ void ConnectFourScene::Update() {
     _menu->SetActive(_menuFlow.panelActive());
     _menu->SetDifficulty(static_cast<int>(GameSettingMgr::_Difficulty));
     GameSettingMgr::_IsOnMenu = _menuFlow.menuShown();
-    // The menu has nothing to pause.
-    _btnPause->SetActive(!_menuFlow.menuShown());
 
     const bool pressed = _pressPending;
     _pressPending = false;
     // A dialog in front (pause, difficulty) holds the game where it is.
-    const bool dialogInFront = DialogInFront();
+    const bool dialogInFront = GameFrame::DialogInFront();
     if (!dialogInFront) {
-        _controller.Update(Time::deltaTime(), {PointerBoardX(), pressed});
+        _controller.Update(GameFrame::GameDeltaTime(), {PointerBoardX(), pressed});
         HandleEvents();
     }
-
-    // The final position stays on screen for a moment; a pause in between holds the card back.
-    if (!dialogInFront) _pendingEnd.Update(Time::deltaTime());
     // Once the end dialog is up it says the result itself.
     _turn->Refresh(_controller, dialogInFront ? std::string() : _result);
+    _frame->StatusLabel()->color = _controller.isPlayersTurn() ? kBlueText : kRedText;
 }
 
 void ConnectFourScene::HandleEvents() {
@@ -140,7 +125,7 @@ void ConnectFourScene::HandleEvents() {
     }
     if (auto request = _controller.TakeEndDialogRequest()) {
         _result = request->txtShow.empty() ? std::string() : request->txtShow.front();
-        _pendingEnd.Arm(std::move(*request), kShowLineSeconds);
+        _frame->ShowEndCard(std::move(*request), kShowLineSeconds);
     }
 }
 
@@ -175,34 +160,17 @@ void ConnectFourScene::OnClickTwoPlayers() {
     _result.clear();
 }
 
-void ConnectFourScene::OnClickPause() {
-    SoundMgr::PlayClick();
-    if (_menuFlow.menuShown() || _menuFlow.OnClickSettings() != MenuCommand::OpenPauseDialog) return;
-    if (auto* dialogs = DialogManager::Instance()) dialogs->ShowDialog(DialogIndex::DialogPause);
-}
-
 void ConnectFourScene::OnClickBack() {
-    SoundMgr::PlayClick();
     if (_menuFlow.OnClickHome() == MenuCommand::PostBackHomeMenu) {
         Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
         return;
     }
     // Back at the menu, a finished game's dialog no longer waits to open.
-    _pendingEnd.Cancel();
+    _frame->CancelEndCard();
+    _result.clear();
 }
 
-bool ConnectFourScene::OnKey(Key key) {
-    if (key != Key::Back || !ActiveInHierarchy() || DialogInFront()) return false;
-    // In a game the back key pauses; on the menu it goes back to the hub.
-    if (_menuFlow.menuShown())
-        OnClickBack();
-    else
-        OnClickPause();
-    return true;
-}
-
-void ConnectFourScene::OnLevelReplay(const ObserverParam*) {
-    _pendingEnd.Cancel();
+void ConnectFourScene::OnLevelReplay() {
     _result.clear();
     if (_menuFlow.OnLevelReplay() != MenuCommand::ReloadScene) return;
     if (auto* loader = LoadingSceneMgr::Instance())

@@ -1,8 +1,8 @@
 #pragma once
-// The Connect Four screen: the board, the two sides' chips with the turn label, the top bar with back and
-// pause, and the menu over it all when the screen opens. It feeds the pointer to GameController once a
-// frame, carries out ConnectFourMenuFlow's answers through the shell (pause dialog, back to the hub, the same
-// game again on "levelreplay"), and opens the end dialog once the final position has been shown a moment.
+// The Connect Four screen, built in the shared GameFrame: the board, the two sides' chips with the frame's
+// status line under them, and the menu over it all when the screen opens. It feeds the pointer to
+// GameController once a frame, carries out ConnectFourMenuFlow's answers (back from a game to the menu, from
+// the menu to the hub, the same game again on Replay), and hands the end card to the frame.
 #include <optional>
 #include <string>
 
@@ -14,7 +14,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "shell/bus/ObserverReceiver.h"
-#include "shell/dialogs/EndCard.h"
+#include "shell/frame/GameFrame.h"
 
 namespace qb {
 class ObserverParam;
@@ -42,19 +42,20 @@ class ConnectFourScene : public Scene, public ObserverReceiver {
     // The menu's buttons.
     void OnClickComputer();
     void OnClickTwoPlayers();
-    void OnClickPause();
     // The top bar's back arrow: from a game to the menu, from the menu to the hub.
     void OnClickBack();
-    void OnLevelReplay(const ObserverParam* param);
+    void OnLevelReplay();
 
     const GameController& controller() const { return _controller; }
     const ConnectFourMenuFlow& ui() const { return _menuFlow; }
     const BoardLayout& layout() const { return _layout; }
+    GameFrame* frame() const { return _frame; }
+    // Whose turn, in the shared words ("Your turn", "Computer's turn", "Player 2's turn"); empty at the end.
+    std::string TurnText() const;
 
   private:
     void StartComputerGame();
     void HandleEvents();
-    bool OnKey(Key key);
     float PointerBoardX() const;
 
     GameController _controller;
@@ -64,15 +65,10 @@ class ConnectFourScene : public Scene, public ObserverReceiver {
     Node* _input = nullptr;
     TurnPanel* _turn = nullptr;
     MenuPanel* _menu = nullptr;
-    Node* _topBar = nullptr;
-    Button* _btnBack = nullptr;
-    Button* _btnPause = nullptr;
+    GameFrame* _frame = nullptr;
     bool _pressPending = false;
-    PendingEndCard _pendingEnd;
-    KeySubscription _keys;
     std::string _result;
     AudioClipPtr _landClip;
-    bool _subscribed = false;
 };
 
 }  // namespace qb::connect_four

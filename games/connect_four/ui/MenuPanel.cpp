@@ -4,6 +4,7 @@
 
 #include "games/connect_four/ui/PieceArt.h"
 #include "platform/render/Renderer.h"
+#include "shell/frame/PlayWords.h"
 #include "shell/style/Style.h"
 
 namespace qb::connect_four {
@@ -23,9 +24,6 @@ class MenuIllustration : public Node {
     }
 };
 
-const char* DifficultyName(int difficulty) {
-    return difficulty == 0 ? "Easy" : difficulty == 2 ? "Hard" : difficulty == 3 ? "Expert" : "Medium";
-}
 }  // namespace
 
 MenuPanel::MenuPanel() : Node("Menu") {

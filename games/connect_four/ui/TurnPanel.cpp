@@ -2,19 +2,18 @@
 
 #include <algorithm>
 
+#include "shell/frame/PlayWords.h"
 #include "shell/style/Style.h"
 
 namespace qb::connect_four {
 
 namespace {
-// Text shades of the two sides that keep 4.5:1 on the light background.
-constexpr Color kBlueText = Color::Hex(0x1D4ED8);
-constexpr Color kRedText = Color::Hex(0xB91C1C);
+constexpr Color kRedText = Color::Hex(0xB91C1C);  // 4.5:1 on the light background
 constexpr float kChipHeight = 150;
-
-const char* DifficultyName(int difficulty) {
-    return difficulty == 0 ? "Easy" : difficulty == 2 ? "Hard" : difficulty == 3 ? "Expert" : "Medium";
-}
+constexpr float kLineHeight = 110;
+// The chips' centre and the line's, from the panel's top edge.
+constexpr float kChipY = kChipHeight / 2 + 10;
+constexpr float kLineY = kChipY + kChipHeight / 2 + 90;
 
 // The side whose line ended the game; Empty for a draw.
 Piece Winner(const GameController& controller) {
@@ -29,7 +28,6 @@ TurnPanel::TurnPanel() : Node("TurnPanel") {
     anchor = {0, 0};
     _chipOne = Add<PlayerChip>("PlayerOne", Piece::Blue);
     _chipTwo = Add<PlayerChip>("PlayerTwo", Piece::Red);
-    _txtTurn = Add<Label>("TxtTurn", "", 76, kBlueText, true);
     _txtResult = Add<Label>("TxtResult", "", 76, style::kTextPrimary, true);
     _txtThinking = Add<Label>("TxtThinking", "Thinking...", style::kFontSmall, kRedText);
     _txtThinking->SetActive(false);
@@ -38,18 +36,20 @@ TurnPanel::TurnPanel() : Node("TurnPanel") {
 void TurnPanel::Layout() {
     const float gap = style::kSpacing;
     const float chipWidth = std::min(520.0f, (size.x - gap) / 2);
-    const float chipY = -size.y / 2 + kChipHeight / 2 + 10;
+    const float chipY = -size.y / 2 + kChipY;
     _chipOne->size = {chipWidth, kChipHeight};
     _chipOne->position = {-(chipWidth + gap) / 2, chipY};
     _chipTwo->size = {chipWidth, kChipHeight};
     _chipTwo->position = {(chipWidth + gap) / 2, chipY};
-    const float labelY = chipY + kChipHeight / 2 + 90;
-    for (Label* label : {_txtTurn, _txtResult}) {
-        label->size = {size.x, 110};
-        label->position = {0, labelY};
-    }
+    const float labelY = -size.y / 2 + kLineY;
+    _txtResult->size = {size.x, kLineHeight};
+    _txtResult->position = {0, labelY};
     _txtThinking->size = {size.x, 70};
     _txtThinking->position = {0, labelY + 90};
+}
+
+Rect TurnPanel::TurnLineRect(const Rect& header) {
+    return {header.x, header.y + kLineY - kLineHeight / 2, header.w, kLineHeight};
 }
 
 void TurnPanel::Refresh(const GameController& controller, const std::string& result) {
@@ -70,9 +70,6 @@ void TurnPanel::Refresh(const GameController& controller, const std::string& res
         _chipTwo->SetToMove(winner == Piece::Red);
     }
 
-    _txtTurn->SetText(controller.turnLabel());
-    _txtTurn->color = controller.isPlayersTurn() ? kBlueText : kRedText;
-    _txtTurn->SetActive(running && !controller.turnLabel().empty());
     _txtThinking->SetActive(running && controller.thinking());
     _txtResult->SetText(result);
     _txtResult->SetActive(!result.empty());

@@ -1,7 +1,7 @@
 #pragma once
-// The band above the board: one chip per side and the turn label under them ("Your Turn", "Computer's Turn",
-// "Player 1", "Player 2"), which gives way to the result ("Player 1 Wins", "You Lose", "Draw") when the
-// game ends. Refreshed every frame from the controller.
+// The band above the board: one chip per side, with the frame's status line under them (TurnLineRect), which
+// gives way to the result ("Player 1 Wins", "You Lose", "Draw") when the game ends. Refreshed every frame
+// from the controller.
 #include <string>
 
 #include "games/connect_four/GameController.h"
@@ -18,7 +18,8 @@ class TurnPanel : public Node {
     // result is empty while the game runs.
     void Refresh(const GameController& controller, const std::string& result);
 
-    Label* turnLabel() const { return _txtTurn; }
+    // Where the status line goes, in the coordinates the header rectangle is given in.
+    static Rect TurnLineRect(const Rect& header);
     Label* resultLabel() const { return _txtResult; }
     // "Thinking...", under the turn label while the Expert works out its move.
     Label* thinkingLabel() const { return _txtThinking; }
@@ -29,7 +30,6 @@ class TurnPanel : public Node {
   private:
     PlayerChip* _chipOne = nullptr;
     PlayerChip* _chipTwo = nullptr;
-    Label* _txtTurn = nullptr;
     Label* _txtResult = nullptr;
     Label* _txtThinking = nullptr;
 };

@@ -4,7 +4,6 @@
 
 namespace qb::g2048 {
 namespace {
-constexpr float kControl = 128;  // the icon buttons' diameter
 constexpr float kCardWidth = 340;
 constexpr float kCardSpacing = 32;
 constexpr float kMinBoard = 200;
@@ -16,13 +15,8 @@ BoardLayout BoardLayout::For(Vec2 sceneSize, int gridWidth, int gridHeight, floa
         static_cast<float>(std::max(1, gridWidth)) / static_cast<float>(std::max(1, gridHeight));
     BoardLayout layout;
 
-    const float barY = safeTop + kMargin + kControl / 2;
-    layout.backCenter = {kMargin + kControl / 2, barY};
-    layout.pauseCenter = {w - kMargin - kControl / 2, barY};
-    const float titleWidth = std::max(0.0f, w - 2 * (kMargin + kControl + kMargin));
-    layout.title = {(w - titleWidth) / 2, barY - kControl / 2, titleWidth, kControl};
-
-    const float top = safeTop + kTopBarHeight;
+    layout.bar = TopBarLayout::For(w, safeTop);
+    const float top = layout.bar.Bottom();
     const float regionHeight = std::max(0.0f, h - kBannerHeight - top);
     const float maxWidth = std::min(w - 2 * kMargin, kMaxBoardWidth);
     const float maxHeight = regionHeight - kScoreHeight - kScoreGap - kHintHeight;

@@ -1,15 +1,15 @@
 #pragma once
-// Where the parts of the 2048 screen go, from the scene's size alone: the home and pause controls pinned to
-// the top corners, then the score cards, the board and a hint line as one block centred in the room left
-// above the banner. The score cards always end above the middle of the canvas where the centred end dialog
-// sits, so the final score stays readable behind it.
+// Where the parts of the 2048 screen go, from the scene's size alone: under the shared top bar the score
+// cards, the board and a hint line as one block centred in the room left above the banner. The score cards
+// always end above the middle of the canvas where the centred end dialog sits, so the final score stays
+// readable behind it.
 #include "platform/core/Geometry.h"
+#include "shell/frame/TopBarLayout.h"
 
 namespace qb::g2048 {
 
 struct BoardLayout {
     static constexpr float kMargin = 40;
-    static constexpr float kTopBarHeight = 200;
     static constexpr float kScoreHeight = 170;
     static constexpr float kScoreGap = 40;  // between the score cards and the board
     static constexpr float kHintHeight = 110;
@@ -19,9 +19,7 @@ struct BoardLayout {
     // middle of the canvas.
     static constexpr float kDialogHalfHeight = 450;
 
-    Vec2 backCenter;
-    Vec2 pauseCenter;
-    Rect title;
+    TopBarLayout bar;  // the frame's, for what lies under it
     Rect scoreCard;
     Rect bestCard;
     Rect board;

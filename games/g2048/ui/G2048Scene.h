@@ -1,17 +1,14 @@
 #pragma once
-// The 2048 screen: the board, score and best score, the back and pause controls, and the end dialog. A new
-// game starts when the screen opens and on "levelreplay" (listened to while the screen is open); the back
-// arrow sends "OnBackHomeMenu", the hub being one level up. Swipes come from touch or mouse drags, and the
-// arrow keys on a desktop.
+// The 2048 screen, built in the shared GameFrame: the board, score and best score under the frame's top bar.
+// A new game starts when the screen opens and on Replay; the back arrow goes to the hub, one level up, and
+// the back key pauses. Swipes come from touch or mouse drags, and the arrow keys on a desktop.
 #include "games/g2048/BoardSetup.h"
 #include "games/g2048/GameManager.h"
 #include "platform/scene/EventSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "shell/bus/ObserverParam.h"
-#include "shell/bus/ObserverReceiver.h"
-#include "shell/dialogs/EndCard.h"
+#include "shell/frame/GameFrame.h"
 
 namespace qb::g2048 {
 
@@ -19,7 +16,7 @@ class BoardView;
 class ScoreCard;
 class SwipeInput;
 
-class G2048Scene : public Scene, public ObserverReceiver {
+class G2048Scene : public Scene {
   public:
     static constexpr const char* kSceneName = "Mini-2048";
 
@@ -30,16 +27,14 @@ class G2048Scene : public Scene, public ObserverReceiver {
     void Update() override;
     void Layout() override;
 
-    void OnLevelReplay(const ObserverParam* param);
-    void OnClickBack();
-    void OnClickPause();
-    // Arrow keys swipe and the back key pauses, unless a dialog is in front.
+    // Arrow keys swipe, unless a dialog is in front (the frame takes the back key).
     bool OnKey(Key key);
 
     GameManager& game() { return _game; }
     BoardView* boardView() const { return _boardView; }
     ScoreCard* scoreCard() const { return _scoreCard; }
     ScoreCard* bestCard() const { return _bestCard; }
+    GameFrame* frame() const { return _frame; }
 
   private:
     void Build();
@@ -49,13 +44,9 @@ class G2048Scene : public Scene, public ObserverReceiver {
     SwipeInput* _input = nullptr;
     ScoreCard* _scoreCard = nullptr;
     ScoreCard* _bestCard = nullptr;
-    Label* _title = nullptr;
     Label* _hint = nullptr;
-    Button* _btnBack = nullptr;
-    Button* _btnPause = nullptr;
-    PendingEndCard _endCard;
+    GameFrame* _frame = nullptr;
     KeySubscription _keys;
-    bool _listening = false;
 };
 
 }  // namespace qb::g2048

@@ -165,14 +165,34 @@ TEST_F(DialogEndTest, ShownWithoutAParameterIsADrawWithAWarning) {
     EXPECT_TRUE(logs.Contains("[DialogEnd]"));
 }
 
-TEST_F(DialogEndTest, ButtonsIgnoreTapsWhileFadingIn) {
+TEST_F(DialogEndTest, TheCardTakesATapAsSoonAsItShowsAndNoneWhileItFadesOut) {
     TopicLog topics(kAnswerTopics);
     dialogs->ShowDialog(DialogIndex::DialogEnd, DialogEndParam{});
-    Frames(6);
+    Frames(6);  // fading in, partly visible
+    auto* end = Dialog<DialogEnd>(DialogIndex::DialogEnd);
+    ASSERT_GT(end->WorldOpacity(), 0.0f);
+    ASSERT_LT(end->WorldOpacity(), 1.0f);
+    ASSERT_EQ(Tap("DialogEnd/Panel/BtnReplay"), "");
+    Frames(3);  // fading out: a second tap is not another answer
     (void)Tap("DialogEnd/Panel/BtnHome");
     Settle();
-    EXPECT_TRUE(topics.lines.empty());
-    EXPECT_EQ(dialogs->GetNameCurrentDialog(), "DialogEnd");
+    ASSERT_EQ(topics.lines.size(), 1u);
+    EXPECT_EQ(topics.lines[0].rfind("levelreplay ", 0), 0u) << topics.lines[0];
+    EXPECT_EQ(dialogs->GetNameCurrentDialog(), "");
+}
+
+TEST_F(DialogEndTest, TheBackKeyGoesWhereTheGameSaysOneLevelUpIs) {
+    TopicLog topics(kAnswerTopics);
+    int up = 0;
+    DialogEndParam param;
+    param.onBack = [&] { ++up; };
+    dialogs->ShowDialog(DialogIndex::DialogEnd, param);
+    Settle();
+    ASSERT_EQ(driver.Execute("back"), "");
+    Settle();
+    EXPECT_EQ(up, 1);
+    EXPECT_TRUE(topics.lines.empty()) << "not Home";
+    EXPECT_EQ(dialogs->GetNameCurrentDialog(), "");
 }
 
 }  // namespace

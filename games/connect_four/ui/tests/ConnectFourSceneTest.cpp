@@ -82,6 +82,7 @@ class ConnectFourSceneTest : public ::testing::Test {
     std::string Do(const std::string& line) { return driver.Execute(line); }
     bool Visible(const std::string& path) { return driver.FindVisible(path) != nullptr; }
     TurnPanel& Turn() { return *Scene().FindComponent<TurnPanel>(); }
+    std::string Status() { return Scene().frame()->StatusLabel()->text; }
 
     ScopedMemoryPrefs prefs;
     ScopedTempDataFolder folder;
@@ -114,13 +115,13 @@ TEST_F(ConnectFourSceneTest, TwoPlayersDropWhereTheyTapAndTheTurnLabelFollows) {
     Seconds(0.3f);
     EXPECT_FALSE(Visible("Mini-ConnectFour/Menu"));
     EXPECT_FALSE(GameSettingMgr::_IsWithAI);
-    EXPECT_EQ(Turn().turnLabel()->text, "Player 1");
+    EXPECT_EQ(Status(), "Player 1's turn");
     EXPECT_TRUE(Turn().chip(Piece::Blue)->toMove());
 
     TapColumn(4);
     Seconds(1);
     EXPECT_EQ(Game().field().Get(4, 5), Piece::Blue);
-    EXPECT_EQ(Turn().turnLabel()->text, "Player 2");
+    EXPECT_EQ(Status(), "Player 2's turn");
     EXPECT_TRUE(Turn().chip(Piece::Red)->toMove());
     EXPECT_FALSE(Turn().chip(Piece::Blue)->toMove());
 
@@ -143,7 +144,7 @@ TEST_F(ConnectFourSceneTest, TheWinningLineShowsForAMomentBeforeTheEndDialogOpen
     ASSERT_TRUE(Game().gameOver());
     ASSERT_FALSE(Game().winningLines().empty());
     EXPECT_EQ(Turn().resultLabel()->text, "Player 1 Wins");
-    EXPECT_FALSE(Turn().turnLabel()->activeSelf());
+    EXPECT_EQ(Status(), "");
     Seconds(ConnectFourScene::kShowLineSeconds - 0.1f);
     EXPECT_EQ(dialogs->GetNameCurrentDialog(), "");
     Seconds(0.2f);
@@ -175,7 +176,7 @@ TEST_F(ConnectFourSceneTest, TheComputerButtonAsksForTheStrengthAndStartsAtTheCh
     EXPECT_FALSE(Visible("Mini-ConnectFour/Menu"));
     // Whoever started, the computer has answered by now and the human is to move.
     Seconds(1.5f);
-    EXPECT_EQ(Turn().turnLabel()->text, "Your Turn");
+    EXPECT_EQ(Status(), "Your turn");
 }
 
 TEST_F(ConnectFourSceneTest, ClosingTheDifficultyDialogKeepsTheMenu) {

@@ -28,14 +28,14 @@ TEST_P(BoardLayoutScreens, BoardFitsAndTheScoresStayAboveTheEndDialog) {
     EXPECT_NEAR(layout.board.w, layout.board.h, 0.01f);
     EXPECT_GE(layout.board.w, 900.0f);  // a board that fills a phone's width, not a stamp
     // Top to bottom: controls, scores, board, hint; nothing overlaps.
-    EXPECT_LE(layout.backCenter.y + 64, layout.scoreCard.y);
+    EXPECT_LE(layout.bar.back.y + layout.bar.back.h, layout.scoreCard.y);
     EXPECT_LE(layout.scoreCard.y + layout.scoreCard.h, layout.board.y);
     EXPECT_LE(layout.board.y + layout.board.h, layout.hint.y + 0.01f);
     EXPECT_LE(layout.scoreCard.x + layout.scoreCard.w, layout.bestCard.x);
     // The end dialog's card is centred on the canvas; the final score must not hide under it.
     EXPECT_LE(layout.scoreCard.y + layout.scoreCard.h, canvas.y / 2 - BoardLayout::kDialogHalfHeight + 0.01f);
-    EXPECT_GE(layout.backCenter.x - 64, 0.0f);
-    EXPECT_LE(layout.pauseCenter.x + 64, canvas.x);
+    EXPECT_GE(layout.bar.back.x, 0.0f);
+    EXPECT_LE(layout.bar.pause.x + layout.bar.pause.w, canvas.x);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BoardLayoutScreens,
@@ -54,8 +54,8 @@ TEST(BoardLayoutTest, NonSquareGridKeepsItsProportions) {
 TEST(BoardLayoutTest, SafeAreaPushesTheControlsDown) {
     const BoardLayout plain = BoardLayout::For({1080, 2340}, 4, 4);
     const BoardLayout notched = BoardLayout::For({1080, 2340}, 4, 4, 120);
-    EXPECT_NEAR(notched.backCenter.y - plain.backCenter.y, 120, 0.01f);
-    EXPECT_GE(notched.scoreCard.y, notched.backCenter.y + 64);
+    EXPECT_NEAR(notched.bar.back.y - plain.bar.back.y, 120, 0.01f);
+    EXPECT_GE(notched.scoreCard.y, notched.bar.back.y + notched.bar.back.h);
 }
 
 }  // namespace

@@ -241,12 +241,12 @@ TEST_F(G2048SceneTest, BackControlAsksForTheHubAndPauseOpensThePauseDialog) {
     HomeRecorder recorder;
     Observer::Main().AddObserver(GameEventsConfig::OnBackHomeMenu,
                                  BusHandler(&recorder, &HomeRecorder::OnBackHomeMenu));
-    Tap(*scene->Child("BtnBack"));
+    Tap(*scene->frame()->BackButton());
     EXPECT_EQ(recorder.calls, 1);
     Observer::Main().RemoveObserver(GameEventsConfig::OnBackHomeMenu,
                                     BusHandler(&recorder, &HomeRecorder::OnBackHomeMenu));
 
-    Tap(*scene->Child("BtnPause"));
+    Tap(*scene->frame()->PauseButton());
     EXPECT_TRUE(RunUntil([&] { return dialogs->GetNameCurrentDialog() == "DialogPause"; }));
 }
 

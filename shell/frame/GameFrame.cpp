@@ -1,0 +1,144 @@
+#include "shell/frame/GameFrame.h"
+
+#include "platform/core/Time.h"
+#include "shell/bus/GameEventsConfig.h"
+#include "shell/bus/Observer.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shell/dialogs/DialogParams.h"
+#include "shell/frame/Placement.h"
+#include "shell/sound/SoundMgr.h"
+
+namespace qb {
+
+GameFrame::GameFrame(std::string title) : Node("GameFrame") {
+    SetStretch();
+    order = 20;  // above the game's board and menus, below the dialogs
+    _bar = Add<Node>("TopBar");
+    _bar->SetStretch();
+    _btnBack = style::AddIconButton(*_bar, "BtnBack", style::Icon::Back, {}, TopBarLayout::kButton);
+    _btnBack->AddListener([this] {
+        SoundMgr::PlayClick();
+        LevelUp();
+    });
+    _btnPause = style::AddIconButton(*_bar, "BtnPause", style::Icon::Pause, {}, TopBarLayout::kButton);
+    _btnPause->AddListener([this] {
+        SoundMgr::PlayClick();
+        OpenPause();
+    });
+    _title = style::AddLabel(*_bar, "Title", std::move(title), style::kFontTitle, style::kTextPrimary, {}, {},
+                             true);
+    _statusLabel =
+        style::AddLabel(*this, "Status", "", style::kFontHeading, style::kTextPrimary, {}, {}, true);
+    // The card's back key: one level up, while this screen is still there to go up from.
+    _endCard.onBack = [this, life = ReceiverLife()] {
+        if (!life.expired()) LevelUp();
+    };
+}
+
+GameFrame::~GameFrame() {
+    if (!_subscribed) return;
+    Observer::Main().RemoveObserver(GameEventsConfig::OnReplayMiniGame,
+                                    BusHandler(this, &GameFrame::OnReplay));
+    Observer::Main().RemoveObserver(GameEventsConfig::OnBackHomeMenu, BusHandler(this, &GameFrame::OnLeave));
+}
+
+Button* GameFrame::AddBarButton(const std::string& name, style::Icon icon) {
+    Button* button = style::AddIconButton(*_bar, name, icon, {}, TopBarLayout::kButton);
+    _extras.push_back(button);
+    return button;
+}
+
+void GameFrame::PlaceStatus(const Rect& rect) {
+    _statusPlaced = true;
+    _statusRect = rect;
+}
+
+bool GameFrame::DialogInFront() {
+    auto* dialogs = DialogManager::Instance();
+    return dialogs && dialogs->CurrentDialog();
+}
+
+float GameFrame::GameDeltaTime() {
+    return DialogInFront() ? 0.0f : Time::deltaTime();
+}
+
+void GameFrame::ShowEndCard(DialogEndRequest request, float delay) {
+    _endCard.Arm(std::move(request), delay);
+}
+
+bool GameFrame::CanPause() const {
+    return !_hooks.canPause || _hooks.canPause();
+}
+
+void GameFrame::OpenPause() {
+    if (!CanPause() || DialogInFront()) return;
+    Save();
+    if (auto* dialogs = DialogManager::Instance()) dialogs->ShowDialog(DialogIndex::DialogPause);
+}
+
+void GameFrame::LevelUp() {
+    _endCard.Cancel();
+    if (_hooks.levelUp) return _hooks.levelUp();
+    // Leaving for the hub: the save runs from the topic's handler below.
+    Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
+}
+
+void GameFrame::Save() {
+    if (_save) _save();
+}
+
+bool GameFrame::OnBackKey() {
+    if (!ActiveInHierarchy() || DialogInFront()) return false;
+    if (_hooks.stepBack && _hooks.stepBack()) return true;
+    if (_btnPause->ActiveInHierarchy()) {
+        OpenPause();
+        return true;
+    }
+    LevelUp();
+    return true;
+}
+
+void GameFrame::Start() {
+    Observer::Main().AddObserver(GameEventsConfig::OnReplayMiniGame, BusHandler(this, &GameFrame::OnReplay));
+    Observer::Main().AddObserver(GameEventsConfig::OnBackHomeMenu, BusHandler(this, &GameFrame::OnLeave));
+    _subscribed = true;
+    if (auto* events = EventSystem::Current())
+        _keys = events->OnKey([this](Key key) { return key == Key::Back && OnBackKey(); });
+    DeviceSettings& device = DeviceSettings::Current();
+    _onPause = device.OnPause([this] { Save(); });
+    _onQuit = device.OnQuit([this] { Save(); });
+}
+
+void GameFrame::Update() {
+    const float dt = GameDeltaTime();
+    _btnPause->SetActive(CanPause());
+    _status.Update(dt);
+    _statusLabel->SetText(_status.Text());
+    if (!DialogInFront()) _endCard.Update(dt);
+}
+
+void GameFrame::Layout() {
+    const float safeTop = DeviceSettings::Current().SafeArea().top;
+    _layout = TopBarLayout::For(size.x, safeTop, static_cast<int>(_extras.size()), _btnPause->activeSelf());
+    PlaceInRect(*_btnBack, _layout.back);
+    PlaceInRect(*_btnPause, _layout.pause);
+    for (std::size_t i = 0; i < _extras.size(); ++i) PlaceInRect(*_extras[i], _layout.extras[i]);
+    PlaceInRect(*_title, _layout.title);
+    const Rect status = _statusPlaced ? _statusRect
+                                      : Rect{TopBarLayout::kMargin, _layout.Bottom(),
+                                             size.x - 2 * TopBarLayout::kMargin, kStatusHeight};
+    PlaceInRect(*_statusLabel, status);
+}
+
+void GameFrame::OnReplay(const ObserverParam*) {
+    _endCard.Cancel();
+    _status.ClearEvent();
+    if (_hooks.replay) _hooks.replay();
+}
+
+void GameFrame::OnLeave(const ObserverParam*) {
+    _endCard.Cancel();
+    Save();
+}
+
+}  // namespace qb
