@@ -110,7 +110,7 @@ int RunLadderTool(const std::string& game, const std::vector<std::string>& args)
                 "usage: quirkbox-tool %s ladder [--games N] [--seed S] [--rows L,L] [--against P,P]\n"
                 "       [--first row|both] [--OPTION VALUE ...]\n"
                 "  options are the engine's: --size N --win N --movetime MS (tictactoe), --movetime MS "
-                "(connectfour)\n",
+                "(connectfour),\n  --size N --pawnrows R --movetime MS (checkers)\n",
                 game.c_str());
             return 2;
         }

@@ -3,6 +3,9 @@
 #ifdef HAVE_QB_TICTACTOE
 #include "tools/TicTacToeEngine.h"
 #endif
+#ifdef HAVE_QB_CHECKERS
+#include "tools/CheckersEngine.h"
+#endif
 
 namespace qb {
 
@@ -17,6 +20,9 @@ std::unique_ptr<TurnEngine> MakeTurnEngine(const std::string& game) {
 #ifdef HAVE_QB_TICTACTOE
     if (game == "tictactoe") return MakeTicTacToeEngine();
 #endif
+#ifdef HAVE_QB_CHECKERS
+    if (game == "checkers") return MakeCheckersEngine();
+#endif
     return nullptr;
 }
 
@@ -24,6 +30,9 @@ std::vector<std::string> TurnEngineNames() {
     std::vector<std::string> names = {"connectfour"};
 #ifdef HAVE_QB_TICTACTOE
     names.push_back("tictactoe");
+#endif
+#ifdef HAVE_QB_CHECKERS
+    names.push_back("checkers");
 #endif
     return names;
 }

@@ -14,6 +14,9 @@
 #ifdef HAVE_QB_CARROM
 #include "games/carrom/CarromTool.h"
 #endif
+#ifdef HAVE_QB_CHECKERS
+#include "tools/CheckersEngine.h"
+#endif
 #ifdef HAVE_QB_LUDO
 #include "games/ludo/LudoTool.h"
 #endif
@@ -124,6 +127,20 @@ std::vector<ToolCommand> Commands() {
             {"--against", "easy|medium|hard", "one strength only"},
             {"--count", "N", "matches"},
             kSeed}}}},
+#endif
+#ifdef HAVE_QB_CHECKERS
+        {"checkers",
+         "run the ladder of the computer's levels",
+         qb::RunCheckersTool,
+         {},
+         {{"ladder",
+           "every level against every level and reference players",
+           {kGames,
+            kSeed,
+            {"--rows", "L,L", "levels of the rows"},
+            {"--against", "P,P", "players of the columns"},
+            {"--first", "row|both", "who moves first"}},
+           true}}},
 #endif
 #ifdef HAVE_QB_LUDO
         {"ludo",

@@ -56,12 +56,16 @@ CheckersGame::CheckersGame(GameSetup setup)
       _pawnMover(*_board, _turnHandler, _events, setup.movement),
       _clickDetector(_board->Tiles(), _pawnMover),
       _aiPawnMover(*_mirror),
-      _moveTreeBuilder(*_mirror, _aiPawnMover, setup.difficulty),
+      _moveTreeBuilder(
+          *_mirror, _aiPawnMover,
+          CheckersPrefs::IsExpert(setup.difficulty) ? CheckersPrefs::kDifficultyRange.max : setup.difficulty),
       _computerPlayer(_moveTreeBuilder, _turnHandler),
       _aiManager(_computerPlayer) {
     for (PawnColor color : {PawnColor::White, PawnColor::Black})
         for (IPawnProperties* pawn : _board->Tiles().Pawns(color))
             static_cast<PawnProperties*>(pawn)->SetPosition(BoardPosition::OfTile(pawn->GetTileIndex()));
+    if (CheckersPrefs::IsExpert(setup.difficulty))
+        _computerPlayer.SetExpert(_board->Tiles(), setup.expertBudget);
     _aiManager.Start(setup.vsCpu);
     _computerPlayer.SetClickDetector(&_clickDetector);
     _pawnMover.SetComputerPlayer(&_computerPlayer);
@@ -71,6 +75,7 @@ CheckersGame::CheckersGame(GameSetup setup)
 void CheckersGame::Update(float deltaTime) {
     // The clock stops with the game, so the end card and the top bar show the same time.
     if (!_turnHandler.IsGameOver()) _timer.Update(deltaTime);
+    _computerPlayer.Update();
     _pawnMover.Update(deltaTime);
 }
 

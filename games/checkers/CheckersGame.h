@@ -2,6 +2,7 @@
 // One game on the visible board, with the computer side when it plays: what the "Mini-Checkers" screen
 // drives. The screen forwards taps on squares and pieces and the frame time, draws the pieces from their
 // state and reacts to the events.
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -24,7 +25,8 @@ struct GameSetup {
     int boardSize = 8;
     std::vector<PawnPlacement> pawns;
     bool vsCpu = false;
-    int difficulty = 3;
+    int difficulty = 3;  // a search depth, or CheckersPrefs::kExpertDifficulty
+    std::chrono::milliseconds expertBudget = ExpertPlayer::kDefaultBudget;
     PawnColor startingPawnColor = PawnColor::White;
     MovementSettings movement;
 
@@ -48,6 +50,8 @@ class CheckersGame {
     std::vector<BoardEvent> TakeEvents() { return _events.TakeAll(); }
     int BoardSize() const { return _board->BoardSize(); }
     bool IsVsCpu() const { return _aiManager.IsActive(); }
+    // The Expert is working out its turn on its worker.
+    bool IsComputerThinking() const { return _computerPlayer.IsThinking(); }
     // Every piece still on the visible board.
     std::vector<const PawnProperties*> Pawns() const;
 

@@ -36,6 +36,7 @@ int CheckersPrefs::PawnRows(int boardSize) {
 }
 
 int CheckersPrefs::Difficulty(int boardSize) {
+    if (IsExpert(Prefs::GetInt(kDifficultyKey, kDefaultDifficulty))) return kExpertDifficulty;
     return ReadClamped(kDifficultyKey, kDefaultDifficulty, {kDifficultyRange.min, MaxDepth(boardSize)});
 }
 int CheckersPrefs::Volume() {

@@ -24,11 +24,14 @@ class CheckersPrefs {
     static constexpr int kDefaultVolume = 100;
 
     static constexpr IntRange kBoardSizeRange{6, 12};
-    // Search depths by name, Beginner to Expert. A board offers only the depths whose worst move over a
+    // Search depths by name, Beginner to Very Hard. A board offers only the depths whose worst move over a
     // thousand random middle games stays within 4 ms (bench/checkers_bench.cpp BM_SearchPerMove): depth 5
     // reaches 3.6-4.1 ms on 10 x 10 and 8.6-11 ms on 12 x 12, so those boards stop at depth 4.
     static constexpr IntRange kDifficultyRange{1, 5};
     static constexpr int MaxDepth(int boardSize) { return boardSize >= 10 ? 4 : kDifficultyRange.max; }
+    // Stored for the Expert, above the depths on every board: it searches against the clock on a worker.
+    static constexpr int kExpertDifficulty = 6;
+    static constexpr bool IsExpert(int difficulty) { return difficulty == kExpertDifficulty; }
     static constexpr IntRange kVolumeRange{0, 100};
     static constexpr int kMinPawnRows = 1;
     // Leaves at least one empty row between the camps: 8 -> 3, 10 -> 4, 12 -> 5.
@@ -39,6 +42,7 @@ class CheckersPrefs {
     static void SetVsCpu(bool vsCpu);
     static int BoardSize();
     static int PawnRows(int boardSize);
+    // A depth within the board's range, or kExpertDifficulty.
     static int Difficulty(int boardSize);
     static int Volume();
 

@@ -29,7 +29,9 @@ void Options::Load() {
     _volume = static_cast<float>(CheckersPrefs::Volume());
     SetBoardSize(static_cast<float>(CheckersPrefs::BoardSize()));
     SetPawnRows(static_cast<float>(CheckersPrefs::PawnRows(RoundHalfToEven(_boardSize))));
-    _difficulty = static_cast<float>(CheckersPrefs::Difficulty(RoundHalfToEven(_boardSize)));
+    const int board = RoundHalfToEven(_boardSize);
+    const int difficulty = CheckersPrefs::Difficulty(board);
+    _difficulty = static_cast<float>(CheckersPrefs::IsExpert(difficulty) ? ExpertStop(board) : difficulty);
 }
 
 void Options::Save() const {
@@ -43,11 +45,16 @@ void Options::Save() const {
 void Options::SetVolume(float value) {
     _volume = Clamp(value, VolumeRange());
 }
-std::string Options::DifficultyName(int depth) {
-    static constexpr const char* kNames[] = {"Beginner", "Easy", "Medium", "Hard", "Expert"};
+std::string Options::DifficultyName(int difficulty) {
+    if (CheckersPrefs::IsExpert(difficulty)) return "Expert";
+    static constexpr const char* kNames[] = {"Beginner", "Easy", "Medium", "Hard", "Very Hard"};
     const IntRange range = CheckersPrefs::kDifficultyRange;
-    const int at = std::clamp(depth, range.min, range.max) - range.min;
+    const int at = std::clamp(difficulty, range.min, range.max) - range.min;
     return kNames[std::min(at, static_cast<int>(std::size(kNames)) - 1)];
+}
+
+bool Options::IsExpertChosen() const {
+    return RoundHalfToEven(_difficulty) >= ExpertStop(RoundHalfToEven(_boardSize));
 }
 
 void Options::SetDifficulty(float value) {
@@ -58,14 +65,18 @@ void Options::SetPawnRows(float value) {
 }
 
 void Options::SetBoardSize(float value) {
+    // The Expert stays the Expert on every board; a depth the new board cannot search drops to its deepest.
+    const bool expert = IsExpertChosen();
     _boardSize = Clamp(value, BoardSizeRange());
     LimitMaxPawnRows();
-    _difficulty = std::min(_difficulty, DifficultyRange().max);
+    const int board = RoundHalfToEven(_boardSize);
+    _difficulty = expert ? static_cast<float>(ExpertStop(board))
+                         : std::min(_difficulty, static_cast<float>(CheckersPrefs::MaxDepth(board)));
 }
 
 SliderRange Options::DifficultyRange() const {
     return {static_cast<float>(CheckersPrefs::kDifficultyRange.min),
-            static_cast<float>(CheckersPrefs::MaxDepth(RoundHalfToEven(_boardSize)))};
+            static_cast<float>(ExpertStop(RoundHalfToEven(_boardSize)))};
 }
 
 SliderRange Options::PawnRowsRange() const {
@@ -80,7 +91,7 @@ void Options::LimitMaxPawnRows() {
 
 OptionValues Options::Values() const {
     return {RoundHalfToEven(_volume), RoundHalfToEven(_boardSize), RoundHalfToEven(_pawnRows),
-            RoundHalfToEven(_difficulty)};
+            IsExpertChosen() ? CheckersPrefs::kExpertDifficulty : RoundHalfToEven(_difficulty)};
 }
 
 }  // namespace qb::checkers

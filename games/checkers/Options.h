@@ -41,8 +41,9 @@ class Options {
 
     static constexpr SliderRange VolumeRange() { return Range(CheckersPrefs::kVolumeRange); }
     static constexpr SliderRange BoardSizeRange() { return Range(CheckersPrefs::kBoardSizeRange); }
-    // Only the depths the chosen board can search in time.
+    // The depths the chosen board can search in time, then one more stop at the top for the Expert.
     SliderRange DifficultyRange() const;
+    bool IsExpertChosen() const;
     // The rows slider's range for the current board size.
     SliderRange PawnRowsRange() const;
 
@@ -50,8 +51,9 @@ class Options {
     OptionValues Values() const;
     // The slider label: the rounded value as a plain integer.
     static std::string SliderValueText(float value) { return std::to_string(RoundHalfToEven(value)); }
-    // The computer's search depth by name: 1 "Beginner", 2 "Easy", 3 "Medium", 4 "Hard", 5 "Expert".
-    static std::string DifficultyName(int depth);
+    // The stored difficulty by name: depths 1 "Beginner", 2 "Easy", 3 "Medium", 4 "Hard", 5 "Very Hard";
+    // kExpertDifficulty "Expert".
+    static std::string DifficultyName(int difficulty);
     // 2.5 -> 2, 3.5 -> 4, -0.5 -> 0.
     static int RoundHalfToEven(float value);
 
@@ -60,6 +62,7 @@ class Options {
         return {static_cast<float>(range.min), static_cast<float>(range.max)};
     }
     void LimitMaxPawnRows();
+    static int ExpertStop(int boardSize) { return CheckersPrefs::MaxDepth(boardSize) + 1; }
 
     float _volume = CheckersPrefs::kDefaultVolume;
     float _boardSize = CheckersPrefs::kDefaultBoardSize;

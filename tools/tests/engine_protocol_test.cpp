@@ -108,6 +108,46 @@ TEST(EngineProtocolTest, TicTacToeTakesBoardOptionsAndCellMoves) {
 }
 #endif
 
+#ifdef HAVE_QB_CHECKERS
+// White's d4 must take e5 (capturing is compulsory), so every level answers the same turn.
+TEST(EngineProtocolTest, CheckersTakesTheBoardSizeAndWholeTurns) {
+    const std::vector<std::pair<std::string, std::string>> script = {
+        {"levels", "levels beginner easy medium hard veryhard expert"},
+        {"moves c3-d4 f6-e5", ""},
+        {"go level=expert", "bestmove d4xf6"},
+        {"go level=Beginner", "bestmove d4xf6"},
+        {"go level=depth7", "bestmove d4xf6"},
+        {"moves c3-d4 f6-e5 c3-b4",
+         "error move 3 'c3-b4': 'c3-b4' is not a legal turn here (a step 'c3-d4', a "
+         "capture 'e3xc5', a chain 'e3xc5xe7')"},
+        {"moves c3-d4 f6-e5 d4xf6 g7xe5", ""},
+        {"moves d4",
+         "error move 1 'd4': 'd4' is not a legal turn here (a step 'c3-d4', a capture 'e3xc5', a "
+         "chain 'e3xc5xe7')"},
+        {"new size=13", "error size wants 6..12"},
+        {"new size=ten", "error size wants a whole number, not 'ten'"},
+        {"new pawnrows=5", "error pawnrows wants 1..3 on 8 x 8"},
+        {"new win=5", "error checkers takes size=N, pawnrows=R and movetime=MS, not 'win'"},
+        {"new size=10 pawnrows=4", ""},
+        // On 10 x 10 the columns run a..j and White's fourth row is its front.
+        {"moves b4-c5 a7-b6", ""},
+        {"go level=expert", "bestmove c5xa7"},  // the only capture on the board
+        {"go level=grandmaster",
+         "error unknown level 'grandmaster' (levels: beginner easy medium hard veryhard expert)"},
+    };
+    std::string input, expected;
+    for (const auto& [line, answer] : script) {
+        input += line + "\n";
+        if (!answer.empty()) expected += answer + "\n";
+    }
+    EXPECT_EQ(Answer("checkers", input), expected);
+    EXPECT_EQ(ThroughPipe("checkers", "moves c3-d4 f6-e5\nmoves c3-d4 x\ngo level=hard\nquit\n"),
+              "error move 2 'x': 'x' is not a legal turn here (a step 'c3-d4', a capture 'e3xc5', a chain "
+              "'e3xc5xe7')\n"
+              "bestmove d4xf6\n");
+}
+#endif
+
 TEST(EngineLadderTest, TableHasEveryLevelAgainstRandomAndEveryLevel) {
     const LadderTable table = PlayLadder("connectfour", {{"movetime", "5"}}, 2, 3, {"depth2"});
     ASSERT_EQ(table.rows.size(), 4u);

@@ -128,15 +128,37 @@ TEST(OptionsDepth, LargeBoardsStopAtTheDepthTheyCanSearchInTime) {
     Options options;
     for (auto [board, maxDepth] : {std::pair{6, 5}, {8, 5}, {10, 4}, {12, 4}}) {
         options.SetBoardSize(static_cast<float>(board));
-        EXPECT_EQ(options.DifficultyRange().max, static_cast<float>(maxDepth)) << board;
+        // The deepest depth, then the Expert's stop on top.
+        EXPECT_EQ(options.DifficultyRange().max, static_cast<float>(maxDepth + 1)) << board;
     }
     options.SetBoardSize(8);
     options.SetDifficulty(5);
-    options.SetBoardSize(12);  // choosing the large board lowers Expert to Hard
+    options.SetBoardSize(12);  // choosing the large board lowers Very Hard to Hard
     EXPECT_EQ(options.Difficulty(), 4.0f);
     Prefs::SetInt(CheckersPrefs::kDifficultyKey, 5);
     EXPECT_EQ(CheckersPrefs::Difficulty(12), 4);
     EXPECT_EQ(CheckersPrefs::Difficulty(8), 5);
+}
+
+// The Expert is the top stop of the slider on every board, stored as its own value, and survives a change
+// of board; the names follow the stored value, not the slider's position.
+TEST(OptionsDepth, ExpertIsTheTopStopOnEveryBoard) {
+    ScopedMemoryPrefs prefs;
+    Options options;
+    options.SetBoardSize(8);
+    options.SetDifficulty(6);
+    EXPECT_EQ(options.Values().difficulty, CheckersPrefs::kExpertDifficulty);
+    options.SetBoardSize(12);
+    EXPECT_EQ(options.Difficulty(), 5.0f);
+    EXPECT_EQ(options.Values().difficulty, CheckersPrefs::kExpertDifficulty);
+    options.Save();
+    EXPECT_EQ(CheckersPrefs::Difficulty(12), CheckersPrefs::kExpertDifficulty);
+    EXPECT_EQ(CheckersPrefs::Difficulty(8), CheckersPrefs::kExpertDifficulty);
+    Options reopened;
+    reopened.Load();
+    EXPECT_EQ(reopened.Difficulty(), 5.0f);  // the 12 x 12 board's top stop
+    for (auto [stored, name] : {std::pair{1, "Beginner"}, {4, "Hard"}, {5, "Very Hard"}, {6, "Expert"}})
+        EXPECT_EQ(Options::DifficultyName(stored), name) << stored;
 }
 
 }  // namespace

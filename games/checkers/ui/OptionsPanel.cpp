@@ -108,7 +108,7 @@ void OptionsPanel::Refresh() {
         row->value->SetText(Options::SliderValueText(value));
     }
     // The search depth reads as a named strength.
-    _difficulty.value->SetText(Options::DifficultyName(Options::RoundHalfToEven(_options.Difficulty())));
+    _difficulty.value->SetText(Options::DifficultyName(_options.Values().difficulty));
     _refreshing = false;
 }
 
