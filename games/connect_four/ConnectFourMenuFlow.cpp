@@ -21,6 +21,14 @@ void ConnectFourMenuFlow::StartGame(bool isAI, int difficulty) {
     FadeTo(0.0f);
 }
 
+void ConnectFourMenuFlow::OnContinueSavedGame(bool isAI, int difficulty) {
+    _started = true;
+    _lastIsAI = isAI;
+    _lastDifficulty = isAI ? difficulty : -1;
+    _menuShown = false;
+    FadeTo(0.0f);
+}
+
 MenuCommand ConnectFourMenuFlow::OnClickHome() {
     if (_menuShown) return MenuCommand::PostBackHomeMenu;
     _controller.SetLoading(true);

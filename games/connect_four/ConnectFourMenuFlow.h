@@ -24,6 +24,8 @@ class ConnectFourMenuFlow {
     // difficulty is GameSettingMgr._Difficulty.
     void OnClickComputer(int difficulty);
     void OnClickTwoPlayers();
+    // A saved game continues: the menu fades as for a new game, and Replay starts its kind again.
+    void OnContinueSavedGame(bool isAI, int difficulty);
     MenuCommand OnClickSettings() { return MenuCommand::OpenPauseDialog; }
     // With the menu up: back to the hub. During a game: freeze play and bring the menu back.
     MenuCommand OnClickHome();

@@ -191,7 +191,10 @@ void GameController::FinishWinCheck() {
                                       {},
                                       "The board is full, no four in a row"};
     }
-    if (_gameOver) Emit(GameEvent::Kind::GameOver, mover);
+    if (_gameOver) {
+        Emit(GameEvent::Kind::GameOver, mover);
+        _slot.Remove();
+    }
     _isCheckingForWinner = false;
     _phase = Phase::Idle;
     _isPlayersTurn = !_isPlayersTurn;
@@ -223,6 +226,55 @@ std::optional<DialogEndRequest> GameController::TakeEndDialogRequest() {
 
 void GameController::Emit(GameEvent::Kind kind, Piece piece, int column, int row) {
     _events.push_back({kind, piece, column, row});
+}
+
+std::optional<ConnectFourSave> GameController::Capture() const {
+    if (_gameOver || _isLoading) return std::nullopt;
+    ConnectFourSave save;
+    save.columns = _field.numColumns();
+    save.rows = _field.numRows();
+    for (int c = 0; c < save.columns; ++c)
+        for (int r = 0; r < save.rows; ++r) save.cells.push_back(static_cast<int>(_field.Get(c, r)));
+    save.typePlay = _typePlay;
+    save.aiType = _aiType;
+    // The turn passes once the falling piece has landed and found no line.
+    const bool pieceOnItsWay = _phase != Phase::Idle;
+    save.isPlayersTurn = pieceOnItsWay ? !_isPlayersTurn : _isPlayersTurn;
+    if (save.Moves() == 0) return std::nullopt;
+    std::string why;
+    // The reader's checks decide: a move that ends the game leaves nothing to continue.
+    if (!ConnectFourSave::FromJson(save.ToJson(), _settings, why)) return std::nullopt;
+    return save;
+}
+
+bool GameController::Restore(const ConnectFourSave& save) {
+    if (save.columns != _settings.numColumns || save.rows != _settings.numRows ||
+        static_cast<int>(save.cells.size()) != save.columns * save.rows)
+        return false;
+    _settings.numPiecesToWin =
+        std::min(_settings.numPiecesToWin, std::max(_settings.numRows, _settings.numColumns));
+    CreateField();
+    for (int i = 0; i < static_cast<int>(save.cells.size()); ++i)
+        _field.Set(i / save.rows, i % save.rows, static_cast<Piece>(save.cells[static_cast<size_t>(i)]));
+    _typePlay = save.typePlay;
+    _aiType = save.aiType;
+    _isPlayersTurn = save.isPlayersTurn;
+    UpdateTurnLabel();
+    return true;
+}
+
+std::optional<ConnectFourSave> GameController::ReadSavedGame() {
+    return _slot.Load<ConnectFourSave>([this](std::string_view text, std::string& why) {
+        return ConnectFourSave::FromJson(text, _settings, why);
+    });
+}
+
+void GameController::SaveProgress() {
+    if (auto save = Capture())
+        _slot.Write(save->ToJson());
+    else if (_gameOver || (!_isLoading && _field.ContainsEmptyCell() &&
+                           _field.CountOf(Piece::Blue) + _field.CountOf(Piece::Red) > 0))
+        _slot.Remove();  // over, or the piece on its way ends it
 }
 
 }  // namespace qb::connect_four

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "games/connect_four/BoardCamera.h"
+#include "games/connect_four/ConnectFourSave.h"
 #include "games/connect_four/ConnectFourSettings.h"
 #include "games/connect_four/ExpertPlayer.h"
 #include "games/connect_four/Field.h"
@@ -18,6 +19,7 @@
 #include "games/connect_four/PieceDrop.h"
 #include "games/connect_four/WinChecker.h"
 #include "platform/core/BackgroundTask.h"
+#include "platform/storage/SaveSlot.h"
 #include "shell/dialogs/DialogEndTypes.h"
 
 namespace qb::connect_four {
@@ -87,6 +89,16 @@ class GameController {
     // The end dialog to open, once.
     std::optional<DialogEndRequest> TakeEndDialogRequest();
 
+    // The game in progress as a save: nothing before the first piece, after the end, or when the piece
+    // on its way ends the game. A piece still falling counts as landed.
+    std::optional<ConnectFourSave> Capture() const;
+    // Puts a read save on the board, the turn and the opponent as saved; false when it is for another board.
+    bool Restore(const ConnectFourSave& save);
+    std::optional<ConnectFourSave> ReadSavedGame();
+    // At the save moments: the game in progress is written; a finished one's file removed.
+    void SaveProgress();
+    SaveSlot& saveSlot() { return _slot; }
+
   private:
     enum class Phase { Idle, Falling, CheckingWin };
 
@@ -124,6 +136,7 @@ class GameController {
     bool _endDialogTaken = false;
     std::vector<GameEvent> _events;
     bool _thinking = false;
+    SaveSlot _slot{"ConnectFour", ConnectFourSave::kFileName};
     // The Expert keeps its table from move to move; only one search uses it at a time.
     std::shared_ptr<ExpertPlayer> _expert;
     BackgroundTask<int> _search;  // last: stops before the members its job may read go away

@@ -1,5 +1,6 @@
 #include "games/g2048/GameManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/storage/KeyValueStore.h"
@@ -9,6 +10,7 @@ namespace qb::g2048 {
 GameManager::GameManager(BoardSetup setup) : _board(setup.width, setup.height, std::move(setup.tileStates)) {
     _board.onScore = [this](int points) { IncreaseScore(points); };
     _board.onGameOver = [this] { GameOver(); };
+    _board.onSwiped = [this] { ++_moves; };
     _hiscore = LoadHiscore();
 }
 
@@ -16,6 +18,7 @@ void GameManager::NewGame() {
     _gameOver = false;
     _endDialog.reset();
     _endDialogTaken = false;
+    _moves = 0;
     SetScore(0);
     _hiscore = LoadHiscore();
     _startHiscore = _hiscore;
@@ -25,9 +28,15 @@ void GameManager::NewGame() {
     _board.enabled = true;
 }
 
+void GameManager::OnLevelReplay() {
+    _slot.Remove();
+    NewGame();
+}
+
 void GameManager::GameOver() {
     _board.enabled = false;
     _gameOver = true;
+    _slot.Remove();
     // No move is left: a game over, with the final score and the best one.
     DialogEndRequest request;
     request.typeShow = EnumDialogEndTypeShow::Text;
@@ -65,6 +74,56 @@ std::optional<DialogEndRequest> GameManager::TakeEndDialogRequest() {
     if (!_endDialog || _endDialogTaken) return std::nullopt;
     _endDialogTaken = true;
     return _endDialog;
+}
+
+GameSave GameManager::Capture() const {
+    GameSave save;
+    const TileGrid& grid = _board.grid();
+    save.width = grid.width();
+    save.height = grid.height();
+    for (const TileCell& cell : grid.cells()) save.cells.push_back(cell.occupied() ? cell.tile->number() : 0);
+    save.score = _score;
+    save.moves = _moves;
+    save.bestAtStart = _startHiscore;
+    return save;
+}
+
+bool GameManager::Restore(const GameSave& save) {
+    const TileGrid& grid = _board.grid();
+    if (save.width != grid.width() || save.height != grid.height() ||
+        static_cast<int>(save.cells.size()) != grid.size())
+        return false;
+    NewGame();
+    _board.ClearBoard();
+    const auto& states = _board.tileStates();
+    for (int i = 0; i < grid.size(); ++i) {
+        const int n = save.cells[static_cast<size_t>(i)];
+        if (n == 0) continue;
+        for (size_t s = 0; s < states.size(); ++s)
+            if (states[s].number == n)
+                _board.PlaceTile({i % save.width, i / save.width}, static_cast<int>(s));
+    }
+    SetScore(save.score);
+    _moves = save.moves;
+    _startHiscore = std::min(save.bestAtStart, _hiscore);
+    // A board saved with no move left (a crash between the last tile and the end) ends at once.
+    if (_board.CheckForGameOver()) GameOver();
+    return true;
+}
+
+std::optional<GameSave> GameManager::ReadSavedGame() {
+    const TileGrid& grid = _board.grid();
+    return _slot.Load<GameSave>([&](std::string_view text, std::string& why) {
+        return GameSave::FromJson(text, grid.width(), grid.height(), _board.tileStates(), why);
+    });
+}
+
+void GameManager::SaveProgress() {
+    _board.FinishSettle();
+    if (inProgress())
+        _slot.Write(Capture().ToJson());
+    else if (_gameOver)
+        _slot.Remove();
 }
 
 }  // namespace qb::g2048

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "games/g2048/BoardSetup.h"
+#include "games/g2048/GameSave.h"
 #include "games/g2048/TileBoard.h"
+#include "platform/storage/SaveSlot.h"
 #include "shell/dialogs/DialogEndTypes.h"
 
 namespace qb::g2048 {
@@ -21,7 +23,8 @@ class GameManager {
 
     // When the screen opens and on "levelreplay": score 0, best score read, two new tiles, input on.
     void NewGame();
-    void OnLevelReplay() { NewGame(); }
+    // Replay gives up the game in progress: its save goes with it.
+    void OnLevelReplay();
     // Input off and the end dialog requested: "GAME OVER" over the final and the best score.
     void GameOver();
     // "Score 120 · Best 480", or "New best! Score 600" when this game beat the best it started with.
@@ -41,6 +44,16 @@ class GameManager {
     // The end dialog to open, once.
     std::optional<DialogEndRequest> TakeEndDialogRequest();
 
+    // The game in progress (a swipe made, not over) and its save, written at the save moments; a finished
+    // game's save is removed. The saved game is read once when the screen opens, then continued or not.
+    int moves() const { return _moves; }
+    bool inProgress() const { return _moves > 0 && !_gameOver; }
+    GameSave Capture() const;
+    bool Restore(const GameSave& save);
+    std::optional<GameSave> ReadSavedGame();
+    void SaveProgress();
+    SaveSlot& saveSlot() { return _slot; }
+
   private:
     TileBoard _board;
     int _score = 0;
@@ -49,6 +62,8 @@ class GameManager {
     bool _gameOver = false;
     std::optional<DialogEndRequest> _endDialog;
     bool _endDialogTaken = false;
+    int _moves = 0;
+    SaveSlot _slot{"G2048", GameSave::kFileName};
 };
 
 }  // namespace qb::g2048

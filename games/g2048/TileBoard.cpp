@@ -70,7 +70,10 @@ bool TileBoard::Move(Vector2Int direction, int startX, int incrementX, int start
             if (cell->occupied()) changed |= MoveTile(*cell->tile, direction);
         }
     }
-    if (changed) Settle();
+    if (changed) {
+        Settle();
+        if (onSwiped) onSwiped();
+    }
     return changed;
 }
 
@@ -146,6 +149,14 @@ void TileBoard::OnTouchMoved(Vector2 position) {
     if (auto swipe = SwipeDetector::Detect(_posBegan, position, _rangeMove)) Swipe(*swipe);
 }
 
+void TileBoard::FinishSettle() {
+    if (!_waiting) return;
+    _waiting = false;
+    for (const auto& tile : _tiles) tile->locked = false;
+    if (static_cast<int>(_tiles.size()) < _grid.size()) CreateTile();
+    if (CheckForGameOver() && onGameOver) onGameOver();
+}
+
 void TileBoard::Settle() {
     _waiting = true;
     _waitElapsed = 0.0f;
@@ -165,10 +176,7 @@ void TileBoard::Update(float deltaTime) {
     if (!_waiting) return;
     _waitElapsed += std::max(0.0f, deltaTime);
     if (_waitElapsed < kSettleSeconds) return;
-    _waiting = false;
-    for (const auto& tile : _tiles) tile->locked = false;
-    if (static_cast<int>(_tiles.size()) < _grid.size()) CreateTile();
-    if (CheckForGameOver() && onGameOver) onGameOver();
+    FinishSettle();
 }
 
 std::vector<TileEvent> TileBoard::TakeEvents() {

@@ -27,6 +27,7 @@ class TileBoard {
 
     std::function<void(int points)> onScore;  // a merge scored the new state's number
     std::function<void()> onGameOver;
+    std::function<void()> onSwiped;  // a swipe changed the board
 
     void ClearBoard();
     // A tile of the first state on a random empty cell; null (and nothing made) on a full grid.
@@ -52,6 +53,8 @@ class TileBoard {
     void Update(float deltaTime);
 
     bool waiting() const { return _waiting; }
+    // Ends a pending settle at once (the new tile, the game-over test): a save then holds the whole move.
+    void FinishSettle();
     bool enabled = true;  // input only; the game manager switches it off at game over
     const TileGrid& grid() const { return _grid; }
     TileGrid& grid() { return _grid; }

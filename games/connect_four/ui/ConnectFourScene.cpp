@@ -12,7 +12,9 @@
 #include "shell/bus/GameEventsConfig.h"
 #include "shell/bus/Observer.h"
 #include "shell/data/GameSettingMgr.h"
+#include "shell/dialogs/ContinueOffer.h"
 #include "shell/dialogs/DialogManager.h"
+#include "shell/frame/PlayWords.h"
 #include "shell/sound/SoundMgr.h"
 #include "shell/style/Style.h"
 
@@ -53,6 +55,7 @@ ConnectFourScene::ConnectFourScene(ConnectFourSettings settings)
         .canPause = [this] { return !_menuFlow.menuShown(); },
     });
     _frame->Status().SetTurnSource([this] { return TurnText(); });
+    _frame->SetSave([this] { _controller.SaveProgress(); });
 
     _landClip = SynthesizeClip(UiSound::PieceDrop);
 }
@@ -64,6 +67,27 @@ ConnectFourScene::~ConnectFourScene() {
 void ConnectFourScene::Start() {
     ShellServices::Ads().SetBannerView(true);
     GameSettingMgr::_IsOnMenu = true;
+    OfferSavedGame();
+}
+
+void ConnectFourScene::OfferSavedGame() {
+    auto saved = _controller.ReadSavedGame();
+    if (!saved) return;
+    const bool vsComputer = saved->typePlay == PlayType::AI;
+    const int moves = saved->Moves();
+    const std::string who =
+        vsComputer
+            ? "Against the Computer (" + std::string(DifficultyName(static_cast<int>(saved->aiType))) + ")"
+            : std::string("Two players");
+    const std::string detail = who + ", " + std::to_string(moves) + (moves == 1 ? " move." : " moves.");
+    ShowContinueOffer({ConnectFourMenuFlow::kHubTitle, detail,
+                       [this, save = *saved, vsComputer] {
+                           if (!_menuFlow.menuShown() || !_controller.Restore(save)) return;
+                           GameSettingMgr::_IsWithAI = vsComputer;
+                           _menuFlow.OnContinueSavedGame(vsComputer, static_cast<int>(save.aiType));
+                           _result.clear();
+                       },
+                       nullptr, _life});
 }
 
 void ConnectFourScene::Layout() {
@@ -161,6 +185,8 @@ void ConnectFourScene::OnClickTwoPlayers() {
 }
 
 void ConnectFourScene::OnClickBack() {
+    // A game left for the menu is kept for next time.
+    _controller.SaveProgress();
     if (_menuFlow.OnClickHome() == MenuCommand::PostBackHomeMenu) {
         Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
         return;
@@ -172,6 +198,7 @@ void ConnectFourScene::OnClickBack() {
 
 void ConnectFourScene::OnLevelReplay() {
     _result.clear();
+    _controller.saveSlot().Remove();
     if (_menuFlow.OnLevelReplay() != MenuCommand::ReloadScene) return;
     if (auto* loader = LoadingSceneMgr::Instance())
         loader->LoadSceneByName(ConnectFourMenuFlow::kSceneName, {});

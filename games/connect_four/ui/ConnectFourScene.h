@@ -3,6 +3,7 @@
 // status line under them, and the menu over it all when the screen opens. It feeds the pointer to
 // GameController once a frame, carries out ConnectFourMenuFlow's answers (back from a game to the menu, from
 // the menu to the hub, the same game again on Replay), and hands the end card to the frame.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -55,6 +56,7 @@ class ConnectFourScene : public Scene, public ObserverReceiver {
 
   private:
     void StartComputerGame();
+    void OfferSavedGame();
     void HandleEvents();
     float PointerBoardX() const;
 
@@ -66,6 +68,8 @@ class ConnectFourScene : public Scene, public ObserverReceiver {
     TurnPanel* _turn = nullptr;
     MenuPanel* _menu = nullptr;
     GameFrame* _frame = nullptr;
+    std::shared_ptr<int> _life =
+        std::make_shared<int>(0);  // the continue offer answers while the screen lives
     bool _pressPending = false;
     std::string _result;
     AudioClipPtr _landClip;

@@ -11,6 +11,7 @@
 #include "platform/device/DeviceSettings.h"
 #include "platform/device/PointerKind.h"
 #include "shell/boot/ShellServices.h"
+#include "shell/dialogs/ContinueOffer.h"
 #include "shell/frame/Placement.h"
 #include "shell/style/Style.h"
 
@@ -29,6 +30,7 @@ void G2048Scene::Build() {
 
     _frame = Add<GameFrame>(GameManager::kHubTitle);
     _frame->SetHooks({.replay = [this] { _game.OnLevelReplay(); }});
+    _frame->SetSave([this] { _game.SaveProgress(); });
 
     _scoreCard = Add<ScoreCard>("ScoreCard", "SCORE", "ScoreValue");
     _bestCard = Add<ScoreCard>("BestCard", "BEST", "BestValue");
@@ -40,6 +42,13 @@ void G2048Scene::Start() {
     if (auto* events = EventSystem::Current()) _keys = events->OnKey([this](Key key) { return OnKey(key); });
     ShellServices::Ads().SetBannerView(true);
     _game.NewGame();
+    if (auto saved = _game.ReadSavedGame()) {
+        // The fresh board waits behind the offer; Continue puts the saved one in its place.
+        ShowContinueOffer({GameManager::kHubTitle,
+                           "Score " + std::to_string(saved->score) + ", " + std::to_string(saved->moves) +
+                               (saved->moves == 1 ? " move." : " moves."),
+                           [this, save = *saved] { _game.Restore(save); }, nullptr, _life});
+    }
 }
 
 void G2048Scene::Update() {

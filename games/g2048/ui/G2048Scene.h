@@ -2,6 +2,8 @@
 // The 2048 screen, built in the shared GameFrame: the board, score and best score under the frame's top bar.
 // A new game starts when the screen opens and on Replay; the back arrow goes to the hub, one level up, and
 // the back key pauses. Swipes come from touch or mouse drags, and the arrow keys on a desktop.
+#include <memory>
+
 #include "games/g2048/BoardSetup.h"
 #include "games/g2048/GameManager.h"
 #include "platform/scene/EventSystem.h"
@@ -46,6 +48,8 @@ class G2048Scene : public Scene {
     ScoreCard* _bestCard = nullptr;
     Label* _hint = nullptr;
     GameFrame* _frame = nullptr;
+    std::shared_ptr<int> _life =
+        std::make_shared<int>(0);  // the continue offer answers while the screen lives
     KeySubscription _keys;
 };
 

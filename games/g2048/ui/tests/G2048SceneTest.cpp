@@ -15,6 +15,7 @@
 #include "platform/device/Application.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/Tween.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/KeyValueStore.h"
 #include "shell/boot/ShellServices.h"
 #include "shell/bus/GameEventsConfig.h"
@@ -88,6 +89,7 @@ class G2048SceneTest : public ::testing::Test {
     std::string ScoreText() const { return scene->scoreCard()->value()->text; }
     std::string BestText() const { return scene->bestCard()->value()->text; }
 
+    ScopedTempDataFolder data;  // a save of one test must not be offered in the next
     ScopedMemoryPrefs prefs;
     testing::RecordingAds ads;
     std::unique_ptr<Application> app;
