@@ -1,5 +1,8 @@
 #include "shell/frame/GameFrame.h"
 
+#include <cstdio>
+
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "shell/bus/GameEventsConfig.h"
 #include "shell/bus/Observer.h"
@@ -9,6 +12,14 @@
 #include "shell/sound/SoundMgr.h"
 
 namespace qb {
+
+namespace {
+std::string Seconds(float seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", seconds);
+    return text;
+}
+}  // namespace
 
 GameFrame::GameFrame(std::string title) : Node("GameFrame") {
     SetStretch();
@@ -64,6 +75,7 @@ float GameFrame::GameDeltaTime() {
 
 void GameFrame::ShowEndCard(DialogEndRequest request, float delay) {
     _endCard.Arm(std::move(request), delay);
+    _endShownFor = 0;
 }
 
 bool GameFrame::CanPause() const {
@@ -114,7 +126,11 @@ void GameFrame::Update() {
     _btnPause->SetActive(CanPause());
     _status.Update(dt);
     _statusLabel->SetText(_status.Text());
-    if (!DialogInFront()) _endCard.Update(dt);
+    if (_endCard.IsArmed() && !DialogInFront()) {
+        _endShownFor += dt;
+        // The time the final position had, on the game clock: what the end-to-end tests read.
+        if (_endCard.Update(dt)) Log::Info("GameFrame", "end card after " + Seconds(_endShownFor) + " s");
+    }
 }
 
 void GameFrame::Layout() {

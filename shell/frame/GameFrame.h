@@ -116,6 +116,7 @@ class GameFrame : public Node, public ObserverReceiver {
     StatusLine _status;
     TopBarLayout _layout;
     PendingEndCard _endCard;
+    float _endShownFor = 0;  // game time the final position has been in view
     KeySubscription _keys;
     LifecycleToken _onPause, _onQuit;
     bool _subscribed = false;

@@ -1,0 +1,163 @@
+// Every game in the shared frame, end to end in the real executable: one row per game. Each row is played
+// from the hub at 540x960 to its end card and checked against the rules every game shares: the top bar's
+// controls at the same rectangles (at 1080x2400 too), the final position in view for about one second,
+// the end card's badge and title, Replay without the menu, the back key on the card one level up, and the
+// status line after the computer's move. A game that moves into the frame adds its row to kRows.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/tests/HeadlessRun.h"
+#include "games/connect_four/ui/BoardLayout.h"
+#include "games/connect_four/ui/ConnectFourScene.h"
+#include "shell/frame/TopBarLayout.h"
+
+namespace qb {
+namespace {
+
+using testing::FindNode;
+using testing::FreshDir;
+using testing::ReadDump;
+using testing::RunHeadless;
+using testing::TextOf;
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// ---- the games' own moves ----
+
+std::string Repeat(const std::string& lines, int times) {
+    std::string script;
+    for (int i = 0; i < times; ++i) script += lines;
+    return script;
+}
+
+// Taps above a Connect Four column of the 1080 x 1920 canvas (540x960), where the held piece hovers.
+std::string ConnectFourColumn(int column) {
+    const auto layout = connect_four::BoardLayout::Compute(
+        {1080, 1920}, {0, connect_four::ConnectFourScene::kBannerReserve}, 7, 6);
+    const Vec2 p = layout.HeldCentre(column);
+    std::ostringstream line;
+    line << "tapat " << p.x << " " << p.y << "\nwait 1.5\n";
+    return line.str();
+}
+
+std::string ConnectFourTwoPlayerWin() {
+    std::string script;
+    for (int column : {0, 0, 1, 1, 2, 2, 3}) script += ConnectFourColumn(column);
+    return script;
+}
+
+struct FrameRow {
+    const char* name;    // the test's name
+    const char* tile;    // the hub tile's text
+    const char* scene;   // the scene's node name
+    std::string start;   // from the game's first screen into a running game
+    std::string finish;  // from a running game to its end
+    const char* title;   // the end card's title and badge
+    const char* badge;
+    const char* levelUp;  // a node the card's back key leads to: the game's menu, or the hub
+    const char* menu;     // the game's menu node, never seen after Replay ("" when it has none)
+    // After Replay: a node of the game and the text it shows in a fresh game.
+    const char* replayNode;
+    const char* replayText;
+    std::string computerMove;  // from the first screen: a game against the computer and a move
+    const char* statusAfterComputer;
+};
+
+const FrameRow kRows[] = {
+    {"G2048", "2048", "Mini-2048", "", Repeat("swipe left\nswipe down\nswipe right\nswipe up\n", 400),
+     "GAME OVER", "BadgeLose", "StartView", "", "ScoreCard/ScoreValue", "0", "", ""},
+    {"ConnectFour", "Connect Four", "Mini-ConnectFour", "tap-text Two Players\nwait 1\n",
+     ConnectFourTwoPlayerWin(), "PLAYER 1 WINS", "BadgeWin", "Mini-ConnectFour/Menu", "Mini-ConnectFour/Menu",
+     "GameFrame/Status", "Player 1's turn",
+     "tap-text Play vs Computer\nwait 1\ntap-text Select\nwait 3\n" + ConnectFourColumn(3) + "wait 2\n",
+     "Your turn"},
+};
+
+void PrintTo(const FrameRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+std::string Open(const FrameRow& row) {
+    return std::string("wait 8\nexpect-node StartView\ntap-text ") + row.tile + "\nwait 2\n";
+}
+
+class GameFrameEndToEnd : public ::testing::TestWithParam<FrameRow> {};
+
+TEST_P(GameFrameEndToEnd, TopBarEndCardReplayBackKeyAndStatusLine) {
+    const FrameRow& row = GetParam();
+    const auto dir = FreshDir(std::string("frame-") + row.name);
+    const std::string scene = row.scene;
+
+    // The bar at both sizes: the same rectangles as every other game (the canvas is 1080 wide at both).
+    for (const char* size : {"540x960", "1080x2400"}) {
+        SCOPED_TRACE(size);
+        const auto bar = dir / (std::string("bar-") + size + ".json");
+        const auto run = RunHeadless(Open(row) + row.start + "dump " + bar.string() + "\n", dir / size,
+                                     std::string("--seed 7 --no-ads --size ") + size);
+        ASSERT_EQ(run.status, 0) << run.output;
+        const auto tree = ReadDump(bar);
+        const TopBarLayout expected = TopBarLayout::For(1080, 0);
+        for (const auto& [node, rect] : {std::pair{"BtnBack", expected.back}, {"BtnPause", expected.pause}}) {
+            const auto found = FindNode(tree, scene + "/GameFrame/TopBar/" + node);
+            ASSERT_FALSE(found.is_null()) << node;
+            EXPECT_EQ(found["rect"], nlohmann::json({rect.x, rect.y, rect.w, rect.h})) << node;
+        }
+    }
+
+    // To the end, Replay, to the end again, and the back key on the card.
+    const auto end = dir / "end.json", replay = dir / "replay.json", log = dir / "end.log";
+    std::string script = Open(row) + row.start + row.finish + "wait 1.5\nexpect-node DialogEnd\ndump " +
+                         end.string() + "\nlog " + log.string() +
+                         "\ntap DialogEnd/Panel/BtnReplay\nwait 1\n" + "expect-no-node DialogEnd\ndump " +
+                         replay.string() + "\n" + row.finish +
+                         "wait 1.5\nexpect-node DialogEnd\nback\nwait 2\nexpect-no-node DialogEnd\n" +
+                         "expect-node " + row.levelUp + "\n";
+    const auto run = RunHeadless(script, dir / "play", "--seed 7 --no-ads");
+    ASSERT_EQ(run.status, 0) << run.output;
+
+    // The final position had about one second of game time before the card.
+    std::smatch match;
+    const std::string lines = ReadText(log);
+    ASSERT_TRUE(std::regex_search(lines, match, std::regex(R"(\[GameFrame\] end card after ([0-9.]+) s)")))
+        << lines;
+    EXPECT_NEAR(std::stof(match[1]), 1.0f, 0.05f);
+
+    const auto card = ReadDump(end);
+    EXPECT_EQ(TextOf(card, "DialogEnd/Panel/Background/Title"), row.title);
+    EXPECT_FALSE(FindNode(card, std::string("DialogEnd/Panel/Background/") + row.badge).is_null())
+        << row.badge;
+
+    const auto again = ReadDump(replay);
+    EXPECT_TRUE(FindNode(again, "DialogEnd").is_null());
+    if (*row.menu) {
+        EXPECT_TRUE(FindNode(again, row.menu).is_null()) << "Replay went through the menu";
+    }
+    EXPECT_EQ(TextOf(again, scene + "/" + row.replayNode), row.replayText);
+
+    if (row.computerMove.empty()) return;
+    const auto status = dir / "status.json";
+    const auto computer = RunHeadless(Open(row) + row.computerMove + "dump " + status.string() + "\n",
+                                      dir / "computer", "--seed 7 --no-ads");
+    ASSERT_EQ(computer.status, 0) << computer.output;
+    EXPECT_EQ(TextOf(ReadDump(status), scene + "/GameFrame/Status"), row.statusAfterComputer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, GameFrameEndToEnd, ::testing::ValuesIn(kRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace qb
