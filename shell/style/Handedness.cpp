@@ -14,8 +14,4 @@ void SetLeftHanded(bool leftHanded) {
     gLeftHanded = leftHanded;
 }
 
-float HandX(float x) {
-    return gLeftHanded ? 1080 - x : x;
-}
-
 }  // namespace qb::style

@@ -7,7 +7,4 @@ namespace qb::style {
 bool LeftHanded();
 void SetLeftHanded(bool leftHanded);
 
-// x on the 1080-wide reference canvas, mirrored about its middle when left-handed.
-float HandX(float x);
-
 }  // namespace qb::style

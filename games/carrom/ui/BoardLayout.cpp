@@ -6,7 +6,7 @@
 
 namespace qb::carrom {
 
-BoardLayout BoardLayout::Compute(Vec2 canvas, ScreenInsets insets) {
+BoardLayout BoardLayout::Compute(Vec2 canvas, ScreenInsets insets, bool leftHanded) {
     BoardLayout l;
     l._topBar = {0, insets.top, canvas.x, kTopBarHeight};
     const float top = insets.top + kTopBarHeight;
@@ -43,7 +43,8 @@ BoardLayout BoardLayout::Compute(Vec2 canvas, ScreenInsets insets) {
     l._centre = l._board.Center();
 
     const float sliderWide = 2 * BoardSpec::kSliderHalf * l._unit;
-    l._slider[0] = {l._centre.x - sliderWide / 2, l._board.y + side, sliderWide, kSliderHeight};
+    const float bottomX = leftHanded ? l._board.x : l._centre.x - sliderWide / 2;
+    l._slider[0] = {bottomX, l._board.y + side, sliderWide, kSliderHeight};
     l._slider[1] = {l._centre.x - sliderWide / 2, l._board.y - kSliderHeight, sliderWide, kSliderHeight};
 
     switch (l._mode) {

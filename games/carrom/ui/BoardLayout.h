@@ -18,7 +18,8 @@ class BoardLayout {
     static constexpr float kPanelHeight = 130;
     static constexpr float kPanelWidth = 520;  // beside the board: room for "Computer" and three hearts
 
-    static BoardLayout Compute(Vec2 canvas, ScreenInsets insets);
+    // Left-handed: the bottom player's slider starts at the board's left edge instead of under its middle.
+    static BoardLayout Compute(Vec2 canvas, ScreenInsets insets, bool leftHanded = false);
 
     float unit() const { return _unit; }  // canvas units per board unit
     Vec2 centre() const { return _centre; }

@@ -20,6 +20,7 @@
 #include "shell/data/GameSettingMgr.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/sound/SoundMgr.h"
+#include "shell/style/Handedness.h"
 #include "shell/style/Style.h"
 
 namespace qb::carrom {
@@ -183,7 +184,7 @@ void CarromScene::Start() {
 
 void CarromScene::Layout() {
     const SafeAreaInsets& safe = DeviceSettings::Current().SafeArea();
-    _layout = BoardLayout::Compute(size, {safe.top, safe.bottom + kBannerReserve});
+    _layout = BoardLayout::Compute(size, {safe.top, safe.bottom + kBannerReserve}, style::LeftHanded());
     _board->size = size;
     _board->position = {};
     _board->SetLayout(_layout);

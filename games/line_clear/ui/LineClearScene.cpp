@@ -18,6 +18,7 @@
 #include "shell/dialogs/DialogIndex.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/sound/SoundMgr.h"
+#include "shell/style/Handedness.h"
 #include "shell/style/Style.h"
 
 namespace qb::line_clear {
@@ -161,7 +162,8 @@ void LineClearScene::Update() {
 void LineClearScene::Layout() {
     const SafeAreaInsets& safe = DeviceSettings::Current().SafeArea();
     const Grid& grid = _game.grid();
-    _layout = PlayLayout::For(size, grid.numberRow(), grid.numberCol(), safe.top, safe.bottom);
+    _layout =
+        PlayLayout::For(size, grid.numberRow(), grid.numberCol(), safe.top, safe.bottom, style::LeftHanded());
     _btnBack->anchor = _btnSound->anchor = _btnPause->anchor = {0, 0};
     _btnBack->position = _layout.backCenter;
     _btnSound->position = _layout.soundCenter;

@@ -12,7 +12,8 @@ constexpr float kMinBoard = 300;
 constexpr float kBestHeight = 80;
 }  // namespace
 
-PlayLayout PlayLayout::For(Vec2 sceneSize, int rows, int cols, float safeTop, float safeBottom) {
+PlayLayout PlayLayout::For(Vec2 sceneSize, int rows, int cols, float safeTop, float safeBottom,
+                           bool leftHanded) {
     const float w = sceneSize.x, h = sceneSize.y;
     const float aspect = static_cast<float>(std::max(1, cols)) / static_cast<float>(std::max(1, rows));
     PlayLayout layout;
@@ -55,8 +56,9 @@ PlayLayout PlayLayout::For(Vec2 sceneSize, int rows, int cols, float safeTop, fl
     const float groupW = bw + 2 * kGap + columnW;
     const float x0 = std::max(kMargin, (w - groupW) / 2);
     const float y0 = top + std::max(0.0f, (region - bh) / 2);
-    layout.board = {x0, y0, bw, bh};
-    const float cx = x0 + bw + 2 * kGap;
+    const float bx = leftHanded ? x0 + columnW + 2 * kGap : x0;
+    layout.board = {bx, y0, bw, bh};
+    const float cx = leftHanded ? x0 : x0 + bw + 2 * kGap;
     layout.best = {cx, y0, columnW, kBestHeight};
     layout.score = {cx, y0 + kBestHeight, columnW, kScoreHeight - kBestHeight};
     const float slotsTop = y0 + kScoreHeight + kGap;

@@ -26,7 +26,9 @@ struct PlayLayout {
     Rect board;
     std::array<Rect, 3> slots;
 
-    static PlayLayout For(Vec2 sceneSize, int rows, int cols, float safeTop = 0, float safeBottom = 0);
+    // Left-handed: on a wide screen the column of score and slots stands left of the board.
+    static PlayLayout For(Vec2 sceneSize, int rows, int cols, float safeTop = 0, float safeBottom = 0,
+                          bool leftHanded = false);
 };
 
 }  // namespace qb::line_clear

@@ -23,6 +23,7 @@
 #include "shell/bus/Observer.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/sound/SoundMgr.h"
+#include "shell/style/Handedness.h"
 #include "shell/style/Style.h"
 
 namespace qb::solitaire {
@@ -211,7 +212,14 @@ void SolitaireScene::Start() {
     _stats.GetAverageScore();
     _looks.Load();
     ApplyLooks();
+    _leftHanded = style::LeftHanded();
+    ApplyStockSide(_leftHanded);
     StartTable();
+}
+
+void SolitaireScene::ApplyStockSide(bool left) {
+    _table.logic().Orientation = left ? HandOrientation::LEFT : HandOrientation::RIGHT;
+    _handChips.Select(left ? 1 : 0);
 }
 
 void SolitaireScene::StartTable() {
@@ -391,6 +399,11 @@ void SolitaireScene::SwitchWindow(SolitaireWindow* current, SolitaireWindow* nex
 
 void SolitaireScene::Update() {
     const float dt = Time::deltaTime();
+    if (style::LeftHanded() != _leftHanded) {
+        _leftHanded = style::LeftHanded();
+        ApplyStockSide(_leftHanded);
+        _table.ApplyLayout(_table.area());
+    }
     const BackgroundTheme& bg = CardArt::Background(_looks.BackgroundVisual.VisualName);
     _background->color = bg.top;
     _background->gradientBottom = bg.bottom;

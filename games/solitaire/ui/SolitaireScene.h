@@ -102,6 +102,8 @@ class SolitaireScene : public Scene, public ObserverReceiver {
     void RefreshStatistics();
     void RefreshChoices();
     void ApplyLooks();
+    // The stock on the left for left-handed play (the settings' "Stock side" chip changes this table only).
+    void ApplyStockSide(bool left);
     void PlayCues();
     void ShowToast(const std::string& text);
     void ShowWin();
@@ -145,6 +147,7 @@ class SolitaireScene : public Scene, public ObserverReceiver {
     Label* _statsSubtitle = nullptr;
     std::vector<std::pair<Label*, Label*>> _statRows;
     ChipRow _soundChips, _autoChips, _handChips, _highlightChips;
+    bool _leftHanded = false;  // the left-handed setting last applied
     ChipRow _ruleChips, _suitChips, _cellChips, _difficultyChips, _statsRuleChips, _winnableChips;
     WinnableDealFinder _finder;
     Label* _finding = nullptr;

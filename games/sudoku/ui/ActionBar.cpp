@@ -3,6 +3,7 @@
 #include "games/sudoku/GameManager.h"
 #include "shell/boot/ShellServices.h"
 #include "shell/sound/SoundMgr.h"
+#include "shell/style/Handedness.h"
 #include "shell/style/Style.h"
 
 namespace qb::sudoku {
@@ -73,9 +74,12 @@ void ActionBar::Update() {
 
 void ActionBar::Layout() {
     const float step = size.x / static_cast<float>(_tools.size());
+    // Left-handed: the row mirrored, so the tools at the right end come under the left thumb.
+    const bool mirror = style::LeftHanded();
     for (std::size_t i = 0; i < _tools.size(); ++i) {
+        const std::size_t slot = mirror ? _tools.size() - 1 - i : i;
         _tools[i]->size = {step, size.y};
-        _tools[i]->position = {-size.x / 2 + step * (static_cast<float>(i) + 0.5f), 0};
+        _tools[i]->position = {-size.x / 2 + step * (static_cast<float>(slot) + 0.5f), 0};
         if (Node* caption = _tools[i]->Child("Caption")) caption->size = {step, 50};
     }
 }

@@ -8,6 +8,7 @@
 #include "games/sudoku/ui/NumberPad.h"
 #include "games/sudoku/ui/SudokuColors.h"
 #include "shell/sound/SoundMgr.h"
+#include "shell/style/Handedness.h"
 #include "shell/style/Style.h"
 
 namespace qb::sudoku {
@@ -108,12 +109,15 @@ void GameScreen::Layout() {
     _board->position = {0, y + side / 2};
     y += side + kMargin;
 
+    // Left-handed: where the screen is wider than the keys, they stand at its left edge instead of the
+    // middle.
+    const float keysX = style::LeftHanded() ? std::min(0.0f, left + kMargin + contentW / 2) : 0.0f;
     _actions->size = {contentW, ActionBar::kHeight};
-    _actions->position = {0, y + ActionBar::kHeight / 2};
+    _actions->position = {keysX, y + ActionBar::kHeight / 2};
     y += ActionBar::kHeight + kMargin;
 
     _pad->size = {contentW, padH};
-    _pad->position = {0, y + padH / 2};
+    _pad->position = {keysX, y + padH / 2};
 }
 
 }  // namespace qb::sudoku
