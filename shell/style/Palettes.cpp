@@ -10,7 +10,8 @@ int gSerial = 0;
 
 // The usual colours are the games' own. The others were chosen by searching the sRGB cube for the set whose
 // closest pair stays furthest apart seen normally and through the deficiency (and from the board under
-// them), Ludo's and the four-colour suits' near their usual hues, so the seats' names still fit.
+// them), in an order that keeps the first few furthest apart (Block Fit), Ludo's and the four-colour suits'
+// near their usual hues, so the seats' names still fit.
 constexpr Color kLudoSeats[] = {Color::Hex(0x2563EB), Color::Hex(0xDC2626), Color::Hex(0x16A34A),
                                 Color::Hex(0xEAB308)};
 constexpr Color kLudoSeatsRedGreen[] = {Color::Hex(0x5544CC), Color::Hex(0x993311), Color::Hex(0x00AA88),
@@ -52,15 +53,15 @@ constexpr Color kBlockFitPieces[] = {Color::Hex(0xFF6666), Color::Hex(0x1177CC),
                                      Color::Hex(0x5555CC), Color::Hex(0x22CCBB), Color::Hex(0xCC1144),
                                      Color::Hex(0xBB11EE), Color::Hex(0x66AAEE), Color::Hex(0xBB8800)};
 constexpr Color kBlockFitPiecesRedGreen[] = {
-    Color::Hex(0x119988), Color::Hex(0x66CC66), Color::Hex(0x889900), Color::Hex(0x6666FF),
-    Color::Hex(0x66EEBB), Color::Hex(0x559966), Color::Hex(0xBBEE33), Color::Hex(0x55BBBB),
-    Color::Hex(0x0033FF), Color::Hex(0x993344), Color::Hex(0x115599), Color::Hex(0xEEBBFF),
-    Color::Hex(0x2288AA), Color::Hex(0xCC88FF), Color::Hex(0xBB1100)};
+    Color::Hex(0xBBEE33), Color::Hex(0x0033FF), Color::Hex(0xEEBBFF), Color::Hex(0x993344),
+    Color::Hex(0x119988), Color::Hex(0x889900), Color::Hex(0x66EEBB), Color::Hex(0x2288AA),
+    Color::Hex(0x115599), Color::Hex(0x6666FF), Color::Hex(0x55BBBB), Color::Hex(0xCC88FF),
+    Color::Hex(0xBB1100), Color::Hex(0x66CC66), Color::Hex(0x559966)};
 constexpr Color kBlockFitPiecesBlueYellow[] = {
-    Color::Hex(0xCCCC33), Color::Hex(0x77AA00), Color::Hex(0x99DD88), Color::Hex(0x00BB88),
-    Color::Hex(0xAA0011), Color::Hex(0x8877AA), Color::Hex(0x664499), Color::Hex(0xFF44CC),
-    Color::Hex(0xBB66EE), Color::Hex(0x11EEFF), Color::Hex(0x118877), Color::Hex(0xEE0044),
-    Color::Hex(0xBB22AA), Color::Hex(0x775522), Color::Hex(0xFF99CC)};
+    Color::Hex(0xAA0011), Color::Hex(0x11EEFF), Color::Hex(0xFF99CC), Color::Hex(0x118877),
+    Color::Hex(0x664499), Color::Hex(0x77AA00), Color::Hex(0xBB66EE), Color::Hex(0xCCCC33),
+    Color::Hex(0x8877AA), Color::Hex(0x775522), Color::Hex(0xEE0044), Color::Hex(0x00BB88),
+    Color::Hex(0xFF44CC), Color::Hex(0x99DD88), Color::Hex(0xBB22AA)};
 
 constexpr Color kBlockPuzzleBoard[] = {Color::Hex(0x1E2A4A), Color::Hex(0x2A3A63)};
 constexpr Color kBlockFitBoard[] = {Color::Hex(0xE3E8F0), Color::Hex(0x475569), Color::Hex(0xFFFFFF)};
