@@ -7,6 +7,7 @@
 #include "platform/device/DeviceSettings.h"
 #include "shell/bus/GameEventsConfig.h"
 #include "shell/bus/Observer.h"
+#include "shell/data/AccessEffects.h"
 #include "shell/data/GameSettingMgr.h"
 
 namespace qb {
@@ -54,6 +55,7 @@ void SettingsEffects::ApplyStored() {
     Audio::Mixer().SetMasterVolume(GameSettingMgr::_Volume());
     DeviceSettings::Current().SetTargetFrameRate(FrameCap(GameSettingMgr::_FPS()));
     DeviceSettings::Current().SetRenderScale(RenderScale(GameSettingMgr::_Resolution()));
+    AccessEffects::ApplyStored();
 }
 
 void SettingsEffects::OnChangeFPS(const ObserverParam*) {
