@@ -94,6 +94,15 @@ const std::vector<ResumeCase>& Cases() {
          "wait 1\nexpect-no-node Mini-ConnectFour/Menu\n",
          [](const nlohmann::json& n) { return PathHas(n, "GameFrame/Status"); },
          {}},
+        // A campaign level in progress: level 1 is 3x3; the human's O and the computer's answer.
+        {"tictactoe",
+         "tap-text Tic Tac Toe\nwait 2\nexpect-node Mini-TicTacToe/StartPanel\n",
+         "tap-text Campaign\nwait 1\ntap Level_1\nwait 2\nexpect-text Level 1\ntap Cell_2_0\nwait 1.5\n",
+         "SaveFiles/tictactoe_game.json",
+         "Continue your game of Tic Tac Toe? Level 1 on the 3x3 board, 2 marks.",
+         "wait 1\nexpect-text Level 1\nexpect-text Your turn\n",
+         [](const nlohmann::json& n) { return PathHas(n, "/Cells/Cell_") && !n.value("text", "").empty(); },
+         {}},
     };
     return cases;
 }

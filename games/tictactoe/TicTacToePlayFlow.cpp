@@ -1,5 +1,7 @@
 #include "games/tictactoe/TicTacToePlayFlow.h"
 
+#include <algorithm>
+
 #include "games/tictactoe/CampaignProgress.h"
 #include "games/tictactoe/TwoPlayerTurns.h"
 #include "games/tictactoe/VersusComputerTurns.h"
@@ -191,6 +193,7 @@ void TicTacToePlayFlow::OnNextLevel() {
 }
 
 void TicTacToePlayFlow::OnLevelReplay() {
+    _slot.Remove();
     _nextCampaignLevel.reset();
     _completedProgress.reset();
     ResetLine();
@@ -208,6 +211,7 @@ void TicTacToePlayFlow::OnLevelReplay() {
 }
 
 void TicTacToePlayFlow::OnClickBack() {
+    SaveProgress();
     // A game left running behind the start panel would keep moving and finish unseen.
     _game.OnEnd(false);
     ResetLine();
@@ -224,6 +228,7 @@ void TicTacToePlayFlow::OnClickBack() {
 }
 
 void TicTacToePlayFlow::OnClickSettings() {
+    SaveProgress();
     _interactive = false;
     Emit(flow::OpenPauseDialog{});
 }
@@ -262,7 +267,10 @@ void TicTacToePlayFlow::OnClickUndo() {
             flow::MarksHidden hidden;
             if (previous.X >= 0 && previous.Y >= 0) hidden.cells.emplace_back(previous.X, previous.Y);
             hidden.cells.emplace_back(current.X, current.Y);
-            for (const BoardCell& cell : hidden.cells) _dicBoardCells.erase(cell);
+            for (const BoardCell& cell : hidden.cells) {
+                _dicBoardCells.erase(cell);
+                std::erase_if(_moves, [&](const SavedMark& m) { return m.cell == cell; });
+            }
             // The hint was for the position just taken back.
             _hint.reset();
             Emit(std::move(hidden));
@@ -290,6 +298,7 @@ void TicTacToePlayFlow::OnClickHint() {
 
 void TicTacToePlayFlow::HideAllMarks() {
     _dicBoardCells.clear();
+    _moves.clear();
     _hint.reset();
     Emit(flow::AllMarksHidden{});
 }
@@ -305,6 +314,7 @@ void TicTacToePlayFlow::OnMarkPlaced(const BoardCell& cell, TurnPlay symbol, boo
     _target.reset();
     if (animated) Emit(flow::PlaySound{flow::Sound::Tick});
     _dicBoardCells[cell] = symbol;
+    _moves.push_back({cell, symbol});
     Emit(flow::MarkPlaced{cell, symbol, animated});
 }
 
@@ -327,6 +337,7 @@ void TicTacToePlayFlow::OnTargetFrame(std::optional<BoardCell> cell) {
 void TicTacToePlayFlow::OnLineComplete(const std::string& text, const std::vector<BoardCell>& cells,
                                        TurnPlay mover) {
     _game.OnEnd(false);
+    _slot.Remove();
     _line = WinningLine::Build(text, cells, mover, _layout, _options.timeAnimation);
     _lineStartedAt = _now;
     _lineSoundPlayed = false;
@@ -336,6 +347,7 @@ void TicTacToePlayFlow::OnLineComplete(const std::string& text, const std::vecto
 
 void TicTacToePlayFlow::OnEndLevel(const std::string& text, bool isDraw) {
     _game.OnEnd(isDraw);
+    _slot.Remove();
     _interactive = false;
     EndDialogData data = EndCard(text, isDraw);
     if (isDraw) {
@@ -352,6 +364,59 @@ void TicTacToePlayFlow::OnEndLevel(const std::string& text, bool isDraw) {
         return;
     }
     Emit(flow::OpenEndDialog{std::move(data)});
+}
+
+std::optional<TicTacToeSave> TicTacToePlayFlow::Capture() const {
+    if (!_playPanelShown || !_game.IsGameStart() || _line || _endDialog || _moves.empty())
+        return std::nullopt;
+    TicTacToeSave save;
+    save.board = _picker.Type();
+    save.play = _currentTypePlay;
+    save.campaignLevel = std::max(0, _numberCampaignPlay);
+    save.difficulty = _game.IsExpert() ? kExpertDifficulty : std::clamp(_difficulty, 0, 2);
+    if (const auto* computer = dynamic_cast<const VersusComputerTurns*>(_game.Input()))
+        save.computerSymbol = computer->ComputerSymbol();
+    save.moves = _moves;
+    return save;
+}
+
+bool TicTacToePlayFlow::Restore(const TicTacToeSave& save) {
+    ResetLine();
+    _endDialog.reset();
+    _endOpensAt.reset();
+    _nextCampaignLevel.reset();
+    _completedProgress.reset();
+    _interactive = true;
+    if (save.campaignLevel > 0) {
+        if (Catalogue().ResolvePlayable(save.campaignLevel) != save.campaignLevel) return false;
+        if (!StartCampaign(save.campaignLevel)) return false;
+    } else {
+        _numberCampaignPlay = 0;
+        _currentTypePlay = save.play;
+        if (save.play == TypePlay::AI) {
+            _difficulty = save.difficulty;
+            Emit(flow::SetDifficulty{_difficulty});
+            TicTacToeGame::OnSetLevelAI(_difficulty);
+            _game.SetExpert(_difficulty == kExpertDifficulty);
+        }
+        _picker.OnChangeTypeNumber(save.board);
+        OnPlayGame(save.play, nullptr);
+    }
+    if (TurnController* turns = _game.Input()) turns->RestoreMoves(save.moves, save.computerSymbol);
+    return true;
+}
+
+std::optional<TicTacToeSave> TicTacToePlayFlow::ReadSavedGame() {
+    return _slot.Load<TicTacToeSave>([this](std::string_view text, std::string& why) {
+        return TicTacToeSave::FromJson(text, Catalogue(), why);
+    });
+}
+
+void TicTacToePlayFlow::SaveProgress() {
+    if (auto save = Capture())
+        _slot.Write(save->ToJson());
+    else if (_line || _endDialog)
+        _slot.Remove();
 }
 
 EndDialogData TicTacToePlayFlow::EndCard(const std::string& text, bool isDraw) const {

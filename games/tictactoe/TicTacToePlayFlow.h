@@ -19,7 +19,9 @@
 #include "games/tictactoe/TicTacToeBoardSink.h"
 #include "games/tictactoe/TicTacToeFlowEvents.h"
 #include "games/tictactoe/TicTacToeGame.h"
+#include "games/tictactoe/TicTacToeSave.h"
 #include "games/tictactoe/WinningLine.h"
+#include "platform/storage/SaveSlot.h"
 
 namespace qb::tictactoe {
 
@@ -121,6 +123,17 @@ class TicTacToePlayFlow : private TicTacToeBoardSink {
     int NumberCampaignPlay() const { return _numberCampaignPlay; }
     const TicTacToeGame& Game() const { return _game; }
 
+    // The game on the board as a save: nothing before the first mark, on the start panel or once a line or
+    // a full board has ended it. Written when the pause dialog opens, on back, and at the scene's own save
+    // moments; the end of a game and a replay remove it.
+    std::optional<TicTacToeSave> Capture() const;
+    // Starts the saved kind of game (its campaign level when it has one) and replays its marks; false when
+    // that level cannot be played.
+    bool Restore(const TicTacToeSave& save);
+    std::optional<TicTacToeSave> ReadSavedGame();
+    void SaveProgress();
+    SaveSlot& saveSlot() { return _slot; }
+
   private:
     // TicTacToeBoardSink
     void OnMarkPlaced(const BoardCell& cell, TurnPlay symbol, bool animated) override;
@@ -185,6 +198,8 @@ class TicTacToePlayFlow : private TicTacToeBoardSink {
     std::optional<int> _nextCampaignLevel;
 
     std::vector<flow::Event> _events;
+    std::vector<SavedMark> _moves;  // the marks on the board, in order
+    SaveSlot _slot{"TicTacToe", TicTacToeSave::kFileName};
 };
 
 }  // namespace qb::tictactoe

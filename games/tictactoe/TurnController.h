@@ -3,10 +3,12 @@
 // versions do nothing and answer false.
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "games/tictactoe/BoardCell.h"
 #include "games/tictactoe/Point.h"
 #include "games/tictactoe/TicTacToeBoardSink.h"
+#include "games/tictactoe/TicTacToeSave.h"
 #include "games/tictactoe/TicTacToeTypes.h"
 
 namespace qb::tictactoe {
@@ -32,6 +34,9 @@ class TurnController {
     virtual void OnUndo(const UndoCallback&) {}
     virtual bool CanUndo() const { return false; }
     virtual bool CanHint() const { return false; }
+    // Right after OnStart: a saved game's marks, in order, with no sound or animation; the turn passes to
+    // the side after the last mark. computerSymbol is the computer's (ignored by two players).
+    virtual void RestoreMoves(const std::vector<SavedMark>&, TurnPlay /*computerSymbol*/) {}
 
     // The pointer held over `cell` (nothing: not over the board) and released over a cell.
     virtual void OnPointerHeld(std::optional<BoardCell>) {}

@@ -42,6 +42,19 @@ void TwoPlayerTurns::OnPointerReleased(const BoardCell& cell, float) {
     }
 }
 
+void TwoPlayerTurns::RestoreMoves(const std::vector<SavedMark>& moves, TurnPlay) {
+    if (!_core || moves.empty()) return;
+    _turnStart = moves.front().symbol;
+    _ui.OnTurnIcons(_turnStart, Other(_turnStart));
+    for (const SavedMark& m : moves) {
+        _ArrBoard.push_back(m.cell);
+        _core->OnTick(m.cell, static_cast<int>(m.symbol));
+        _ui.OnMarkPlaced(m.cell, m.symbol, false);
+    }
+    turnPlay = Other(moves.back().symbol);
+    HighlightTurn();
+}
+
 void TwoPlayerTurns::OnUndo(const UndoCallback& callback) {
     if (_over || _ArrBoard.empty()) return;
     BoardCell cell = _ArrBoard.back();

@@ -20,6 +20,8 @@ class TwoPlayerTurns : public TurnController {
     bool CanUndo() const override { return !_over && !_ArrBoard.empty(); }
     // True, though OnHint does nothing: the hint button is hidden in this mode.
     bool CanHint() const override { return true; }
+    // Player 1 is the side of the first mark.
+    void RestoreMoves(const std::vector<SavedMark>& moves, TurnPlay computerSymbol) override;
     void OnPointerHeld(std::optional<BoardCell> cell) override;
     void OnPointerReleased(const BoardCell& cell, float now) override;
 

@@ -126,6 +126,26 @@ void VersusComputerTurns::OnPointerReleased(const BoardCell& cell, float now) {
     _ui.OnHighlightTurn(1);
 }
 
+void VersusComputerTurns::RestoreMoves(const std::vector<SavedMark>& moves, TurnPlay computerSymbol) {
+    if (!_core || moves.empty()) return;
+    if (!configGame) {
+        _turnPlayAI = computerSymbol;
+        isFirst = moves.front().symbol == _turnPlayAI;
+        _ui.OnTurnIcons(HumanSymbol(), _turnPlayAI);
+    }
+    for (const SavedMark& m : moves) {
+        _core->OnTick(m.cell, static_cast<int>(m.symbol));
+        if (m.symbol == _turnPlayAI)
+            _computerPlayer->PlayComputerMove({m.cell.x, m.cell.y});
+        else
+            _computerPlayer->OnPlayerTick({m.cell.x, m.cell.y});
+        _ui.OnMarkPlaced(m.cell, m.symbol, false);
+    }
+    turnPlay = Other(moves.back().symbol);
+    _timeTic = 0;
+    _ui.OnHighlightTurn(turnPlay == _turnPlayAI ? 1 : 0);
+}
+
 bool VersusComputerTurns::CanUndo() const {
     return IsHumanTurn() && _computerPlayer->CanUndo();
 }

@@ -31,6 +31,7 @@ class VersusComputerTurns : public TurnController {
     void OnUndo(const UndoCallback& callback) override;
     bool CanUndo() const override;
     bool CanHint() const override { return IsHumanTurn(); }
+    void RestoreMoves(const std::vector<SavedMark>& moves, TurnPlay computerSymbol) override;
     void OnPointerHeld(std::optional<BoardCell> cell) override;
     void OnPointerReleased(const BoardCell& cell, float now) override;
 

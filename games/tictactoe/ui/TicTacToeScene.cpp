@@ -19,9 +19,11 @@
 #include "shell/bus/GameEventsConfig.h"
 #include "shell/bus/Observer.h"
 #include "shell/data/GameSettingMgr.h"
+#include "shell/dialogs/ContinueOffer.h"
 #include "shell/dialogs/DialogFloatingText.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/EndCard.h"
+#include "shell/frame/PlayWords.h"
 #include "shell/sound/SoundMgr.h"
 #include "shell/style/Style.h"
 
@@ -77,6 +79,7 @@ TicTacToeScene::TicTacToeScene() : Scene(kSceneName), _catalogue(CampaignCatalog
 }
 
 TicTacToeScene::~TicTacToeScene() {
+    _flow->SaveProgress();  // leaving the screen keeps the game for next time
     GameSettingMgr::_IsOnMenu = false;
     if (!_subscribed) return;
     Observer::Main().RemoveObserver(GameEventsConfig::OnReplayMiniGame,
@@ -97,7 +100,30 @@ void TicTacToeScene::Start() {
     _subscribed = true;
     if (auto* events = EventSystem::Current()) _keys = events->OnKey([this](Key key) { return OnKey(key); });
     GameSettingMgr::_IsOnMenu = true;
+    DeviceSettings& device = DeviceSettings::Current();
+    _onPause = device.OnPause([this] { _flow->SaveProgress(); });
+    _onQuit = device.OnQuit([this] { _flow->SaveProgress(); });
+    OfferSavedGame();
     HandleEvents();
+}
+
+void TicTacToeScene::OfferSavedGame() {
+    auto saved = _flow->ReadSavedGame();
+    if (!saved) return;
+    std::string detail = saved->campaignLevel > 0 ? "Level " + std::to_string(saved->campaignLevel)
+                         : saved->play == TypePlay::AI
+                             ? std::string("Against the Computer (") + DifficultyName(saved->difficulty) + ")"
+                             : std::string("Two players");
+    const int marks = static_cast<int>(saved->moves.size());
+    detail += " on the " + BoardLabel(saved->board) + " board, " + std::to_string(marks) +
+              (marks == 1 ? " mark." : " marks.");
+    ShowContinueOffer({kHubTitle, detail,
+                       [this, save = *saved] {
+                           if (_flow->IsPlayPanelShown() || !_flow->Restore(save)) return;
+                           GameSettingMgr::_IsWithAI = save.play == TypePlay::AI;
+                           HandleEvents();
+                       },
+                       nullptr, _life});
 }
 
 void TicTacToeScene::WireStartPanel() {

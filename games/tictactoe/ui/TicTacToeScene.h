@@ -9,6 +9,7 @@
 
 #include "games/tictactoe/CampaignCatalogue.h"
 #include "games/tictactoe/TicTacToePlayFlow.h"
+#include "platform/device/DeviceSettings.h"
 #include "platform/scene/EventSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "shell/bus/ObserverReceiver.h"
@@ -59,6 +60,7 @@ class TicTacToeScene : public Scene, public ObserverReceiver {
     void OnContinue(const ObserverParam* param);
     // "levelreplay" and "nextlevel": the end dialog, when it is in front, hides before the new game.
     void AfterEndDialog(void (TicTacToePlayFlow::*answer)());
+    void OfferSavedGame();
 
     CampaignCatalogue _catalogue;
     std::unique_ptr<TicTacToePlayFlow> _flow;
@@ -68,6 +70,9 @@ class TicTacToeScene : public Scene, public ObserverReceiver {
     TypeBoard _shownType = TypeBoard::Line_3;
     bool _subscribed = false;
     KeySubscription _keys;
+    LifecycleToken _onPause, _onQuit;  // the game in progress is saved then
+    std::shared_ptr<int> _life =
+        std::make_shared<int>(0);  // the continue offer answers while the screen lives
 };
 
 }  // namespace qb::tictactoe
