@@ -79,6 +79,10 @@ void DeviceSettings::SetTargetFrameRate(int fps) {
     _frameRate = fps > 0 ? fps : kDefaultFrameRate;
 }
 
+void DeviceSettings::SetTextScale(float scale) {
+    _textScale = scale == scale ? std::clamp(scale, 0.5f, 2.0f) : 1.0f;
+}
+
 void DeviceSettings::SetRenderScale(float scale) {
     _renderScale = scale == scale ? std::clamp(scale, kMinRenderScale, 1.0f) : 1.0f;
 }

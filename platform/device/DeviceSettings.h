@@ -64,6 +64,15 @@ class DeviceSettings {
     void SetRenderScale(float scale);  // kept within [kMinRenderScale, 1]; not a number means 1
     static constexpr float kMinRenderScale = 0.25f;
 
+    // The factor every text is drawn and measured at (the player's text size); kept within [0.5, 2].
+    float TextScale() const { return _textScale; }
+    void SetTextScale(float scale);
+
+    // Whether the desktop asks for a dark look; nullopt when the window backend cannot tell (SDL 2 has no
+    // query for it), which the settings take as light.
+    std::optional<bool> SystemPrefersDark() const { return _systemPrefersDark; }
+    void SetSystemPrefersDark(std::optional<bool> dark) { _systemPrefersDark = dark; }
+
     // The screen's size in pixels, as the window backend reports it (default 1080 x 1920).
     int ScreenWidth() const { return _screenWidth; }
     int ScreenHeight() const { return _screenHeight; }
@@ -103,6 +112,8 @@ class DeviceSettings {
 
     int _frameRate = kDefaultFrameRate;
     float _renderScale = 1.0f;
+    float _textScale = 1.0f;
+    std::optional<bool> _systemPrefersDark;
     int _screenWidth = 1080;
     int _screenHeight = 1920;
     ResolutionHandler _resolutionHandler;

@@ -21,6 +21,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 
 namespace qb {
@@ -149,6 +150,14 @@ std::string HeadlessDriver::DumpJson() const {
                          {"rect", {r.x, r.y, r.w, r.h}},
                          {"opacity", n.WorldOpacity()},
                          {"interactable", interactable}});
+        // Where a label's glyphs are drawn, so a check can tell text that leaves its box.
+        if (auto* label = dynamic_cast<const Label*>(&n); label && !label->text.empty()) {
+            const Rect local = _app.renderer().TextBounds(label->text, label->style, label->LocalRect());
+            const Affine world = n.WorldTransform();
+            const Vec2 a = world.Apply(local.Min()), b = world.Apply(local.Max());
+            const Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)}, hi{std::max(a.x, b.x), std::max(a.y, b.y)};
+            nodes.back()["textRect"] = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        }
     });
     return nodes.dump(1);
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/Time.h"
+#include "platform/device/DeviceSettings.h"
 #include "platform/render/RendererImpl.h"
 
 namespace qb {
@@ -284,6 +285,12 @@ void Renderer::DrawPicture(const std::string& path, const Rect& r, Color tint) {
 }
 
 Vec2 Renderer::MeasureText(std::string_view text, const TextStyle& style, float wrapWidth) {
+    TextStyle st = style;
+    st.size *= DeviceSettings::Current().TextScale();
+    return MeasureAtSize(text, st, wrapWidth);
+}
+
+Vec2 Renderer::MeasureAtSize(std::string_view text, const TextStyle& style, float wrapWidth) {
     if (text.empty()) return {0, style.size};
     const bool wrapped = style.wrap && wrapWidth > 0;
     const TextKey key{std::string(text), PixelSize(style.size, _viewScale), style.bold,
@@ -293,28 +300,51 @@ Vec2 Renderer::MeasureText(std::string_view text, const TextStyle& style, float 
     return {size->first / _viewScale, size->second / _viewScale};
 }
 
-void Renderer::DrawText(std::string_view text, const TextStyle& style, const Rect& box, Color c) {
-    if (text.empty()) return;
+TextStyle Renderer::FittedStyle(std::string_view text, const TextStyle& style, const Rect& box) {
     TextStyle st = style;
+    st.size *= DeviceSettings::Current().TextScale();
     if (st.shrinkToFit && box.w > 0) {
-        Vec2 m = MeasureText(text, st, st.wrap ? box.w : 0);
+        Vec2 m = MeasureAtSize(text, st, st.wrap ? box.w : 0);
         float shrink = 1;
         if (!st.wrap && m.x > box.w) shrink = box.w / m.x;
+        // A line's box has room for accents above the capitals; only the rest has to fit.
+        const float ink = m.y - kTextLeading * st.size;
+        if (!st.wrap && box.h > 0 && ink > box.h) shrink = std::min(shrink, box.h / ink);
         if (st.wrap && box.h > 0 && m.y > box.h) shrink = std::sqrt(box.h / m.y);
         if (shrink < 1) st.size = std::max(st.size * 0.35f, st.size * shrink * 0.98f);
     }
-    int px = PixelSize(st.size, _viewScale);
-    int wrapPx = st.wrap ? int(std::max(1.0f, box.w * _viewScale)) : 0;
-    const TextEntry* entry =
-        _impl->text.Texture(_sdl, TextKey{std::string(text), px, st.bold, wrapPx}, st.align);
-    if (!entry) return;
-    float w = entry->w / _viewScale, h = entry->h / _viewScale;
+    return st;
+}
+
+Rect Renderer::PlaceText(const TextStyle& st, const Rect& box, float w, float h) const {
     float x = st.align == TextAlign::Left    ? box.x
               : st.align == TextAlign::Right ? box.x + box.w - w
                                              : box.x + (box.w - w) / 2;
     float y = st.valign == TextVAlign::Top      ? box.y
               : st.valign == TextVAlign::Bottom ? box.y + box.h - h
                                                 : box.y + (box.h - h) / 2;
+    return {x, y, w, h};
+}
+
+Rect Renderer::TextBounds(std::string_view text, const TextStyle& style, const Rect& box) {
+    if (text.empty()) return {box.Center().x, box.Center().y, 0, 0};
+    const TextStyle st = FittedStyle(text, style, box);
+    const Vec2 m = MeasureAtSize(text, st, st.wrap ? box.w : 0);
+    Rect placed = PlaceText(st, box, m.x, m.y);
+    const float leading = std::min(placed.h, kTextLeading * st.size);
+    return {placed.x, placed.y + leading, placed.w, placed.h - leading};
+}
+
+void Renderer::DrawText(std::string_view text, const TextStyle& style, const Rect& box, Color c) {
+    if (text.empty()) return;
+    const TextStyle st = FittedStyle(text, style, box);
+    int px = PixelSize(st.size, _viewScale);
+    int wrapPx = st.wrap ? int(std::max(1.0f, box.w * _viewScale)) : 0;
+    const TextEntry* entry =
+        _impl->text.Texture(_sdl, TextKey{std::string(text), px, st.bold, wrapPx}, st.align);
+    if (!entry) return;
+    Rect placed = PlaceText(st, box, entry->w / _viewScale, entry->h / _viewScale);
+    float x = placed.x, y = placed.y;
     // Snap to whole pixels so glyphs stay sharp.
     const Affine& t = _transforms.back();
     if (t.b == 0 && t.c == 0) {
@@ -323,7 +353,7 @@ void Renderer::DrawText(std::string_view text, const TextStyle& style, const Rec
         x += (snapped.x - p.x) / t.a;
         y += (snapped.y - p.y) / t.d;
     }
-    Quad({x, y, w, h}, c, entry->texture, {0, 0}, {1, 1});
+    Quad({x, y, placed.w, placed.h}, c, entry->texture, {0, 0}, {1, 1});
 }
 
 std::vector<std::uint32_t> Renderer::ReadPixels(int& width, int& height) const {

@@ -100,8 +100,15 @@ class Renderer {
     // Procedural pictures about to be needed are drawn on a worker meanwhile.
     void PreparePictures(const std::vector<std::string>& paths);
 
+    // Texts are drawn and measured at the style's size times the device's text scale (the player's text
+    // size), then shrunk to fit the box when the style asks.
     void DrawText(std::string_view text, const TextStyle& style, const Rect& box, Color c);
     Vec2 MeasureText(std::string_view text, const TextStyle& style, float wrapWidth = 0);
+    // Where DrawText puts the glyphs of `text` in `box`: from the capitals' top to the lowest line's
+    // descender (the room a line keeps above its capitals left out).
+    Rect TextBounds(std::string_view text, const TextStyle& style, const Rect& box);
+    // The share of a line's height above the capitals (DejaVu Sans: ascent 0.93, capitals 0.73 of the size).
+    static constexpr float kTextLeading = 0.2f;
 
     // Free text textures not used for a while.
     void TrimCaches();
@@ -115,6 +122,9 @@ class Renderer {
 
   private:
     struct Impl;
+    Vec2 MeasureAtSize(std::string_view text, const TextStyle& style, float wrapWidth);
+    TextStyle FittedStyle(std::string_view text, const TextStyle& style, const Rect& box);
+    Rect PlaceText(const TextStyle& style, const Rect& box, float w, float h) const;
     void Emit(std::span<const Vertex> vertices, SDL_Texture* texture);
     void Quad(const Rect& r, Color c, SDL_Texture* texture, Vec2 uv0, Vec2 uv1);
     void Fill(const void* sdlFRect, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a,

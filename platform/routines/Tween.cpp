@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "platform/core/Time.h"
@@ -70,6 +71,7 @@ struct TweenData {
     std::function<void(float)> setter;
     std::function<void()> onComplete, onUpdate;
     bool dead = false;
+    bool calmed = false;  // reduced motion applied
 
     float ValueAt(float t) const {
         bool backwards = loopType == LoopType::Yoyo && (runsDone % 2 == 1);
@@ -81,6 +83,7 @@ struct TweenData {
 struct Registry {
     std::vector<std::unique_ptr<TweenData>> tweens;
     TweenId next = 1;
+    bool reduceMotion = false;
     TweenData* Find(TweenId id) {
         for (auto& t : tweens)
             if (t->id == id && !t->dead) return t.get();
@@ -193,6 +196,22 @@ void Tweens::Tick() {
             dt = -t->delay;
             t->delay = 0;
         }
+        // Applied on the first step, after the caller has set easing and loops.
+        if (Reg().reduceMotion && !t->calmed && t->elapsed == 0) {
+            t->calmed = true;
+            if (t->loops != 1) {
+                if (t->setter) t->setter(t->from);
+                t->duration = std::numeric_limits<float>::infinity();
+                continue;
+            }
+            if (t->duration > Tweens::kShortMotion) {
+                t->duration = Tweens::kShortMotion;
+                if (t->ease == Ease::OutBack || t->ease == Ease::InBack || t->ease == Ease::OutBounce ||
+                    t->ease == Ease::OutElastic)
+                    t->ease = Ease::OutQuad;
+            }
+        }
+        if (std::isinf(t->duration)) continue;  // a calmed repeating tween rests
         t->elapsed += dt;
         if (t->duration <= 0 || t->elapsed >= t->duration - 1e-5f) {
             if (t->loops < 0 || t->runsDone + 1 < t->loops) {
@@ -209,6 +228,13 @@ void Tweens::Tick() {
         if (t->onUpdate) t->onUpdate();
     }
     std::erase_if(list, [](auto& t) { return t->dead; });
+}
+
+void Tweens::SetReduceMotion(bool on) {
+    Reg().reduceMotion = on;
+}
+bool Tweens::ReduceMotion() {
+    return Reg().reduceMotion;
 }
 
 void Tweens::KillAll() {

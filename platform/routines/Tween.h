@@ -54,7 +54,14 @@ class Tweens {
     static int Kill(const void* target, bool complete = false);
     static int Complete(const void* target) { return Kill(target, true); }
     static bool IsTweening(const void* target);
-    static void Tick();     // once per frame
+    static void Tick();  // once per frame
+
+    // Reduced motion (the player's choice): a tween longer than kShortMotion runs in kShortMotion without
+    // overshoot or bounce, and a repeating tween rests at its start value instead of pulsing. Tweens
+    // already running keep what they had.
+    static constexpr float kShortMotion = 0.15f;
+    static void SetReduceMotion(bool on);
+    static bool ReduceMotion();
     static void KillAll();  // tests
     static std::size_t Count();
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/core/Time.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/Tween.h"
@@ -163,6 +165,40 @@ TEST_F(Clock, UnscaledTweenRunsWhilePausedAndLoopsRestart) {
     for (std::size_t i = 1; i < values.size(); ++i)
         if (values[i] < values[i - 1]) ++restarts;
     EXPECT_GE(restarts, 2);
+}
+
+TEST_F(Clock, ReducedMotionShortensLongTweensAndRestsRepeatingOnes) {
+    Tweens::SetReduceMotion(true);
+    struct Case {
+        float duration;
+        Ease ease;
+        int loops;
+        int framesToRest;  // frames until the value stays where it ends
+        float rest;
+    };
+    const Case cases[] = {
+        {1.0f, Ease::OutBack, 1, 9, 10.0f},   // 0.15 s, no overshoot on the way
+        {0.1f, Ease::Linear, 1, 6, 10.0f},    // already short: kept
+        {0.5f, Ease::Linear, -1, 1, 0.0f},    // a pulse rests at its start
+        {0.5f, Ease::InOutSine, 3, 1, 0.0f},  // so does a counted repeat
+    };
+    for (const Case& c : cases) {
+        float value = -1, highest = -1;
+        Tweens::Float(0, 10, c.duration,
+                      [&](float v) {
+                          value = v;
+                          highest = std::max(highest, v);
+                      })
+            .SetEase(c.ease)
+            .SetLoops(c.loops);
+        for (int i = 0; i < c.framesToRest; ++i) Frame();
+        EXPECT_FLOAT_EQ(value, c.rest) << c.duration << " s, loops " << c.loops;
+        for (int i = 0; i < 60; ++i) Frame();
+        EXPECT_FLOAT_EQ(value, c.rest) << c.duration << " s, loops " << c.loops;
+        EXPECT_LE(highest, 10.0f);
+        Tweens::KillAll();
+    }
+    Tweens::SetReduceMotion(false);
 }
 
 }  // namespace
