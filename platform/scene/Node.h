@@ -31,6 +31,15 @@ struct Insets {
     float left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// Maps a widget's colours from one look to another (a light and a dark theme). Text and fill colours are
+// asked apart: the same colour may be a surface in one place and a text in another.
+class ColorRemap {
+  public:
+    virtual ~ColorRemap() = default;
+    virtual Color Text(Color c) const = 0;
+    virtual Color Fill(Color c) const = 0;
+};
+
 class Node {
   public:
     explicit Node(std::string name = {});
@@ -147,6 +156,9 @@ class Node {
     virtual void Layout() {}
     // Draw in local space (origin at the pivot); the renderer holds the world transform.
     virtual void Draw(Renderer&) {}
+    // Passes each colour the node keeps through the remap (the widgets do; a node that draws with colours
+    // of its own overrides it). Children are walked by the caller.
+    virtual void RemapColors(const ColorRemap&) {}
     // Called after children are drawn (frames, overlays).
     virtual void DrawOver(Renderer&) {}
 

@@ -25,6 +25,7 @@ class Label : public Node {
     Color shadow = Color::Clear();  // a soft drop shadow behind the glyphs
 
     void Draw(Renderer& r) override;
+    void RemapColors(const ColorRemap& map) override { color = map.Text(color); }
 };
 
 }  // namespace qb

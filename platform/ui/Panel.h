@@ -29,6 +29,12 @@ class Panel : public Node {
     FillMethod fillMethod = FillMethod::Horizontal;
 
     void Draw(Renderer& r) override;
+    void RemapColors(const ColorRemap& map) override {
+        color = map.Fill(color);
+        borderColor = map.Fill(borderColor);
+        shadowColor = map.Fill(shadowColor);
+        gradientBottom = map.Fill(gradientBottom);
+    }
 };
 
 // A full-screen panel that blocks input to what lies below (modal backgrounds, overlays).

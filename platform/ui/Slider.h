@@ -25,6 +25,11 @@ class Slider : public Node {
     void PointerDown(const PointerEvent& e) override;
     void Drag(const PointerEvent& e) override;
     void Draw(Renderer& r) override;
+    void RemapColors(const ColorRemap& map) override {
+        trackColor = map.Fill(trackColor);
+        fillColor = map.Fill(fillColor);
+        handleColor = map.Fill(handleColor);
+    }
 
   protected:
     bool WantsDrag() const override { return true; }

@@ -21,6 +21,11 @@ class Toggle : public Node {
     void Click(const PointerEvent& e) override;
     void Update() override;
     void Draw(Renderer& r) override;
+    void RemapColors(const ColorRemap& map) override {
+        onColor = map.Fill(onColor);
+        offColor = map.Fill(offColor);
+        knobColor = map.Fill(knobColor);
+    }
 
   private:
     bool _isOn = false;

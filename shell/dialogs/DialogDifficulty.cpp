@@ -30,7 +30,7 @@ DialogDifficulty::DialogDifficulty() : BaseDialog(DialogIndex::DialogDifficulty)
                     style::kTextSecondary, {700, 70}, {0, top + 240});
 
     _txtDifficulty = style::AddLabel(*panel, "TxtDifficulty", LabelFor(0), style::kFontHeading,
-                                     style::kAccentDark, {600, 100}, {0, top + 370}, true);
+                                     style::kAccentText, {600, 100}, {0, top + 370}, true);
     _slider = panel->Add<Slider>("SliderDifficulty");
     _slider->size = {640, 110};
     _slider->position = {0, top + 490};

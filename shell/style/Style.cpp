@@ -2,9 +2,82 @@
 
 #include <cmath>
 
+#include "platform/device/Application.h"
 #include "platform/render/Renderer.h"
 
 namespace qb::style {
+
+namespace {
+
+// Roles in the order a colour is matched: the first role of `from` that holds it gives the role of `to`.
+using Member = Color ColorRoles::*;
+constexpr Member kTextOrder[] = {
+    &ColorRoles::text,       &ColorRoles::mutedText,     &ColorRoles::onAccent,   &ColorRoles::accentText,
+    &ColorRoles::heading,    &ColorRoles::accent,        &ColorRoles::accentDark, &ColorRoles::positive,
+    &ColorRoles::warning,    &ColorRoles::danger,        &ColorRoles::header,     &ColorRoles::surface,
+    &ColorRoles::background, &ColorRoles::neutralButton, &ColorRoles::divider,    &ColorRoles::shadow,
+};
+constexpr Member kFillOrder[] = {
+    &ColorRoles::background,    &ColorRoles::backgroundBottom, &ColorRoles::surface, &ColorRoles::surfaceAlt,
+    &ColorRoles::neutralButton, &ColorRoles::divider,          &ColorRoles::header,  &ColorRoles::accent,
+    &ColorRoles::accentDark,    &ColorRoles::positive,         &ColorRoles::warning, &ColorRoles::danger,
+    &ColorRoles::scrim,         &ColorRoles::shadow,           &ColorRoles::text,    &ColorRoles::mutedText,
+    &ColorRoles::accentText,    &ColorRoles::heading,
+};
+
+// An opaque role matches its colour at any opacity (a veil of the background) and keeps that opacity.
+bool SameRole(Color role, Color c) {
+    if (role.a < 1) return role == c;
+    return role.r == c.r && role.g == c.g && role.b == c.b;
+}
+
+class RoleRemap : public ColorRemap {
+  public:
+    RoleRemap(const ColorRoles& from, const ColorRoles& to) : _from(from), _to(to) {}
+    Color Text(Color c) const override { return Map(kTextOrder, c); }
+    Color Fill(Color c) const override { return Map(kFillOrder, c); }
+
+  private:
+    template <std::size_t N>
+    Color Map(const Member (&order)[N], Color c) const {
+        if (c.a <= 0) return c;
+        for (Member m : order)
+            if (SameRole(_from.*m, c)) return (_to.*m).a < 1 ? _to.*m : (_to.*m).WithAlpha(c.a);
+        return c;
+    }
+    const ColorRoles& _from;
+    const ColorRoles& _to;
+};
+
+void RemapTree(Node& node, const ColorRemap& map) {
+    node.RemapColors(map);
+    for (const auto& child : node.children()) RemapTree(*child, map);
+}
+
+}  // namespace
+
+const ColorRoles& Roles() {
+    return gRoles;
+}
+
+bool IsDark() {
+    return gRoles.background == kDarkRoles.background;
+}
+
+void UseDarkRoles(bool dark) {
+    if (dark == IsDark()) return;
+    const ColorRoles from = gRoles;
+    gRoles = dark ? kDarkRoles : kLightRoles;
+    if (Application* app = Application::Current()) Recolor(app->root(), from, gRoles);
+}
+
+void Recolor(Node& root, const ColorRoles& from, const ColorRoles& to) {
+    RemapTree(root, RoleRemap(from, to));
+}
+
+Color Themed(Color light, Color dark) {
+    return IsDark() ? dark : light;
+}
 
 Color ButtonColor(ButtonKind kind) {
     switch (kind) {
@@ -157,6 +230,10 @@ class IconGlyph : public Node {
                 break;
             }
         }
+    }
+    void RemapColors(const ColorRemap& map) override {
+        _color = map.Text(_color);
+        _hole = map.Fill(_hole);
     }
     Color _hole = kSurface;
     Icon _icon;

@@ -9,24 +9,98 @@
 
 namespace qb::style {
 
-// Palette: calm, bright, high contrast text (every text colour is >= 4.5:1 on its background).
-inline constexpr Color kBackground = Color::Hex(0xEEF2F8);
-inline constexpr Color kBackgroundBottom = Color::Hex(0xDCE4F0);
-inline constexpr Color kSurface = Color::Hex(0xFFFFFF);
-inline constexpr Color kSurfaceAlt = Color::Hex(0xF4F6FA);
-inline constexpr Color kTextPrimary = Color::Hex(0x1F2937);    // 14.7:1 on white
-inline constexpr Color kTextSecondary = Color::Hex(0x4B5563);  // 7.6:1 on white
-inline constexpr Color kTextOnAccent = Color::Hex(0xFFFFFF);
-inline constexpr Color kAccent = Color::Hex(0x2563EB);  // white text 5.2:1
-inline constexpr Color kAccentDark = Color::Hex(0x1D4ED8);
-inline constexpr Color kPositive = Color::Hex(0x15803D);       // white text 5.0:1
-inline constexpr Color kWarning = Color::Hex(0xB45309);        // white text 5.0:1
-inline constexpr Color kDanger = Color::Hex(0xB91C1C);         // white text 6.5:1
-inline constexpr Color kNeutralButton = Color::Hex(0xE5E9F0);  // dark text 12:1
-inline constexpr Color kScrim = Color(0.06f, 0.09f, 0.16f, 0.55f);
-inline constexpr Color kShadow = Color(0.06f, 0.09f, 0.16f, 0.22f);
-inline constexpr Color kDivider = Color::Hex(0xD5DBE5);
-inline constexpr Color kHeader = Color::Hex(0x1E3A8A);  // white text 10:1
+// Colour roles: one light and one dark set, every text role >= 4.5:1 on the surfaces it is used on
+// (style_test checks it). The k... names below read the set in use, so a widget made after a change of
+// theme takes the new colours, and code that draws reads them each frame.
+struct ColorRoles {
+    Color background, backgroundBottom;  // the screen's vertical gradient
+    Color surface, surfaceAlt;           // cards and panels; a quieter panel on a card
+    Color text, mutedText;               // on surfaces and on the background
+    Color onAccent;                      // text on accent, positive, warning, danger and header fills
+    Color accent, accentDark;            // fills (buttons, badges, highlights)
+    Color accentText;                    // accent-coloured text on a surface
+    Color positive, warning, danger;
+    Color neutralButton;  // secondary buttons; text on them is `text`
+    Color scrim, shadow, divider;
+    Color header;   // the hub's header band and brand fills
+    Color heading;  // header-coloured text on a surface
+};
+
+inline constexpr ColorRoles kLightRoles{
+    .background = Color::Hex(0xEEF2F8),
+    .backgroundBottom = Color::Hex(0xDCE4F0),
+    .surface = Color::Hex(0xFFFFFF),
+    .surfaceAlt = Color::Hex(0xF4F6FA),
+    .text = Color::Hex(0x1F2937),       // 14.7:1 on white
+    .mutedText = Color::Hex(0x4B5563),  // 7.6:1 on white
+    .onAccent = Color::Hex(0xFFFFFF),
+    .accent = Color::Hex(0x2563EB),  // white text 5.2:1
+    .accentDark = Color::Hex(0x1D4ED8),
+    .accentText = Color::Hex(0x1D4ED8),
+    .positive = Color::Hex(0x15803D),  // white text 5.0:1
+    .warning = Color::Hex(0xB45309),   // white text 5.0:1
+    .danger = Color::Hex(0xB91C1C),    // white text 6.5:1
+    .neutralButton = Color::Hex(0xE5E9F0),
+    .scrim = Color(0.06f, 0.09f, 0.16f, 0.55f),
+    .shadow = Color(0.06f, 0.09f, 0.16f, 0.22f),
+    .divider = Color::Hex(0xD5DBE5),
+    .header = Color::Hex(0x1E3A8A),  // white text 10:1
+    .heading = Color::Hex(0x1E3A8A),
+};
+
+inline constexpr ColorRoles kDarkRoles{
+    .background = Color::Hex(0x111827),
+    .backgroundBottom = Color::Hex(0x0B1120),
+    .surface = Color::Hex(0x1F2937),
+    .surfaceAlt = Color::Hex(0x2B3544),
+    .text = Color::Hex(0xF3F4F6),
+    .mutedText = Color::Hex(0xC2C9D3),
+    .onAccent = Color::Hex(0xFFFFFF),
+    .accent = Color::Hex(0x2563EB),
+    .accentDark = Color::Hex(0x1D4ED8),
+    .accentText = Color::Hex(0x93C5FD),
+    .positive = Color::Hex(0x15803D),
+    .warning = Color::Hex(0xB45309),
+    .danger = Color::Hex(0xB91C1C),
+    .neutralButton = Color::Hex(0x3A4556),
+    .scrim = Color(0.0f, 0.0f, 0.0f, 0.65f),
+    .shadow = Color(0.0f, 0.0f, 0.0f, 0.45f),
+    .divider = Color::Hex(0x3A4556),
+    .header = Color::Hex(0x172554),
+    .heading = Color::Hex(0xBFDBFE),
+};
+
+// The set in use; constant-initialised, so the references below are bound before any other start-up.
+inline ColorRoles gRoles = kLightRoles;
+const ColorRoles& Roles();
+bool IsDark();
+// Picks the dark or the light set, and recolours what is already on screen from the old set to the new
+// (every node's RemapColors, from the application's root). Nothing happens when the set is the same.
+void UseDarkRoles(bool dark);
+// Recolours `root` and everything under it from the roles of one set to the same roles of another.
+void Recolor(Node& root, const ColorRoles& from, const ColorRoles& to);
+// A game's own colour for each theme: `light` unless the dark set is in use.
+Color Themed(Color light, Color dark);
+
+inline const Color& kBackground = gRoles.background;
+inline const Color& kBackgroundBottom = gRoles.backgroundBottom;
+inline const Color& kSurface = gRoles.surface;
+inline const Color& kSurfaceAlt = gRoles.surfaceAlt;
+inline const Color& kTextPrimary = gRoles.text;
+inline const Color& kTextSecondary = gRoles.mutedText;
+inline const Color& kTextOnAccent = gRoles.onAccent;
+inline const Color& kAccent = gRoles.accent;
+inline const Color& kAccentDark = gRoles.accentDark;
+inline const Color& kAccentText = gRoles.accentText;
+inline const Color& kPositive = gRoles.positive;
+inline const Color& kWarning = gRoles.warning;
+inline const Color& kDanger = gRoles.danger;
+inline const Color& kNeutralButton = gRoles.neutralButton;
+inline const Color& kScrim = gRoles.scrim;
+inline const Color& kShadow = gRoles.shadow;
+inline const Color& kDivider = gRoles.divider;
+inline const Color& kHeader = gRoles.header;
+inline const Color& kHeading = gRoles.heading;
 
 // Player colours, always paired with a shape or symbol.
 inline constexpr Color kPlayerRed = Color::Hex(0xDC2626);

@@ -44,7 +44,7 @@ PackListScreen::PackListScreen(GameManager& game) : Node("PackList"), _game(game
     for (const BundleInfo& bundle : game.bundles()) {
         Label* heading =
             style::AddLabel(*_scroll->content(), "Bundle_" + bundle.bundleName, bundle.bundleName,
-                            style::kFontHeading, style::kHeader, {}, {}, true);
+                            style::kFontHeading, style::kHeading, {}, {}, true);
         heading->anchor = {0, 0};
         heading->style.align = TextAlign::Left;
         _headings.push_back(heading);

@@ -51,7 +51,7 @@ OptionsPanel::Row OptionsPanel::AddRow(const std::string& key, const std::string
     auto* name = style::AddLabel(*_card, "Txt" + key, title, style::kFontBody, style::kTextPrimary, {560, 64},
                                  {-100, y - 55}, true);
     name->style.align = TextAlign::Left;
-    row.value = style::AddLabel(*_card, "Txt" + key + "Value", "", style::kFontHeading, style::kAccentDark,
+    row.value = style::AddLabel(*_card, "Txt" + key + "Value", "", style::kFontHeading, style::kAccentText,
                                 {200, 70}, {330, y - 55}, true);
     row.value->style.align = TextAlign::Right;
     row.slider = _card->Add<Slider>(key + "Slider");

@@ -14,7 +14,7 @@ constexpr float kSlideSeconds = 0.25f;
 constexpr float kSlideDistance = 40;
 }  // namespace
 
-TurnTextChanger::TurnTextChanger() : Label("TurnBanner", "", style::kFontHeading, style::kHeader, true) {}
+TurnTextChanger::TurnTextChanger() : Label("TurnBanner", "", style::kFontHeading, style::kHeading, true) {}
 
 void TurnTextChanger::ChangeTurnText(PawnColor color, bool) {
     SetText(TurnHandler::TurnText(color));

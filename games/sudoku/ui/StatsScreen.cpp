@@ -33,7 +33,7 @@ StatsScreen::StatsScreen(GameManager& game) : Node("StatsScreen"), _game(game) {
         card.name->style.align = TextAlign::Left;
         for (int i = 0; i < 3; ++i) {
             card.columns[i].value = style::AddLabel(*card.panel, kValueNames[i], "", style::kFontHeading,
-                                                    style::kHeader, {}, {}, true);
+                                                    style::kHeading, {}, {}, true);
             card.columns[i].caption =
                 style::AddLabel(*card.panel, std::string(kValueNames[i]) + "Caption", kCaptions[i],
                                 style::kFontSmall, style::kTextSecondary, {});
