@@ -14,6 +14,11 @@ struct GameEventsConfig {
     static constexpr const char* OnChangeTargetedAbs = "OnChangeTargetedAbs";
     static constexpr const char* OnChangeFPS = "OnChangeFPS";
     static constexpr const char* OnChangeResolution = "OnChangeResolution";
+    static constexpr const char* OnChangeTheme = "OnChangeTheme";
+    static constexpr const char* OnChangeTextSize = "OnChangeTextSize";
+    static constexpr const char* OnChangeReduceMotion = "OnChangeReduceMotion";
+    static constexpr const char* OnChangeLeftHanded = "OnChangeLeftHanded";
+    static constexpr const char* OnChangeColorBlind = "OnChangeColorBlind";
 
     // Defined but never sent; "levelstart", "levelend", "click_ads" and "view_ads" are analytics events too.
     static constexpr const char* OnClickAds = "click_ads";

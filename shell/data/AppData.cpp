@@ -91,6 +91,11 @@ void ReadSetting(const DataValue& j, AppSetting& s, const std::string& prefix,
     r.Read("volume", s.volume);
     r.Read("resolution", s.resolution);
     r.Read("fps", s.fps);
+    r.Read("theme", s.theme);
+    r.Read("textSize", s.textSize);
+    r.Read("reduceMotion", s.reduceMotion);
+    r.Read("leftHanded", s.leftHanded);
+    r.Read("colorBlind", s.colorBlind);
 }
 
 }  // namespace
@@ -130,6 +135,11 @@ void to_json(DataValue& j, const AppSetting& s) {
     j["volume"] = ShortFloat(s.volume);
     j["resolution"] = ShortFloat(s.resolution);
     j["fps"] = ShortFloat(s.fps);
+    j["theme"] = s.theme;
+    j["textSize"] = s.textSize;
+    j["reduceMotion"] = s.reduceMotion;
+    j["leftHanded"] = s.leftHanded;
+    j["colorBlind"] = s.colorBlind;
 }
 
 void from_json(const DataValue& j, AppSetting& s) {

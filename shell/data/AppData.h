@@ -18,6 +18,12 @@ struct AppSetting {
     float volume = 1.0f;      // full volume, so a new player's slider and the sound agree
     float resolution = 1.0f;  // share of the native size (SettingsEffects)
     float fps = 60.0f;        // frames per second
+    // The comfort choices, stored by name (ComfortSettings); a document from before them reads the defaults.
+    std::string theme = "system";     // system | light | dark
+    std::string textSize = "normal";  // normal | large | largest
+    bool reduceMotion = false;
+    bool leftHanded = false;
+    std::string colorBlind = "off";  // off | red-green | blue-yellow
 
     bool operator==(const AppSetting&) const = default;
 };

@@ -42,6 +42,16 @@ class DataAPIController : public SingletonMonobehaviour<DataAPIController> {
     void Rate(bool value) { Write(DataPath::Rate, value); }
     int RateNumber() const { return Read<int>(DataPath::RateNumber); }
     void RateNumber(int value) { Write(DataPath::RateNumber, value); }
+    std::string Theme() const { return Read<std::string>(DataPath::Theme); }
+    void Theme(const std::string& value) { Write(DataPath::Theme, value); }
+    std::string TextSize() const { return Read<std::string>(DataPath::TextSize); }
+    void TextSize(const std::string& value) { Write(DataPath::TextSize, value); }
+    bool ReduceMotion() const { return Read<bool>(DataPath::ReduceMotion); }
+    void ReduceMotion(bool value) { Write(DataPath::ReduceMotion, value); }
+    bool LeftHanded() const { return Read<bool>(DataPath::LeftHanded); }
+    void LeftHanded(bool value) { Write(DataPath::LeftHanded, value); }
+    std::string ColorBlind() const { return Read<std::string>(DataPath::ColorBlind); }
+    void ColorBlind(const std::string& value) { Write(DataPath::ColorBlind, value); }
     AppSetting _AppSetting() const { return Read<AppSetting>(DataPath::AppSetting); }
     void _AppSetting(const AppSetting& value) { Write(DataPath::AppSetting, value); }
     bool NotiDefault() const { return Read<bool>(DataPath::NotiDefault); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/storage/KeyValueStore.h"
+#include "shell/data/ComfortSettings.h"
 #include "shell/data/DataPath.h"
 
 namespace qb {
@@ -65,6 +66,7 @@ bool DataBaseModel::LoadData() {
     if (!wrong.empty())
         Log::Warning("DataBaseModel",
                      "\"DataPlayer\" members of the wrong type read as empty: " + Join(wrong));
+    for (const std::string& line : comfort::Repair(loaded.appSetting)) Log::Warning("DataBaseModel", line);
     appData = std::move(loaded);
     return true;
 }

@@ -13,6 +13,11 @@ struct DataPath {
     static constexpr const char* TargetedAbs = "appSetting/targetedAbs";
     static constexpr const char* Rate = "appSetting/rated";
     static constexpr const char* RateNumber = "appSetting/ratenumber";
+    static constexpr const char* Theme = "appSetting/theme";
+    static constexpr const char* TextSize = "appSetting/textSize";
+    static constexpr const char* ReduceMotion = "appSetting/reduceMotion";
+    static constexpr const char* LeftHanded = "appSetting/leftHanded";
+    static constexpr const char* ColorBlind = "appSetting/colorBlind";
     static constexpr const char* NotiDefault = "notifi_default";
     static constexpr const char* TimePlay = "timeplay";
     static constexpr const char* SoundFavour = "soundfavour";

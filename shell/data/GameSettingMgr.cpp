@@ -1,10 +1,12 @@
 #include "shell/data/GameSettingMgr.h"
 
 #include "platform/audio/Audio.h"
+#include "platform/device/DeviceSettings.h"
 #include "platform/device/Haptics.h"
 #include "shell/bus/GameEventsConfig.h"
 #include "shell/bus/Observer.h"
 #include "shell/data/DataAPIController.h"
+#include "shell/data/SettingsEffects.h"
 
 namespace qb {
 
@@ -105,6 +107,58 @@ int GameSettingMgr::RateNumber() {
 }
 void GameSettingMgr::RateNumber(int value) {
     if (DataAPIController* api = Api()) api->RateNumber(value);
+}
+
+ThemeChoice GameSettingMgr::_Theme() {
+    DataAPIController* api = Api();
+    return comfort::ParseTheme(api ? api->Theme() : Defaults().theme).value_or(ThemeChoice::System);
+}
+void GameSettingMgr::_Theme(ThemeChoice value) {
+    if (DataAPIController* api = Api()) api->Theme(std::string(comfort::Name(value)));
+    SettingsEffects::ApplyTheme();
+    Observer::Main().Notify(GameEventsConfig::OnChangeTheme);
+}
+bool GameSettingMgr::IsDarkTheme() {
+    return comfort::IsDark(_Theme(), DeviceSettings::Current().SystemPrefersDark());
+}
+
+TextSize GameSettingMgr::_TextSize() {
+    DataAPIController* api = Api();
+    return comfort::ParseTextSize(api ? api->TextSize() : Defaults().textSize).value_or(TextSize::Normal);
+}
+void GameSettingMgr::_TextSize(TextSize value) {
+    if (DataAPIController* api = Api()) api->TextSize(std::string(comfort::Name(value)));
+    SettingsEffects::ApplyTextSize();
+    Observer::Main().Notify(GameEventsConfig::OnChangeTextSize);
+}
+
+bool GameSettingMgr::_ReduceMotion() {
+    DataAPIController* api = Api();
+    return api ? api->ReduceMotion() : Defaults().reduceMotion;
+}
+void GameSettingMgr::_ReduceMotion(bool value) {
+    if (DataAPIController* api = Api()) api->ReduceMotion(value);
+    SettingsEffects::ApplyReduceMotion();
+    Observer::Main().Notify(GameEventsConfig::OnChangeReduceMotion);
+}
+
+bool GameSettingMgr::_LeftHanded() {
+    DataAPIController* api = Api();
+    return api ? api->LeftHanded() : Defaults().leftHanded;
+}
+void GameSettingMgr::_LeftHanded(bool value) {
+    if (DataAPIController* api = Api()) api->LeftHanded(value);
+    Observer::Main().Notify(GameEventsConfig::OnChangeLeftHanded);
+}
+
+ColorBlindPalette GameSettingMgr::_ColorBlind() {
+    DataAPIController* api = Api();
+    return comfort::ParseColorBlind(api ? api->ColorBlind() : Defaults().colorBlind)
+        .value_or(ColorBlindPalette::Off);
+}
+void GameSettingMgr::_ColorBlind(ColorBlindPalette value) {
+    if (DataAPIController* api = Api()) api->ColorBlind(std::string(comfort::Name(value)));
+    Observer::Main().Notify(GameEventsConfig::OnChangeColorBlind);
 }
 
 void GameSettingMgr::IsVibrate(bool value) {

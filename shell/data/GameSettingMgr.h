@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/scene/Node.h"
+#include "shell/data/ComfortSettings.h"
 
 namespace qb {
 
@@ -48,6 +49,19 @@ class GameSettingMgr {
     static void IsRate(bool value);
     static int RateNumber();
     static void RateNumber(int value);
+    // The comfort choices. Each setter stores the choice, applies it to what is on screen at once
+    // (SettingsEffects), then notifies its topic ("OnChangeTheme", "OnChangeTextSize", ...).
+    static ThemeChoice _Theme();
+    static void _Theme(ThemeChoice value);
+    static bool IsDarkTheme();  // the theme in effect: "system" resolved
+    static TextSize _TextSize();
+    static void _TextSize(TextSize value);
+    static bool _ReduceMotion();
+    static void _ReduceMotion(bool value);
+    static bool _LeftHanded();
+    static void _LeftHanded(bool value);
+    static ColorBlindPalette _ColorBlind();
+    static void _ColorBlind(ColorBlindPalette value);
 
     // One light haptic pulse when `value` is true and vibration is on; nothing otherwise.
     static void IsVibrate(bool value);

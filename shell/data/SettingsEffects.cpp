@@ -5,10 +5,12 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/device/DeviceSettings.h"
+#include "platform/routines/Tween.h"
 #include "shell/bus/GameEventsConfig.h"
 #include "shell/bus/Observer.h"
 #include "shell/data/AccessEffects.h"
 #include "shell/data/GameSettingMgr.h"
+#include "shell/style/Style.h"
 
 namespace qb {
 
@@ -56,6 +58,21 @@ void SettingsEffects::ApplyStored() {
     DeviceSettings::Current().SetTargetFrameRate(FrameCap(GameSettingMgr::_FPS()));
     DeviceSettings::Current().SetRenderScale(RenderScale(GameSettingMgr::_Resolution()));
     AccessEffects::ApplyStored();
+    ApplyTheme();
+    ApplyTextSize();
+    ApplyReduceMotion();
+}
+
+void SettingsEffects::ApplyTheme() {
+    style::UseDarkRoles(GameSettingMgr::IsDarkTheme());
+}
+
+void SettingsEffects::ApplyTextSize() {
+    DeviceSettings::Current().SetTextScale(comfort::TextScale(GameSettingMgr::_TextSize()));
+}
+
+void SettingsEffects::ApplyReduceMotion() {
+    Tweens::SetReduceMotion(GameSettingMgr::_ReduceMotion());
 }
 
 void SettingsEffects::OnChangeFPS(const ObserverParam*) {

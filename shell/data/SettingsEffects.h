@@ -1,5 +1,6 @@
 #pragma once
-// What the stored settings do to the device: the mixer's master volume, the frame cap and the render scale.
+// What the stored settings do to the device: the mixer's master volume, the frame cap, the render scale,
+// the colour roles, the text scale and reduced motion.
 // The settings document keeps the frame-rate slider in frames per second and the resolution slider as the
 // share of the native size; a value outside their ranges (a document written before the sliders did
 // anything held 0) means the defaults, 60 frames per second at the native size. Start-up applies the
@@ -31,8 +32,13 @@ class SettingsEffects : public Node, public ObserverReceiver {
     static std::string FrameRateText(float stored);    // "60 fps"
     static std::string RenderScaleText(float stored);  // "75 %"
 
-    // Volume, frame cap and render scale from the stored settings.
+    // Volume, frame cap, render scale and the comfort choices from the stored settings.
     static void ApplyStored();
+    // The stored theme (light or dark colour roles, what is on screen recoloured), text size (the
+    // device's text scale) and reduced motion (tweens), each on its own.
+    static void ApplyTheme();
+    static void ApplyTextSize();
+    static void ApplyReduceMotion();
 
   private:
     void OnChangeFPS(const ObserverParam*);

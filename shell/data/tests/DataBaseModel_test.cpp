@@ -32,7 +32,8 @@ TEST_F(DataBaseModelTest, FreshStoreGetsTheDefaultDocumentSavedInOrder) {
         setting.push_back(it.key());
     EXPECT_EQ(top, (std::vector<std::string>{"appSetting", "notifi_default", "timeplay", "soundfavour"}));
     EXPECT_EQ(setting, (std::vector<std::string>{"vibrate", "targetedAbs", "sound", "rated", "music",
-                                                 "ratenumber", "volume", "resolution", "fps"}));
+                                                 "ratenumber", "volume", "resolution", "fps", "theme",
+                                                 "textSize", "reduceMotion", "leftHanded", "colorBlind"}));
     EXPECT_EQ(doc["appSetting"]["ratenumber"], 2);
     EXPECT_EQ(doc["appSetting"]["sound"], true);
     EXPECT_TRUE(doc["soundfavour"].is_array());
