@@ -95,7 +95,7 @@ void BM_ScreenFrame(benchmark::State& state) {
         if (step == 0) {
             if (scene->game().state() == MainState::GameOver) {
                 dialogs->HideDialog(qb::DialogIndex::DialogEnd);
-                scene->OnLevelReplay(nullptr);
+                scene->OnLevelReplay();
             }
             app.events().PointerDown(1, slots[static_cast<std::size_t>((frame / 40) % 3)].Center());
         } else if (step < 30) {

@@ -178,7 +178,7 @@ TEST(LineClearEndToEnd, SeededGamePlayedByDragsEndsOnTheEndCardThenReplaysAndGoe
                                         "dump " +
                                         (dir / "replay.json").string() +
                                         "\n"
-                                        "tap Mini-BlockPuzzle/BtnBack\nwait 3\nexpect-node StartView\n",
+                                        "tap Mini-BlockPuzzle/GameFrame/TopBar/BtnBack\nwait 3\nexpect-node StartView\n",
                                     dir, kFlags);
     ASSERT_EQ(replay.status, 0) << replay.output;
     const auto fresh = ReadDump(dir / "replay.json");
@@ -203,7 +203,7 @@ TEST(LineClearEndToEnd, ASnapshotWrittenOnPauseResumesOnceAfterARestart) {
     const auto before = ReadDump(dir / "before.json");
 
     const auto resumed = RunHeadless(kOpenGame + "dump " + (dir / "resumed.json").string() +
-                                         "\ntap Mini-BlockPuzzle/BtnBack\nwait 3\nexpect-node StartView\n"
+                                         "\ntap Mini-BlockPuzzle/GameFrame/TopBar/BtnBack\nwait 3\nexpect-node StartView\n"
                                          "drag 540 1500 540 300 0.5\nwait 1\n"
                                          "tap-text Block Puzzle\nwait 1.5\n"
                                          "dump " +

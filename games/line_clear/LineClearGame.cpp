@@ -214,6 +214,11 @@ void LineClearGame::OnApplicationResume() {
     if (_state == MainState::Ingame || _state == MainState::Pause) Prefs::SetInt(Settings::kContinue, 0);
 }
 
+void LineClearGame::SaveProgress() {
+    if (_state == MainState::Ingame || _state == MainState::Pause || _state == MainState::GameOver)
+        StoreTime();
+}
+
 void LineClearGame::OnExit() {
     if (_state == MainState::Ingame || _state == MainState::Pause || _state == MainState::GameOver) {
         StoreBest();

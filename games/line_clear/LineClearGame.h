@@ -68,6 +68,10 @@ class LineClearGame {
 
     // The pause dialog in front of the game (or gone again).
     void SetPauseDialog(bool shown);
+    // The time played, kept at every moment the screen may go away (the pause dialog, leaving). The best is
+    // written at the end and on exit, so that the end card's "New best!" still compares with the best from
+    // before this game; the waiting snapshot is only for the background, since it is used once.
+    void SaveProgress();
     void OnApplicationPause();
     void OnApplicationResume();
     void OnExit();

@@ -9,27 +9,18 @@
 #include "platform/audio/AudioSynth.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/KeyValueStore.h"
 #include "shell/boot/ShellServices.h"
-#include "shell/bus/GameEventsConfig.h"
-#include "shell/bus/Observer.h"
 #include "shell/dialogs/DialogIndex.h"
 #include "shell/dialogs/DialogManager.h"
+#include "shell/frame/Placement.h"
 #include "shell/sound/SoundMgr.h"
 #include "shell/style/Handedness.h"
 #include "shell/style/Style.h"
 
 namespace qb::line_clear {
 namespace {
-
-void Place(Node& node, const Rect& rect) {
-    node.anchor = {0, 0};
-    node.pivot = {0.5f, 0.5f};
-    node.position = rect.Center();
-    node.size = {rect.w, rect.h};
-}
 
 // The crown beside the best score.
 class CrownIcon : public Node {
@@ -80,21 +71,15 @@ LineClearScene::LineClearScene(PieceTable table)
 
 LineClearScene::~LineClearScene() {
     _game.OnExit();
-    if (_subscribed)
-        Observer::Main().RemoveObserver(GameEventsConfig::OnReplayMiniGame,
-                                        BusHandler(this, &LineClearScene::OnLevelReplay));
 }
 
 void LineClearScene::Build() {
     style::AddBackground(*this);
-    _btnBack = style::AddIconButton(*this, "BtnBack", style::Icon::Back, {});
-    _btnBack->AddListener([this] { OnClickBack(); });
-    _btnSound = style::AddIconButton(*this, "BtnSound", style::Icon::Sound, {});
+    _frame = Add<GameFrame>(LineClearGame::kHubTitle);
+    _frame->SetHooks({.replay = [this] { OnLevelReplay(); }});
+    _frame->SetSave([this] { _game.SaveProgress(); });
+    _btnSound = _frame->AddBarButton("BtnSound", style::Icon::Sound);
     _btnSound->AddListener([this] { OnClickSound(); });
-    _btnPause = style::AddIconButton(*this, "BtnPause", style::Icon::Pause, {});
-    _btnPause->AddListener([this] { OnClickPause(); });
-    _title = style::AddLabel(*this, "Title", LineClearGame::kHubTitle, style::kFontHeading,
-                             style::kTextPrimary, {}, {}, true);
 
     _crown = Add<CrownIcon>();
     _best = style::AddLabel(*this, "BestValue", "0", style::kFontHeading, Color::Hex(0xB7791F), {}, {}, true);
@@ -115,10 +100,7 @@ void LineClearScene::Build() {
 }
 
 void LineClearScene::Start() {
-    Observer::Main().AddObserver(GameEventsConfig::OnReplayMiniGame,
-                                 BusHandler(this, &LineClearScene::OnLevelReplay));
-    _subscribed = true;
-    if (auto* events = EventSystem::Current()) _keys = events->OnKey([this](Key key) { return OnKey(key); });
+    // The waiting snapshot belongs to the background alone (the frame's save keeps the time on top).
     DeviceSettings& device = DeviceSettings::Current();
     _onPause = device.OnPause([this] { _game.OnApplicationPause(); });
     _onResume = device.OnResume([this] { _game.OnApplicationResume(); });
@@ -130,32 +112,22 @@ void LineClearScene::Start() {
     ShellServices::Ads().SetBannerView(true);
     _game.OnSceneOpen();
     for (OfferView* offer : _offers) offer->StartPop();
-    if (_game.state() == MainState::GameOver) _endDelay = kShowEndSeconds;
-}
-
-bool LineClearScene::DialogInFront() const {
-    auto* dialogs = DialogManager::Instance();
-    return dialogs && dialogs->CurrentDialog();
+    if (auto request = _game.TakeEndDialogRequest()) _frame->ShowEndCard(std::move(*request));
 }
 
 void LineClearScene::Update() {
     auto* dialogs = DialogManager::Instance();
     _game.SetPauseDialog(dialogs &&
                          dialogs->GetNameCurrentDialog() == DialogIndexName(DialogIndex::DialogPause));
-    _game.Update(Time::deltaTime());
+    _game.Update(GameFrame::GameDeltaTime());
     _score->SetText(std::to_string(_game.score().shown));
     _best->SetText(std::to_string(_game.score().bestInt));
-    if (_dragSlot >= 0 && (DialogInFront() || _game.state() != MainState::Ingame)) {
+    if (_dragSlot >= 0 && (GameFrame::DialogInFront() || _game.state() != MainState::Ingame)) {
         // A dialog came up mid-drag (the back key, an ad): the piece goes home.
         _offers[_dragSlot]->SetHeld(false);
         _board->ClearDragged();
         _board->ClearPreview();
         _dragSlot = -1;
-    }
-    // The end card waits behind a dialog opened in the last second (the pause dialog), not over it.
-    if (_endDelay >= 0 && !DialogInFront()) {
-        _endDelay -= Time::deltaTime();
-        if (_endDelay < 0) ShowEndDialog();
     }
 }
 
@@ -164,22 +136,17 @@ void LineClearScene::Layout() {
     const Grid& grid = _game.grid();
     _layout =
         PlayLayout::For(size, grid.numberRow(), grid.numberCol(), safe.top, safe.bottom, style::LeftHanded());
-    _btnBack->anchor = _btnSound->anchor = _btnPause->anchor = {0, 0};
-    _btnBack->position = _layout.backCenter;
-    _btnSound->position = _layout.soundCenter;
-    _btnPause->position = _layout.pauseCenter;
-    Place(*_title, _layout.title);
-    Place(*_score, _layout.score);
+    PlaceInRect(*_score, _layout.score);
     // The crown and the best score centred together; a bold digit is about 0.62 of the font size wide.
     const float crown = _layout.best.h * 0.7f;
     const float bestWidth = static_cast<float>(_best->text.size()) * style::kFontHeading * 0.62f + 8;
     const float rowWidth = crown + style::kSpacingSmall + bestWidth;
     const float x0 = _layout.best.Center().x - rowWidth / 2;
-    Place(*_crown, {x0, _layout.best.y + (_layout.best.h - crown) / 2, crown, crown});
-    Place(*_best, {x0 + crown + style::kSpacingSmall, _layout.best.y, bestWidth, _layout.best.h});
-    Place(*_board, _layout.board);
+    PlaceInRect(*_crown, {x0, _layout.best.y + (_layout.best.h - crown) / 2, crown, crown});
+    PlaceInRect(*_best, {x0 + crown + style::kSpacingSmall, _layout.best.y, bestWidth, _layout.best.h});
+    PlaceInRect(*_board, _layout.board);
     for (std::size_t i = 0; i < 3; ++i) {
-        Place(*_offers[i], _layout.slots[i]);
+        PlaceInRect(*_offers[i], _layout.slots[i]);
         _offers[i]->SetBoardPitch(_board->Pitch());
     }
 }
@@ -207,7 +174,7 @@ LineClearScene::DropTarget LineClearScene::TargetFor(int slot, Vec2 position) co
 }
 
 void LineClearScene::OnPressSlot(int slot, Vec2 position) {
-    if (_dragSlot >= 0 || DialogInFront() || _game.state() != MainState::Ingame) return;
+    if (_dragSlot >= 0 || GameFrame::DialogInFront() || _game.state() != MainState::Ingame) return;
     if (_game.offers().listView[static_cast<std::size_t>(slot)].state != ViewerState::Show) return;
     _dragSlot = slot;
     _offers[slot]->SetHeld(true);
@@ -254,7 +221,8 @@ void LineClearScene::OnReleaseSlot(int slot, Vec2 position) {
     PlayEffect(move->clear.lines > 0 ? _collectClip : _stopClip);
     if (move->newSet)
         for (OfferView* o : _offers) o->StartPop();
-    if (move->gameOver) _endDelay = kShowEndSeconds;
+    if (move->gameOver)
+        if (auto request = _game.TakeEndDialogRequest()) _frame->ShowEndCard(std::move(*request));
 }
 
 void LineClearScene::PlayEffect(const AudioClipPtr& clip) {
@@ -262,39 +230,14 @@ void LineClearScene::PlayEffect(const AudioClipPtr& clip) {
     if (auto* sound = SoundMgr::Instance()) sound->OnPlayEffectSound(clip, 0.8f);
 }
 
-void LineClearScene::ShowEndDialog() {
-    _endDelay = -1;
-    auto request = _game.TakeEndDialogRequest();
-    auto* dialogs = DialogManager::Instance();
-    if (!request || !dialogs) return;
-    DialogEndParam param;
-    param.typeShow = request->typeShow;
-    param.endState = request->endState;
-    param.txtShow = request->txtShow;
-    param.title = request->title;
-    param.line = request->line;
-    dialogs->ShowDialog(DialogIndex::DialogEnd, param);
-}
-
-void LineClearScene::OnLevelReplay(const ObserverParam*) {
-    _endDelay = -1;
+void LineClearScene::OnLevelReplay() {
     _dragSlot = -1;
     for (OfferView* offer : _offers) offer->SetHeld(false);
     _board->ClearEffects();
     _game.OnExit();
     _game.NewGame();
     for (OfferView* offer : _offers) offer->StartPop();
-    if (_game.state() == MainState::GameOver) _endDelay = kShowEndSeconds;
-}
-
-void LineClearScene::OnClickBack() {
-    SoundMgr::PlayClick();
-    Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
-}
-
-void LineClearScene::OnClickPause() {
-    SoundMgr::PlayClick();
-    if (auto* dialogs = DialogManager::Instance()) dialogs->ShowDialog(DialogIndex::DialogPause);
+    if (auto request = _game.TakeEndDialogRequest()) _frame->ShowEndCard(std::move(*request));
 }
 
 void LineClearScene::OnClickSound() {
@@ -306,14 +249,6 @@ void LineClearScene::OnClickSound() {
 void LineClearScene::RefreshSoundIcon() {
     style::SetIcon(*_btnSound,
                    Prefs::GetInt(Settings::kSound, 1) == 0 ? style::Icon::SoundOff : style::Icon::Sound);
-}
-
-bool LineClearScene::OnKey(Key key) {
-    if (key != Key::Back || !ActiveInHierarchy() || DialogInFront()) return false;
-    // The end card is about to open; the back key waits for it.
-    if (_endDelay >= 0) return true;
-    OnClickPause();
-    return true;
 }
 
 }  // namespace qb::line_clear

@@ -1,24 +1,21 @@
 #pragma once
-// The Block Puzzle screen: the top bar (back to the hub, sound, pause), the best and running score, the
-// board and the three offer slots. A piece is dragged from its slot and held a little above the finger so
-// it stays in sight; let go over a cell where it fits, it drops in, otherwise it flies home. The game is
-// resumed from a waiting snapshot when the screen opens, written again when the app goes to the background,
-// and "levelreplay" (Replay on the end or pause dialog) starts a new game at once.
+// The Block Puzzle screen, built in the shared GameFrame (back to the hub, the sound as an extra bar button,
+// pause): the best and running score, the board and the three offer slots. A piece is dragged from its slot
+// and held a little above the finger so it stays in sight; let go over a cell where it fits, it drops in,
+// otherwise it flies home. The game is resumed from a waiting snapshot when the screen opens, written again
+// when the app goes to the background, and "levelreplay" (Replay on the end or pause dialog) starts a new
+// game at once.
 #include <optional>
 
 #include "games/line_clear/LineClearGame.h"
 #include "games/line_clear/ui/PlayLayout.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/device/DeviceSettings.h"
-#include "platform/scene/EventSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "shell/bus/ObserverReceiver.h"
-
-namespace qb {
-class ObserverParam;
-}
+#include "shell/frame/GameFrame.h"
 
 namespace qb::line_clear {
 
@@ -28,8 +25,7 @@ class OfferView;
 class LineClearScene : public Scene, public ObserverReceiver {
   public:
     static constexpr const char* kSceneName = "Mini-BlockPuzzle";
-    static constexpr float kLiftCells = 2.4f;       // the held piece's centre above the finger, in cells
-    static constexpr float kShowEndSeconds = 1.0f;  // the final board alone before the end card
+    static constexpr float kLiftCells = 2.4f;  // the held piece's centre above the finger, in cells
 
     LineClearScene();
     explicit LineClearScene(PieceTable table);
@@ -39,11 +35,8 @@ class LineClearScene : public Scene, public ObserverReceiver {
     void Update() override;
     void Layout() override;
 
-    void OnLevelReplay(const ObserverParam* param);
-    void OnClickBack();
-    void OnClickPause();
+    void OnLevelReplay();
     void OnClickSound();
-    bool OnKey(Key key);
 
     // Where to let go of a held piece so that its first block lands on `anchor`, for a board drawn into
     // `board` (canvas coordinates).
@@ -57,6 +50,7 @@ class LineClearScene : public Scene, public ObserverReceiver {
     const LineClearGame& game() const { return _game; }
     const PlayLayout& layout() const { return _layout; }
     BoardView* board() const { return _board; }
+    GameFrame* frame() const { return _frame; }
 
   private:
     struct DropTarget {
@@ -66,9 +60,7 @@ class LineClearScene : public Scene, public ObserverReceiver {
     void Build();
     DropTarget TargetFor(int slot, Vec2 position) const;
     void PlayEffect(const AudioClipPtr& clip);
-    void ShowEndDialog();
     void RefreshSoundIcon();
-    bool DialogInFront() const;
 
     LineClearGame _game;
     PlayLayout _layout;
@@ -77,16 +69,11 @@ class LineClearScene : public Scene, public ObserverReceiver {
     Label* _score = nullptr;
     Label* _best = nullptr;
     Node* _crown = nullptr;
-    Label* _title = nullptr;
-    Button* _btnBack = nullptr;
+    GameFrame* _frame = nullptr;
     Button* _btnSound = nullptr;
-    Button* _btnPause = nullptr;
     int _dragSlot = -1;
-    float _endDelay = -1;
     AudioClipPtr _collectClip, _stopClip;
-    KeySubscription _keys;
     LifecycleToken _onPause, _onResume, _onQuit;
-    bool _subscribed = false;
 };
 
 }  // namespace qb::line_clear

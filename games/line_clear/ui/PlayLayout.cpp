@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "shell/style/Style.h"
-
 namespace qb::line_clear {
 namespace {
 constexpr float kWideAspect = 1.15f;  // width over height from which the slots go beside the board
@@ -18,14 +16,6 @@ PlayLayout PlayLayout::For(Vec2 sceneSize, int rows, int cols, float safeTop, fl
     const float aspect = static_cast<float>(std::max(1, cols)) / static_cast<float>(std::max(1, rows));
     PlayLayout layout;
     layout.wide = w > h * kWideAspect;
-
-    const float control = style::kIconButton;
-    const float barY = safeTop + kMargin + control / 2;
-    layout.backCenter = {kMargin + control / 2, barY};
-    layout.pauseCenter = {w - kMargin - control / 2, barY};
-    layout.soundCenter = {layout.pauseCenter.x - control - style::kSpacing, barY};
-    const float titleWidth = std::max(0.0f, w - 2 * (2 * control + style::kSpacing + 2 * kMargin));
-    layout.title = {(w - titleWidth) / 2, barY - control / 2, titleWidth, control};
 
     const float top = safeTop + kTopBarHeight;
     const float bottom = h - safeBottom - kBannerHeight;

@@ -1,26 +1,24 @@
 #pragma once
-// Where the parts of the Block Puzzle screen go, from the scene's size alone. Upright: the top bar, the
-// score with the best above it, the board, and the three offer slots in a row under it. Wide screens put
-// the score and the slots in a column beside the board. The banner strip at the bottom stays clear.
+// Where the parts of the Block Puzzle screen go, from the scene's size alone, under the shared frame's top
+// bar. Upright: the score with the best above it, the board, and the three offer slots in a row under it.
+// Wide screens put the score and the slots in a column beside the board. The banner strip at the bottom stays
+// clear.
 #include <array>
 
 #include "platform/core/Geometry.h"
+#include "shell/frame/TopBarLayout.h"
 
 namespace qb::line_clear {
 
 struct PlayLayout {
     static constexpr float kMargin = 40;
-    static constexpr float kTopBarHeight = 210;
+    static constexpr float kTopBarHeight = TopBarLayout::kHeight;
     static constexpr float kBannerHeight = 170;
     static constexpr float kScoreHeight = 230;
     static constexpr float kGap = 40;
     static constexpr float kMaxBoard = 1400;
 
     bool wide = false;
-    Vec2 backCenter;
-    Vec2 soundCenter;
-    Vec2 pauseCenter;
-    Rect title;
     Rect best;   // the crown and the best score
     Rect score;  // the running score
     Rect board;

@@ -90,7 +90,7 @@ TEST_F(LineClearSceneTest, APieceLetGoOffTheBoardGoesBackToItsSlot) {
 
 TEST_F(LineClearSceneTest, TheSoundButtonTurnsEffectsOffAndOnAndShowsWhichItIs) {
     Open();
-    auto* sound = dynamic_cast<Button*>(scene->Find("BtnSound"));
+    auto* sound = dynamic_cast<Button*>(scene->Find("GameFrame/TopBar/BtnSound"));
     ASSERT_NE(sound, nullptr);
     EXPECT_EQ(style::IconOf(*sound), style::Icon::Sound);
     const Vec2 at = sound->WorldTransform().Apply({0, 0});
@@ -127,7 +127,7 @@ TEST_F(LineClearSceneTest, ALostBoardShowsItselfForASecondThenTheEndCardWaitsBeh
     Prefs::SetString(Settings::kContinueData, cells + "+15+O1-0++");
     Open();
     ASSERT_EQ(scene->game().state(), MainState::GameOver);
-    scene->OnClickPause();
+    scene->frame()->OpenPause();
     Frames(120);
     EXPECT_EQ(dialogs->GetNameCurrentDialog(), DialogIndexName(DialogIndex::DialogPause));
     dialogs->HideDialog(DialogIndex::DialogPause);
