@@ -1,14 +1,15 @@
 #pragma once
-// Where the game screen's parts sit, from the scene's size alone: the top bar, the status line, the
-// letter grid with square cells, and the word list below the grid (portrait) or beside it (landscape).
+// Where the game screen's parts sit, from the scene's size alone: under the frame's top bar, the status line,
+// the letter grid with square cells, and the word list below the grid (portrait) or beside it (landscape).
 // Scene units from the top-left corner, y down.
 #include "platform/core/Geometry.h"
+#include "shell/frame/TopBarLayout.h"
 
 namespace qb::word_search {
 
 struct GameLayout {
     static constexpr float kMargin = 40;
-    static constexpr float kTopBarHeight = 190;
+    static constexpr float kTopBarHeight = TopBarLayout::kHeight;  // the shared frame's bar
     static constexpr float kStatusHeight = 110;
     static constexpr float kMaxCell = 180;
     static constexpr float kGridPadding = 24;    // inside the grid's card

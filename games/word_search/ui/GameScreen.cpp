@@ -39,19 +39,6 @@ GameScreen::GameScreen(WordSearchController& controller) : Node("GameScreen"), _
     SetStretch();
     _grid = Add<LetterGridView>(controller);
     _list = Add<WordListView>(controller);
-    _btnBack = style::AddIconButton(*this, "BtnBack", style::Icon::Back, {});
-    _btnBack->AddListener([this] {
-        if (onBack) onBack();
-    });
-    _btnHome = style::AddIconButton(*this, "BtnHome", style::Icon::Home, {});
-    _btnHome->AddListener([this] {
-        if (onHome) onHome();
-    });
-    _btnPause = style::AddIconButton(*this, "BtnPause", style::Icon::Pause, {});
-    _btnPause->AddListener([this] {
-        if (onPause) onPause();
-    });
-    _title = style::AddLabel(*this, "Title", "", style::kFontHeading, style::kTextPrimary, {}, {}, true);
     _found = style::AddLabel(*this, "TxtFound", "", style::kFontBody, style::kTextPrimary, {}, {}, true);
     _found->style.align = TextAlign::Left;
     _clock = style::AddLabel(*this, "TxtTime", "", style::kFontBody, style::kTextPrimary, {}, {}, true);
@@ -75,9 +62,7 @@ std::string GameScreen::ClockText(const WordSearchController& controller) {
 }
 
 void GameScreen::Update() {
-    const CategoryInfo* category = _controller.ActiveCategory();
     const DifficultyInfo* difficulty = _controller.ActiveDifficulty();
-    _title->SetText(category ? category->categoryName : std::string("Word Search"));
     const ModeInfo* mode = _controller.ActiveMode();
     _kind->SetText(difficulty && mode ? difficulty->difficultyName + " · " + mode->modeName : std::string());
 
@@ -119,18 +104,6 @@ void GameScreen::Layout() {
     _grid->SetLayout(_layout);
     PlaceRect(*_list, _layout.wordList);
     PlaceRect(*_hint, _layout.hint);
-
-    const Rect& bar = _layout.topBar;
-    const float m = GameLayout::kMargin + style::kIconButton / 2;
-    const float y = bar.y + bar.h / 2;
-    for (Button* b : {_btnBack, _btnHome, _btnPause}) b->anchor = {0, 0};
-    _btnBack->position = {m, y};
-    _btnHome->position = {m + style::kIconButton + style::kSpacing, y};
-    _btnPause->position = {size.x - m, y};
-    const float titleLeft = m + style::kIconButton * 1.5f + style::kSpacing;
-    _title->anchor = {0, 0};
-    _title->position = {size.x / 2, y};
-    _title->size = {size.x - 2 * titleLeft, 100};
 
     const Rect& status = _layout.status;
     for (Label* label : {_found, _clock, _loading, _kind}) {

@@ -1,12 +1,11 @@
 #pragma once
-// The "game" screen: the top bar (back to the menu, home, pause) with the category's name, the status
-// line ("Found: 2/6" and the clock, or "Loading Board" with a spinner), the letter grid and the word list.
+// The "game" screen under the scene's frame (whose bar shows the category's name): the status line ("Found:
+// 2/6" and the clock, or "Loading Board" with a spinner), the letter grid and the word list.
 #include <functional>
 
 #include "games/word_search/WordSearchController.h"
 #include "games/word_search/ui/GameLayout.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
 namespace qb::word_search {
@@ -19,7 +18,6 @@ class GameScreen : public Node {
     explicit GameScreen(WordSearchController& controller);
     const char* TypeName() const override { return "GameScreen"; }
 
-    std::function<void()> onBack, onHome, onPause;
     float topInset = 0, bottomInset = 0;
 
     LetterGridView* grid() const { return _grid; }
@@ -33,10 +31,6 @@ class GameScreen : public Node {
   private:
     WordSearchController& _controller;
     GameLayout _layout;
-    Button* _btnBack = nullptr;
-    Button* _btnHome = nullptr;
-    Button* _btnPause = nullptr;
-    Label* _title = nullptr;
     Label* _found = nullptr;
     Label* _clock = nullptr;
     Label* _loading = nullptr;

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "platform/render/Renderer.h"
+#include "shell/frame/TopBarLayout.h"
 #include "shell/style/Style.h"
 
 namespace qb::word_search {
 
 namespace {
 constexpr float kMargin = 40;
-constexpr float kTopBar = 190;
+constexpr float kTopBar = TopBarLayout::kHeight;  // the shared frame's bar
 constexpr float kMaxWidth = 1240;
 constexpr float kTileHeight = 210;
 
@@ -71,12 +72,6 @@ std::vector<std::string> MainScreen::ContinueLines(const WordSearchController& c
 
 MainScreen::MainScreen(WordSearchController& controller) : Node("MainScreen"), _controller(controller) {
     SetStretch();
-    _btnBack = style::AddIconButton(*this, "BtnBack", style::Icon::Back, {});
-    _btnBack->AddListener([this] {
-        if (onBack) onBack();
-    });
-    _title =
-        style::AddLabel(*this, "Title", "Word Search", style::kFontTitle, style::kTextPrimary, {}, {}, true);
     _scroll = Add<ScrollView>("Choices");
     Node& content = *_scroll->content();
 
@@ -165,13 +160,6 @@ void MainScreen::Update() {
 }
 
 void MainScreen::Layout() {
-    const float y = topInset + kTopBar / 2;
-    _btnBack->anchor = {0, 0};
-    _btnBack->position = {kMargin + style::kIconButton / 2, y};
-    _title->anchor = {0, 0};
-    _title->position = {size.x / 2, y};
-    _title->size = {size.x - 2 * (kMargin + style::kIconButton + style::kSpacing), 110};
-
     _scroll->anchor = {0, 0};
     _scroll->pivot = {0, 0};
     _scroll->position = {0, topInset + kTopBar};

@@ -1,6 +1,6 @@
 #pragma once
 // The "main" screen: the mode and difficulty choices, the board in progress to continue, and a tile per
-// category that starts a board. The back arrow goes to the hub.
+// category that starts a board, under the scene's frame (whose back arrow goes to the hub from here).
 #include <functional>
 #include <vector>
 
@@ -17,7 +17,7 @@ class MainScreen : public Node {
     explicit MainScreen(WordSearchController& controller);
     const char* TypeName() const override { return "MainScreen"; }
 
-    std::function<void()> onBack, onContinue;
+    std::function<void()> onContinue;
     std::function<void(int category)> onCategory;
     float topInset = 0, bottomInset = 0;
 
@@ -29,8 +29,6 @@ class MainScreen : public Node {
 
   private:
     WordSearchController& _controller;
-    Button* _btnBack = nullptr;
-    Label* _title = nullptr;
     ScrollView* _scroll = nullptr;
     Label* _modeHeading = nullptr;
     Label* _modeHint = nullptr;

@@ -4,11 +4,9 @@
 #include "games/word_search/ui/LetterGridView.h"
 #include "games/word_search/ui/MainScreen.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
 #include "shell/boot/ShellServices.h"
 #include "shell/bus/GameEventsConfig.h"
 #include "shell/bus/Observer.h"
-#include "shell/dialogs/DialogManager.h"
 #include "shell/sound/SoundMgr.h"
 #include "shell/style/Style.h"
 
@@ -30,7 +28,6 @@ WordSearchScene::WordSearchScene(WordSearchContent content) : Scene(kSceneName) 
     style::AddBackground(*this);
     _main = Add<MainScreen>(*_controller);
     _game = Add<GameScreen>(*_controller);
-    _main->onBack = [this] { OnClickHome(); };
     _main->onContinue = [this] {
         SoundMgr::PlayClick();
         ShowScreen(ScreenId::Game);
@@ -40,31 +37,25 @@ WordSearchScene::WordSearchScene(WordSearchContent content) : Scene(kSceneName) 
         _controller->StartCategory(index);
         ShowScreen(ScreenId::Game);
     };
-    _game->onBack = [this] {
-        SoundMgr::PlayClick();
-        ShowScreen(ScreenId::Main);
-        _controller->Save();
-    };
-    _game->onHome = [this] { OnClickHome(); };
-    _game->onPause = [this] { OnClickPause(); };
+    _frame = Add<GameFrame>(kHubTitle);
+    _frame->SetHooks({
+        .levelUp = [this] { OnClickBack(); },
+        .replay = [this] { OnLevelReplay(); },
+        // The menu has nothing to pause; its clock stands still anyway.
+        .canPause = [this] { return _screen == ScreenId::Game; },
+    });
+    _frame->SetSave([this] { _controller->Save(); });
+    // A house always means the hub.
+    _btnHome = _frame->AddBarButton("BtnHome", style::Icon::Home);
+    _btnHome->AddListener([this] { OnClickHome(); });
     ShowScreen(ScreenId::Main);
 }
 
 WordSearchScene::~WordSearchScene() {
-    if (_subscribed)
-        Observer::Main().RemoveObserver(GameEventsConfig::OnReplayMiniGame,
-                                        BusHandler(this, &WordSearchScene::OnLevelReplay));
     _controller->Save();
 }
 
 void WordSearchScene::Start() {
-    Observer::Main().AddObserver(GameEventsConfig::OnReplayMiniGame,
-                                 BusHandler(this, &WordSearchScene::OnLevelReplay));
-    _subscribed = true;
-    if (auto* events = EventSystem::Current()) _keys = events->OnKey([this](Key key) { return OnKey(key); });
-    DeviceSettings& device = DeviceSettings::Current();
-    _onPause = device.OnPause([this] { _controller->Save(); });
-    _onQuit = device.OnQuit([this] { _controller->Save(); });
     ShellServices::Ads().SetBannerView(true);
     _controller->Awake();
     _lastState = _controller->ActiveBoardState();
@@ -77,41 +68,35 @@ void WordSearchScene::Layout() {
     _main->bottomInset = _game->bottomInset = safe.bottom + kBannerReserve;
 }
 
-bool WordSearchScene::DialogInFront() const {
-    auto* dialogs = DialogManager::Instance();
-    return dialogs && dialogs->CurrentDialog();
-}
-
 void WordSearchScene::Update() {
     // The clock runs only on the game screen with nothing in front of it.
-    _controller->Update(Time::deltaTime(), _screen == ScreenId::Game && !DialogInFront());
+    _controller->Update(GameFrame::GameDeltaTime(), _screen == ScreenId::Game && !GameFrame::DialogInFront());
 
     const BoardState state = _controller->ActiveBoardState();
     if (state != _lastState) {
         const bool over = state == BoardState::Completed || state == BoardState::TimesUp;
-        _endDelay = over && _screen == ScreenId::Game ? kShowEndSeconds : -1;
-        if (over && SoundMgr::Instance()) SoundMgr::Instance()->OnPlayClickSound();
+        if (over && _screen == ScreenId::Game) {
+            if (SoundMgr::Instance()) SoundMgr::Instance()->OnPlayClickSound();
+            // The interstitial first; then the finished grid has its moment before the card.
+            ShellServices::Ads().OnInterstitialView([this, life = ReceiverLife()] {
+                if (!life.expired()) ShowEndCard();
+            });
+        } else {
+            _frame->CancelEndCard();
+        }
         _lastState = state;
     }
-    if (_endDelay >= 0) {
-        _endDelay -= Time::deltaTime();
-        if (_endDelay < 0) {
-            // The interstitial first; the card once it is over (or was not shown).
-            ShellServices::Ads().OnInterstitialView([this, life = ReceiverLife()] {
-                if (!life.expired()) ShowEndDialog();
-            });
-        }
-    }
+    _btnHome->SetActive(_screen == ScreenId::Game);
+    const CategoryInfo* category = _controller->ActiveCategory();
+    _frame->SetTitle(_screen == ScreenId::Game && category ? category->categoryName : std::string(kHubTitle));
 }
 
-void WordSearchScene::ShowEndDialog() {
+void WordSearchScene::ShowEndCard() {
     const BoardState state = _controller->ActiveBoardState();
     if (_screen != ScreenId::Game || (state != BoardState::Completed && state != BoardState::TimesUp)) return;
-    auto* dialogs = DialogManager::Instance();
-    if (!dialogs) return;
     const std::string found =
         std::to_string(_controller->FoundCount()) + "/" + std::to_string(_controller->WordCount());
-    DialogEndParam param;
+    DialogEndRequest param;
     param.typeShow = EnumDialogEndTypeShow::Text;
     if (state == BoardState::Completed) {
         param.endState = EnumDialogEndState::WinReplay;
@@ -127,7 +112,7 @@ void WordSearchScene::ShowEndDialog() {
         param.line = "Times Up! " + found + kNoBreak + "words" + kNoBreak + "found";
     }
     Log::Info("WordSearchScene", param.line);
-    dialogs->ShowDialog(DialogIndex::DialogEnd, param);
+    _frame->ShowEndCard(std::move(param));
 }
 
 void WordSearchScene::ShowScreen(ScreenId screen) {
@@ -135,40 +120,31 @@ void WordSearchScene::ShowScreen(ScreenId screen) {
     _main->SetActive(screen == ScreenId::Main);
     _game->SetActive(screen == ScreenId::Game);
     if (screen == ScreenId::Main) {
-        _endDelay = -1;
+        _frame->CancelEndCard();
         _game->grid()->CancelSelection();
     }
 }
 
-void WordSearchScene::OnClickHome() {
-    SoundMgr::PlayClick();
-    _controller->Save();
+void WordSearchScene::OnClickBack() {
+    // One level up: a board goes to the menu (saved), the menu to the hub (the frame saves on leaving).
+    if (_screen == ScreenId::Game) {
+        ShowScreen(ScreenId::Main);
+        _controller->Save();
+        return;
+    }
     Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
 }
 
-void WordSearchScene::OnClickPause() {
+void WordSearchScene::OnClickHome() {
     SoundMgr::PlayClick();
-    if (auto* dialogs = DialogManager::Instance()) dialogs->ShowDialog(DialogIndex::DialogPause);
+    Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
 }
 
-void WordSearchScene::OnLevelReplay(const ObserverParam*) {
+void WordSearchScene::OnLevelReplay() {
     // Replay from the end card or the pause dialog: the same kind of board again, straight away.
     if (!_controller->ActiveCategory()) return;
     _controller->ReplaySameBoardKind();
     ShowScreen(ScreenId::Game);
-}
-
-bool WordSearchScene::OnKey(Key key) {
-    if (key != Key::Back || !ActiveInHierarchy() || DialogInFront()) return false;
-    // As in every game: a board pauses (saved first, as the design's back key saved), the menu goes back
-    // to the hub. Quitting the whole app from a board, as the design has it, would drop the player out
-    // without a question; the hub asks before the app quits.
-    _controller->Save();
-    if (_screen == ScreenId::Game)
-        OnClickPause();
-    else
-        OnClickHome();
-    return true;
 }
 
 }  // namespace qb::word_search

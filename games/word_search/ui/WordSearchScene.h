@@ -1,20 +1,16 @@
 #pragma once
-// The Word Search scene, "Mini-WordSearch": the controller and its two screens. It carries the
-// controller's requests to the shell (the level-start interstitial, the pause and end dialogs, the hub),
-// saves when the player leaves, when the application is paused and when it quits, and answers Replay by
-// starting the same mode, difficulty and category again. The back key saves and pauses a board, and leaves
-// the menu for the hub.
+// The Word Search scene, "Mini-WordSearch": the controller and its two screens in the shared GameFrame. It
+// carries the controller's requests to the shell (the level-start interstitial, the end card), saves through
+// the frame (leaving, the pause dialog, the background, quitting), and answers Replay by starting the same
+// mode, difficulty and category again. The frame's back arrow goes from a board to the menu and from the
+// menu to the hub; the house beside the pause goes to the hub; the back key pauses a board.
 #include <memory>
 
 #include "games/word_search/WordSearchController.h"
 #include "platform/device/DeviceSettings.h"
-#include "platform/scene/EventSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "shell/bus/ObserverReceiver.h"
-
-namespace qb {
-class ObserverParam;
-}
+#include "shell/frame/GameFrame.h"
 
 namespace qb::word_search {
 
@@ -26,7 +22,6 @@ class WordSearchScene : public Scene, public ObserverReceiver {
     static constexpr const char* kSceneName = "Mini-WordSearch";
     static constexpr const char* kHubTitle = "Word Search";
     static constexpr float kBannerReserve = 176;
-    static constexpr float kShowEndSeconds = 1.0f;  // the finished grid alone on screen before the card
 
     enum class ScreenId { Main, Game };
 
@@ -42,24 +37,21 @@ class WordSearchScene : public Scene, public ObserverReceiver {
     WordSearchController& controller() { return *_controller; }
     ScreenId screen() const { return _screen; }
     void ShowScreen(ScreenId screen);
-    void OnLevelReplay(const ObserverParam* param);
-    bool OnKey(Key key);
+    void OnLevelReplay();
+    GameFrame* frame() const { return _frame; }
 
   private:
+    void OnClickBack();
     void OnClickHome();
-    void OnClickPause();
-    void ShowEndDialog();
-    bool DialogInFront() const;
+    void ShowEndCard();
 
     std::unique_ptr<WordSearchController> _controller;
     MainScreen* _main = nullptr;
     GameScreen* _game = nullptr;
     ScreenId _screen = ScreenId::Main;
     BoardState _lastState = BoardState::None;
-    float _endDelay = -1;  // counting down to the end card; negative when none is due
-    KeySubscription _keys;
-    LifecycleToken _onPause, _onQuit;
-    bool _subscribed = false;
+    GameFrame* _frame = nullptr;
+    Button* _btnHome = nullptr;
 };
 
 }  // namespace qb::word_search
