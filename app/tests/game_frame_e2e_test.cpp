@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
@@ -18,6 +19,9 @@
 #include "app/tests/HeadlessRun.h"
 #include "games/connect_four/ui/BoardLayout.h"
 #include "games/connect_four/ui/ConnectFourScene.h"
+#include "games/line_clear/LineClearGame.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/storage/PrefsFile.h"
 #include "shell/frame/TopBarLayout.h"
 
 namespace qb {
@@ -60,6 +64,26 @@ std::string ConnectFourTwoPlayerWin() {
     return script;
 }
 
+// Settings written into a data folder's store before a run.
+void StorePrefs(const std::filesystem::path& dir, const std::function<void()>& write) {
+    std::filesystem::create_directories(dir);
+    auto store = SqliteKeyValueStore::Open((dir / kPrefsFileName).string());
+    ASSERT_TRUE(store);
+    Prefs::Install(store.get());
+    write();
+    Prefs::Install(nullptr);
+}
+
+// Block Puzzle resumes a board where the one piece offered fits nowhere: it ends as it opens.
+void BlockPuzzleLostBoard(const std::filesystem::path& dir) {
+    StorePrefs(dir, [] {
+        std::string cells;
+        for (int i = 0; i < 100; ++i) cells += i == 0 ? "0-" : "1-";
+        Prefs::SetInt(line_clear::Settings::kContinue, 1);
+        Prefs::SetString(line_clear::Settings::kContinueData, cells + "+15+O1-0++");
+    });
+}
+
 struct FrameRow {
     const char* name;    // the test's name
     const char* tile;    // the hub tile's text
@@ -75,6 +99,8 @@ struct FrameRow {
     const char* replayText;
     std::string computerMove;  // from the first screen: a game against the computer and a move
     const char* statusAfterComputer;
+    // Writes what a run starts from into the data folder's store (a saved game), before every run.
+    std::function<void(const std::filesystem::path&)> prepare = nullptr;
 };
 
 const FrameRow kRows[] = {
@@ -85,6 +111,12 @@ const FrameRow kRows[] = {
      "GameFrame/Status", "Player 1's turn",
      "tap-text Play vs Computer\nwait 1\ntap-text Select\nwait 3\n" + ConnectFourColumn(3) + "wait 2\n",
      "Your turn"},
+    {"BlockPuzzle", "Block Puzzle", "Mini-BlockPuzzle", "", "", "GAME OVER", "BadgeLose", "StartView", "",
+     "ScoreValue", "0", "", "", BlockPuzzleLostBoard},
+    // Timed, so the board runs out by itself: Easy has 150 seconds.
+    {"WordSearch", "Word Search", "Mini-WordSearch",
+     "tap-text Timed\ntap-text Animals\nwait-text 3 Found: 0/6\n", "wait 150\n", "GAME OVER", "BadgeLose",
+     "Mini-WordSearch/MainScreen", "Mini-WordSearch/MainScreen", "GameScreen/TxtFound", "Found: 0/6", "", ""},
 };
 
 void PrintTo(const FrameRow& row, std::ostream* out) {
@@ -101,14 +133,19 @@ TEST_P(GameFrameEndToEnd, TopBarEndCardReplayBackKeyAndStatusLine) {
     const FrameRow& row = GetParam();
     const auto dir = FreshDir(std::string("frame-") + row.name);
     const std::string scene = row.scene;
+    const auto run = [&](const std::string& script, const std::filesystem::path& data,
+                         const std::string& flags = "--seed 7 --no-ads") {
+        if (row.prepare) row.prepare(data);
+        return RunHeadless(script, data, flags);
+    };
 
     // The bar at both sizes: the same rectangles as every other game (the canvas is 1080 wide at both).
     for (const char* size : {"540x960", "1080x2400"}) {
         SCOPED_TRACE(size);
         const auto bar = dir / (std::string("bar-") + size + ".json");
-        const auto run = RunHeadless(Open(row) + row.start + "dump " + bar.string() + "\n", dir / size,
-                                     std::string("--seed 7 --no-ads --size ") + size);
-        ASSERT_EQ(run.status, 0) << run.output;
+        const auto shown = run(Open(row) + row.start + "dump " + bar.string() + "\n", dir / size,
+                               std::string("--seed 7 --no-ads --size ") + size);
+        ASSERT_EQ(shown.status, 0) << shown.output;
         const auto tree = ReadDump(bar);
         const TopBarLayout expected = TopBarLayout::For(1080, 0);
         for (const auto& [node, rect] : {std::pair{"BtnBack", expected.back}, {"BtnPause", expected.pause}}) {
@@ -118,16 +155,18 @@ TEST_P(GameFrameEndToEnd, TopBarEndCardReplayBackKeyAndStatusLine) {
         }
     }
 
-    // To the end, Replay, to the end again, and the back key on the card.
+    // To the end and Replay (waiting for the fresh game's words); to the end again and the back key on the
+    // card, from the start, since some ends (a saved board) come only once.
     const auto end = dir / "end.json", replay = dir / "replay.json", log = dir / "end.log";
-    std::string script = Open(row) + row.start + row.finish + "wait 1.5\nexpect-node DialogEnd\ndump " +
-                         end.string() + "\nlog " + log.string() +
-                         "\ntap DialogEnd/Panel/BtnReplay\nwait 1\n" + "expect-no-node DialogEnd\ndump " +
-                         replay.string() + "\n" + row.finish +
-                         "wait 1.5\nexpect-node DialogEnd\nback\nwait 2\nexpect-no-node DialogEnd\n" +
-                         "expect-node " + row.levelUp + "\n";
-    const auto run = RunHeadless(script, dir / "play", "--seed 7 --no-ads");
-    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string toTheEnd = Open(row) + row.start + row.finish + "wait 1.5\nexpect-node DialogEnd\n";
+    const auto played = run(toTheEnd + "dump " + end.string() + "\nlog " + log.string() +
+                                "\ntap DialogEnd/Panel/BtnReplay\nwait 1\nwait-text 3 " + row.replayText +
+                                "\nexpect-no-node DialogEnd\ndump " + replay.string() + "\n",
+                            dir / "play");
+    ASSERT_EQ(played.status, 0) << played.output;
+    const auto back = run(
+        toTheEnd + "back\nwait 2\nexpect-no-node DialogEnd\nexpect-node " + row.levelUp + "\n", dir / "back");
+    ASSERT_EQ(back.status, 0) << back.output;
 
     // The final position had about one second of game time before the card.
     std::smatch match;
@@ -150,8 +189,8 @@ TEST_P(GameFrameEndToEnd, TopBarEndCardReplayBackKeyAndStatusLine) {
 
     if (row.computerMove.empty()) return;
     const auto status = dir / "status.json";
-    const auto computer = RunHeadless(Open(row) + row.computerMove + "dump " + status.string() + "\n",
-                                      dir / "computer", "--seed 7 --no-ads");
+    const auto computer =
+        run(Open(row) + row.computerMove + "dump " + status.string() + "\n", dir / "computer");
     ASSERT_EQ(computer.status, 0) << computer.output;
     EXPECT_EQ(TextOf(ReadDump(status), scene + "/GameFrame/Status"), row.statusAfterComputer);
 }
