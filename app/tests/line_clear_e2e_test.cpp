@@ -172,14 +172,15 @@ TEST(LineClearEndToEnd, SeededGamePlayedByDragsEndsOnTheEndCardThenReplaysAndGoe
 
     // Replay starts a new game at once, keeping the best.
     std::filesystem::remove(dir / "prefs.sqlite3");
-    const auto replay = RunHeadless(kOpenGame + drags +
-                                        "wait 2\ntap DialogEnd/Panel/BtnReplay\nwait 1\n"
-                                        "expect-no-node DialogEnd\n"
-                                        "dump " +
-                                        (dir / "replay.json").string() +
-                                        "\n"
-                                        "tap Mini-BlockPuzzle/GameFrame/TopBar/BtnBack\nwait 3\nexpect-node StartView\n",
-                                    dir, kFlags);
+    const auto replay =
+        RunHeadless(kOpenGame + drags +
+                        "wait 2\ntap DialogEnd/Panel/BtnReplay\nwait 1\n"
+                        "expect-no-node DialogEnd\n"
+                        "dump " +
+                        (dir / "replay.json").string() +
+                        "\n"
+                        "tap Mini-BlockPuzzle/GameFrame/TopBar/BtnBack\nwait 3\nexpect-node StartView\n",
+                    dir, kFlags);
     ASSERT_EQ(replay.status, 0) << replay.output;
     const auto fresh = ReadDump(dir / "replay.json");
     EXPECT_EQ(TextOf(fresh, "Mini-BlockPuzzle/ScoreValue"), "0");
@@ -202,13 +203,14 @@ TEST(LineClearEndToEnd, ASnapshotWrittenOnPauseResumesOnceAfterARestart) {
     ASSERT_EQ(paused.status, 0) << paused.output;
     const auto before = ReadDump(dir / "before.json");
 
-    const auto resumed = RunHeadless(kOpenGame + "dump " + (dir / "resumed.json").string() +
-                                         "\ntap Mini-BlockPuzzle/GameFrame/TopBar/BtnBack\nwait 3\nexpect-node StartView\n"
-                                         "drag 540 1500 540 300 0.5\nwait 1\n"
-                                         "tap-text Block Puzzle\nwait 1.5\n"
-                                         "dump " +
-                                         (dir / "reopened.json").string() + "\n",
-                                     dir, kFlags);
+    const auto resumed =
+        RunHeadless(kOpenGame + "dump " + (dir / "resumed.json").string() +
+                        "\ntap Mini-BlockPuzzle/GameFrame/TopBar/BtnBack\nwait 3\nexpect-node StartView\n"
+                        "drag 540 1500 540 300 0.5\nwait 1\n"
+                        "tap-text Block Puzzle\nwait 1.5\n"
+                        "dump " +
+                        (dir / "reopened.json").string() + "\n",
+                    dir, kFlags);
     ASSERT_EQ(resumed.status, 0) << resumed.output;
     const auto after = ReadDump(dir / "resumed.json");
     for (const char* part : {"Board", "ScoreValue", "Offer1", "Offer2", "Offer3"})
