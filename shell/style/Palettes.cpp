@@ -29,15 +29,15 @@ constexpr Color kSolitaireFourColorRedGreen[] = {Color::Hex(0x000011), Color::He
                                                  Color::Hex(0x228877), Color::Hex(0x2233EE)};
 constexpr Color kSolitaireFourColorBlueYellow[] = {Color::Hex(0x002222), Color::Hex(0xFF0000),
                                                    Color::Hex(0x448855), Color::Hex(0x7722BB)};
-constexpr Color kWordSearchFound[] = {Color::Hex(0xFFAA44), Color::Hex(0x00CC77), Color::Hex(0x2288DD),
-                                      Color::Hex(0xEE11AA), Color::Hex(0x7755DD), Color::Hex(0xDD5533),
-                                      Color::Hex(0x44AAAA), Color::Hex(0x88CC11)};
+constexpr Color kWordSearchFound[] = {Color::Hex(0xFFAA11), Color::Hex(0x66CC88), Color::Hex(0x0088CC),
+                                      Color::Hex(0xFF00AA), Color::Hex(0x8844CC), Color::Hex(0xEE4422),
+                                      Color::Hex(0x1144CC), Color::Hex(0x99CC11)};
 constexpr Color kWordSearchFoundRedGreen[] = {
-    Color::Hex(0x0044EE), Color::Hex(0x007744), Color::Hex(0x887700), Color::Hex(0xCCEE99),
-    Color::Hex(0x11FFDD), Color::Hex(0x773377), Color::Hex(0xFFDD11), Color::Hex(0x44AAFF)};
+    Color::Hex(0xCC5577), Color::Hex(0x779900), Color::Hex(0xAA99FF), Color::Hex(0x4422FF),
+    Color::Hex(0x553300), Color::Hex(0xEEFFAA), Color::Hex(0xFFFF00), Color::Hex(0xBB0077)};
 constexpr Color kWordSearchFoundBlueYellow[] = {
-    Color::Hex(0x0055EE), Color::Hex(0x22FFFF), Color::Hex(0x664411), Color::Hex(0xFF9977),
-    Color::Hex(0xFF0022), Color::Hex(0xBBFFCC), Color::Hex(0x6666AA), Color::Hex(0xEEFF55)};
+    Color::Hex(0xEE0011), Color::Hex(0x772233), Color::Hex(0x0055AA), Color::Hex(0xBB77EE),
+    Color::Hex(0x00EEFF), Color::Hex(0x77DD66), Color::Hex(0xFF7777), Color::Hex(0x5522DD)};
 constexpr Color kBlockPuzzlePieces[] = {Color::Hex(0xFF4D5E), Color::Hex(0xFF9F1C), Color::Hex(0xFFD43B),
                                         Color::Hex(0x40C057), Color::Hex(0x22C7C7), Color::Hex(0x4C8DFF),
                                         Color::Hex(0x9B5DE5), Color::Hex(0xF15BB5)};
@@ -63,6 +63,7 @@ constexpr Color kBlockFitPiecesBlueYellow[] = {
     Color::Hex(0x8877AA), Color::Hex(0x775522), Color::Hex(0xEE0044), Color::Hex(0x00BB88),
     Color::Hex(0xFF44CC), Color::Hex(0x99DD88), Color::Hex(0xBB22AA)};
 
+constexpr Color kWordSearchCard[] = {Color::White()};
 constexpr Color kBlockPuzzleBoard[] = {Color::Hex(0x1E2A4A), Color::Hex(0x2A3A63)};
 constexpr Color kBlockFitBoard[] = {Color::Hex(0xE3E8F0), Color::Hex(0x475569), Color::Hex(0xFFFFFF)};
 
@@ -162,7 +163,7 @@ PaletteView ViewOf(PaletteRole role) {
         case PaletteRole::SolitaireFourColor:
             return {"Solitaire four-colour suits", 1, Color::White(), {}, true};
         case PaletteRole::WordSearchFound:
-            return {"Word Search found words", kFoundWordAlpha, Color::White(), {}, false};
+            return {"Word Search found words", kFoundWordAlpha, Color::White(), kWordSearchCard, false};
         case PaletteRole::BlockPuzzlePieces:
             return {"Block Puzzle pieces", 1, Color::White(), kBlockPuzzleBoard, false};
         case PaletteRole::BlockFitPieces:

@@ -43,7 +43,7 @@ std::span<const Color> PaletteColors(PaletteRole role);  // of the palette in us
 Color PaletteColor(PaletteRole role, int index);
 
 // How the role's colours are seen, for the colour test: drawn at `alpha` over `under` (alpha 1: as they are),
-// and the colours of the screen they must stay apart from too.
+// and the colours of the screen under them they must stay apart from too (as they are).
 struct PaletteView {
     const char* name;
     float alpha = 1;

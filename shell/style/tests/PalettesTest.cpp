@@ -1,6 +1,6 @@
 // The colour test: every game's colours stay apart, seen normally and through a simulation of the deficiency
 // their palette is for. Thresholds in CIEDE2000 (shell/README.md): player colours at least 20 apart,
-// larger sets (found words, puzzle pieces) at least 10, and those also 10 from the board under them.
+// larger sets (found words, puzzle pieces) at least 10, and those also 10 from the board or card under them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,7 +106,7 @@ TEST(Palettes, EveryGamesColoursStayApartUnderTheirDeficiency) {
                     for (std::size_t j = i + 1; j < colors.size(); ++j)
                         closest = std::min(closest, DeltaE2000(seen(colors[i]), seen(colors[j])));
                     for (Color n : view.neighbours)
-                        board = std::min(board, DeltaE2000(seen(colors[i]), seen(n)));
+                        board = std::min(board, DeltaE2000(seen(colors[i]), ToLab(Simulate(n, v))));
                 }
                 const std::string boardText =
                     view.neighbours.empty() ? "-" : std::to_string(board).substr(0, 4);
