@@ -16,8 +16,8 @@ constexpr Color kLudoSeats[] = {Color::Hex(0x2563EB), Color::Hex(0xDC2626), Colo
                                 Color::Hex(0xEAB308)};
 constexpr Color kLudoSeatsRedGreen[] = {Color::Hex(0x5544CC), Color::Hex(0x993311), Color::Hex(0x00AA88),
                                         Color::Hex(0xFFDD22)};
-constexpr Color kLudoSeatsBlueYellow[] = {Color::Hex(0x335577), Color::Hex(0xAA0022), Color::Hex(0x88CC77),
-                                          Color::Hex(0xFFAA55)};
+constexpr Color kLudoSeatsBlueYellow[] = {Color::Hex(0x4444BB), Color::Hex(0xDD1122), Color::Hex(0x44CC77),
+                                          Color::Hex(0xFFCC77)};
 constexpr Color kConnectFourPieces[] = {Color::Hex(0x2563EB), Color::Hex(0xDC2626)};
 constexpr Color kTicTacToeMarks[] = {Color::Hex(0x0000FF), Color::Hex(0xFF0000)};
 constexpr Color kCarromCoins[] = {Color::Hex(0xF4EBD6), Color::Hex(0x2A2623), Color::Hex(0xC4251D)};
