@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "shell/data/DataAPIController.h"
+#include "shell/data/ComfortSettings.h"
+#include "shell/data/GameSettingMgr.h"
 #include "shell/style/Handedness.h"
 #include "shell/style/Palettes.h"
 
@@ -11,9 +12,15 @@ namespace qb::AccessEffects {
 namespace {
 DataTrigger::ListenerId gListener = 0;
 
-style::ColorBlindPalette PaletteNamed(const std::string& name) {
-    if (name == "red-green") return style::ColorBlindPalette::RedGreen;
-    if (name == "blue-yellow") return style::ColorBlindPalette::BlueYellow;
+style::ColorBlindPalette ToStyle(ColorBlindPalette choice) {
+    switch (choice) {
+        case ColorBlindPalette::RedGreen:
+            return style::ColorBlindPalette::RedGreen;
+        case ColorBlindPalette::BlueYellow:
+            return style::ColorBlindPalette::BlueYellow;
+        case ColorBlindPalette::Off:
+            break;
+    }
     return style::ColorBlindPalette::Off;
 }
 }  // namespace
@@ -23,14 +30,15 @@ void Apply(const DataValue& appSetting) {
     const auto left = appSetting.find("leftHanded");
     style::SetLeftHanded(left != appSetting.end() && left->is_boolean() && left->get<bool>());
     const auto palette = appSetting.find("colorBlind");
-    style::SetColorBlindPalette(palette != appSetting.end() && palette->is_string()
-                                    ? PaletteNamed(palette->get<std::string>())
-                                    : style::ColorBlindPalette::Off);
+    const auto choice = palette != appSetting.end() && palette->is_string()
+                            ? comfort::ParseColorBlind(palette->get<std::string>())
+                            : std::nullopt;
+    style::SetColorBlindPalette(ToStyle(choice.value_or(ColorBlindPalette::Off)));
 }
 
 void ApplyStored() {
-    const DataAPIController* api = DataAPIController::Instance();
-    Apply(api ? DataValue(api->_AppSetting()) : DataValue(AppSetting{}));
+    style::SetLeftHanded(GameSettingMgr::_LeftHanded());
+    style::SetColorBlindPalette(ToStyle(GameSettingMgr::_ColorBlind()));
     if (gListener) DataTrigger::Unregister(gListener);
     gListener = DataTrigger::Register("appSetting", [](const DataValue& changed) { Apply(changed); });
 }
