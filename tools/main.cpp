@@ -144,7 +144,7 @@ std::vector<ToolCommand> Commands() {
 #endif
 #ifdef HAVE_QB_LUDO
         {"ludo",
-         "play a game of computer seats, or show the computer's choice",
+         "play a game of computer seats, show the computer's choice, or measure the strengths",
          qb::RunLudoTool,
          {},
          {{"play",
@@ -152,7 +152,8 @@ std::vector<ToolCommand> Commands() {
            {{"--seats", "COLOURS", "blue,red,green,yellow"}, kSeed}},
           {"choose",
            "the computer's scores and choice for a position (COLOUR=I,I,I,I ...)",
-           {{"--dice", "N", "the die"}, {"--turn", "COLOUR", "whose turn"}}}}},
+           {{"--dice", "N", "the die"}, {"--turn", "COLOUR", "whose turn"}}},
+          {"ladder", "one seat of each strength against three of another", {kGames, kSeed}}}},
 #endif
 #ifdef HAVE_QB_SOLITAIRE
         {"solitaire",

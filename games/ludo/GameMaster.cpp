@@ -22,13 +22,14 @@ void GameMaster::SetSeats(const std::vector<Seat>& seats) {
     for (const Seat& s : seats) {
         SelectedTokens.push_back(s.type);
         SelectedTokenPlayers.push_back(s.player);
+        _opponent.SetStrength(s.type, s.strength);
     }
 }
 
 std::vector<Seat> GameMaster::seats() const {
     std::vector<Seat> out;
     for (std::size_t i = 0; i < SelectedTokens.size() && i < SelectedTokenPlayers.size(); ++i)
-        out.push_back({SelectedTokens[i], SelectedTokenPlayers[i]});
+        out.push_back({SelectedTokens[i], SelectedTokenPlayers[i], _opponent.Strength(SelectedTokens[i])});
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "games/ludo/GameMaster.h"
+#include "games/ludo/SeatMatch.h"
 
 namespace qb {
 
@@ -15,7 +16,9 @@ using namespace ludo;
 constexpr const char* kUsage =
     "usage: quirkbox-tool ludo play [--seats blue,red,green,yellow] [--seed S]\n"
     "       quirkbox-tool ludo choose --dice N [--turn COLOUR] COLOUR=I,I,I,I ...\n"
-    "       (I: index on the colour's own path, 0 start .. 56 finish, or base)\n";
+    "       (I: index on the colour's own path, 0 start .. 56 finish, or base)\n"
+    "       quirkbox-tool ludo ladder [--games N] [--seed S]\n"
+    "       (one seat of each strength against three of another, its wins of the games)\n";
 constexpr float kStep = 1.0f / 60;
 constexpr float kMaxSeconds = 4 * 3600;
 
@@ -201,6 +204,37 @@ int Choose(const std::vector<std::string>& args) {
     return 0;
 }
 
+const char* StrengthName(SeatStrength s) {
+    return s == SeatStrength::Expert ? "expert" : s == SeatStrength::Random ? "random" : "standard";
+}
+
+int Ladder(const std::vector<std::string>& args) {
+    int games = 400, seed = 1;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        int* target = args[i] == "--games" ? &games : args[i] == "--seed" ? &seed : nullptr;
+        if (!target || i + 1 >= args.size() || !ParseInt(args[++i], *target) ||
+            *target < (target == &games ? 1 : 0)) {
+            std::fprintf(stderr, "ludo ladder: --games N (1 or more) and --seed S (0 or more)\n%s", kUsage);
+            return 2;
+        }
+    }
+    std::printf(
+        "ludo ladder: %d games per line, seed %d; the one seat takes each colour in turn (fair share "
+        "25%%)\n",
+        games, seed);
+    const std::pair<SeatStrength, SeatStrength> lines[] = {
+        {SeatStrength::Random, SeatStrength::Random},     {SeatStrength::Standard, SeatStrength::Random},
+        {SeatStrength::Standard, SeatStrength::Standard}, {SeatStrength::Expert, SeatStrength::Random},
+        {SeatStrength::Expert, SeatStrength::Standard},   {SeatStrength::Expert, SeatStrength::Expert}};
+    for (const auto& [one, three] : lines) {
+        const SeatMatchResult r = PlayOneAgainstThree(one, three, games, static_cast<std::uint64_t>(seed));
+        std::printf("one %-8s vs three %-8s  wins %5d of %5d  %5.1f%%%s\n", StrengthName(one),
+                    StrengthName(three), r.wins, r.games, r.games ? 100.0 * r.wins / r.games : 0.0,
+                    r.unfinished ? (" (" + std::to_string(r.unfinished) + " unfinished)").c_str() : "");
+    }
+    return 0;
+}
+
 }  // namespace
 
 int RunLudoTool(const std::vector<std::string>& args) {
@@ -210,6 +244,7 @@ int RunLudoTool(const std::vector<std::string>& args) {
     }
     if (args[0] == "play") return Play(args);
     if (args[0] == "choose") return Choose(args);
+    if (args[0] == "ladder") return Ladder(args);
     std::fprintf(stderr, "ludo: unknown command %s\n%s", args[0].c_str(), kUsage);
     return 2;
 }

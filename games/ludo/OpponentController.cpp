@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "games/ludo/ExpertSeat.h"
+
 namespace qb::ludo {
 
 void OpponentController::Start() {
@@ -67,6 +69,26 @@ int OpponentController::GetFinalScore(const Token& t, const std::vector<Token*>&
 }
 
 OpponentChoice OpponentController::Choose(TokenType type, int dice) const {
+    switch (Strength(type)) {
+        case SeatStrength::Expert:
+            return ChooseExpert(_tokens, type, dice);
+        case SeatStrength::Random: {
+            OpponentChoice choice;
+            const auto movable = _tokens.GetMovableTokens(type, dice);
+            choice.token =
+                movable.empty()
+                    ? nullptr
+                    : movable[static_cast<std::size_t>(_random.Next(static_cast<int>(movable.size())))];
+            choice.reason = choice.token ? "random" : "none";
+            return choice;
+        }
+        case SeatStrength::Standard:
+            break;
+    }
+    return ChooseStandard(type, dice);
+}
+
+OpponentChoice OpponentController::ChooseStandard(TokenType type, int dice) const {
     OpponentChoice choice;
     const auto unlocked = _tokens.GetUnlockedTokens(type);
     const auto locked = _tokens.GetLockedTokens(type);

@@ -2,10 +2,12 @@
 // The computer's seat: a few fixed preferences (bring a token out on a six, move a lone token), otherwise a
 // weighted score per movable token that rewards finishing, safety, a clear square behind and a capture, minus
 // the risk left to the colour's other movable tokens; ties go to the earlier token.
+#include <array>
 #include <string>
 #include <vector>
 
 #include "games/ludo/TokenManager.h"
+#include "platform/core/Random.h"
 
 namespace qb::ludo {
 
@@ -43,7 +45,13 @@ class OpponentController {
     // Sets the weights; until then every weight is 0.
     void Start();
 
+    // By the colour's strength (Standard until set).
     OpponentChoice Choose(TokenType type, int dice) const;
+    void SetStrength(TokenType type, SeatStrength strength) {
+        _strength[static_cast<std::size_t>(Index(type))] = strength;
+    }
+    SeatStrength Strength(TokenType type) const { return _strength[static_cast<std::size_t>(Index(type))]; }
+    void SeedRandomSeats(std::uint64_t seed) { _random = Rng(seed); }
 
     int IsToFinishPoint(const Token& t, int dice) const;
     int IsToSafeSquare(const Token& t, int dice) const;
@@ -56,12 +64,15 @@ class OpponentController {
     int GetFinalScore(const Token& t, const std::vector<Token*>& others, int dice) const;
 
   private:
+    OpponentChoice ChooseStandard(TokenType type, int dice) const;
     bool OtherColourOn(const Square* square, TokenType own) const;
     bool OtherColourWithin(const Token& t, int from, TokenType own) const;  // indices from-1 .. from-6
 
     TokenManager& _tokens;
     MoveScoreParameterWeights _move;
     StayRiskScoreParameterWeights _risk;
+    std::array<SeatStrength, kColourCount> _strength{};
+    mutable Rng _random{1};
 };
 
 }  // namespace qb::ludo

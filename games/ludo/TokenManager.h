@@ -13,6 +13,7 @@ namespace qb::ludo {
 struct Seat {
     TokenType type = TokenType::Blue;
     TokenPlayer player = TokenPlayer::Human;
+    SeatStrength strength = SeatStrength::Standard;  // of a computer seat
     bool operator==(const Seat&) const = default;
 };
 

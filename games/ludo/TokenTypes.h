@@ -7,6 +7,9 @@ namespace qb::ludo {
 
 enum class TokenType { Blue = 0, Red = 1, Green = 2, Yellow = 3 };
 enum class TokenPlayer { Human = 0, Computer = 1 };
+// A computer seat's strength: Standard is the game's own seat, Expert the one of ExpertSeat.h; Random, any
+// movable token, is the tools' reference player.
+enum class SeatStrength { Standard = 0, Expert = 1, Random = 2 };
 enum class TokenState {
     Locked = 0,
     Unlocking = 1,

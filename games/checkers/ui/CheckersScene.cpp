@@ -237,7 +237,7 @@ void CheckersScene::RefreshHud() {
     const TurnHandler& turns = _game->Turns();
     _txtTimer->SetText(_game->GameTimer().Text());
     // The Expert's cue: its card says so while it works out its turn on the worker.
-    _cardBlack->SetName(_game->IsComputerThinking() ? "Thinking..." : turns.PlayerName(PawnColor::Black));
+    _cardBlack->SetName(_game->IsComputerThinking() ? "Thinking" : turns.PlayerName(PawnColor::Black));
     _cardWhite->SetCount(turns.WhitePawnCount());
     _cardBlack->SetCount(turns.BlackPawnCount());
     const bool over = turns.IsGameOver();

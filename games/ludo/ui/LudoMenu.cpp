@@ -5,6 +5,7 @@
 #include "games/ludo/ui/LudoArt.h"
 #include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
+#include "platform/storage/KeyValueStore.h"
 #include "shell/style/Style.h"
 
 namespace qb::ludo {
@@ -110,6 +111,27 @@ LudoMenu::LudoMenu() : Node("MenuLudo"), _rng(Random::Engine()()) {
         chip->onClick = [this, type = static_cast<TokenType>(i)](const PointerEvent&) { _chosen = type; };
     }
     _entries.push_back({row, -1});
+
+    // The computer's strength, offered beside the colour: the game's own seat or the Expert.
+    _strength = Prefs::GetInt(kStrengthKey, 0) == 1 ? SeatStrength::Expert : SeatStrength::Standard;
+    Node* strengthRow = Add<Node>("StrengthRow");
+    strengthRow->size = {kButtonWidth, 100};
+    style::AddLabel(*strengthRow, "TxtStrength", "Computer", style::kFontBody, style::kTextPrimary,
+                    {kColourLabelWidth, 100}, {-kButtonWidth / 2 + kColourLabelWidth / 2, 0}, true);
+    const float toggleWidth = kButtonWidth - kColourLabelWidth - kGap;
+    Button* toggle = style::AddButton(*strengthRow, "BtnStrength", "", style::ButtonKind::Secondary,
+                                      {toggleWidth, kButtonHeight});
+    toggle->position = {kButtonWidth / 2 - toggleWidth / 2, 0};
+    auto show = [this, toggle] {
+        toggle->label()->SetText(_strength == SeatStrength::Expert ? "Expert" : "Standard");
+    };
+    show();
+    toggle->AddListener([this, show] {
+        _strength = _strength == SeatStrength::Expert ? SeatStrength::Standard : SeatStrength::Expert;
+        Prefs::SetInt(kStrengthKey, _strength == SeatStrength::Expert ? 1 : 0);
+        show();
+    });
+    _entries.push_back({strengthRow, 1});
     float side = 1;
     for (const Choice& c : kChoices) {
         Button* b = style::AddButton(*this, c.name, c.text, c.kind, {kButtonWidth, kButtonHeight});

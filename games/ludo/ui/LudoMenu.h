@@ -29,6 +29,9 @@ class LudoMenu : public Node {
     bool moving() const { return _t != _target; }
     // The person's colour against the computer.
     TokenType chosenColour() const { return _chosen; }
+    // The computer seats' strength, Standard or Expert; kept under "LudoStrength" (1 Expert).
+    SeatStrength chosenStrength() const { return _strength; }
+    static constexpr const char* kStrengthKey = "LudoStrength";
 
     // (playerCount, numberAI)
     std::function<void(int, int)> onPlay;
@@ -47,6 +50,7 @@ class LudoMenu : public Node {
     ScreenOrnament _ornament{_rng};
     Node* _die = nullptr;
     TokenType _chosen = TokenType::Blue;
+    SeatStrength _strength = SeatStrength::Standard;
     float _t = 0;  // 0 off screen, 1 in place
     float _target = 0;
     bool _hidingNotified = true;

@@ -121,6 +121,8 @@ void LudoScene::OnPlay(int playerCount, int numberAI) {
     // Against the computer the person plays the chosen colour; people alone or computers alone sit in order.
     const bool mixed = numberAI > 0 && numberAI < playerCount;
     _seats = mixed ? SeatsForColour(_menu->chosenColour(), playerCount) : SeatsFor(playerCount, numberAI);
+    for (Seat& seat : _seats)
+        if (seat.player == TokenPlayer::Computer) seat.strength = _menu->chosenStrength();
     GameSettingMgr::_IsWithAI = numberAI > 0;
     _menu->Hide();
 }
