@@ -103,6 +103,18 @@ const std::vector<ResumeCase>& Cases() {
          "wait 1\nexpect-text Level 1\nexpect-text Your turn\n",
          [](const nlohmann::json& n) { return PathHas(n, "/Cells/Cell_") && !n.value("text", "").empty(); },
          {}},
+        {"checkers",
+         "tap-text Checkers\nwait 2\nexpect-node Mini-CheckersMenu\n",
+         "tap BtnTwoPlayers\nwait 3\ntap Tile_2_2\ntap Tile_3_3\nwait 1.5\ntap Tile_5_5\ntap Tile_4_4\nwait "
+         "1.5\n",
+         "SaveFiles/checkers_game.json",
+         "Continue your game of Checkers? Two players, 8 x 8, 00:0",
+         "wait 3\nexpect-node Mini-Checkers/TopBar/TxtTimer\n",
+         [](const nlohmann::json& n) {
+             return PathHas(n, "/CountWhite") || PathHas(n, "/CountBlack") ||
+                    PathHas(n, "BannerArea/TurnBanner");
+         },
+         {"seconds"}},
     };
     return cases;
 }

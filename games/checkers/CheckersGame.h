@@ -10,6 +10,7 @@
 #include "games/checkers/AIPawnMover.h"
 #include "games/checkers/Board.h"
 #include "games/checkers/BoardEvent.h"
+#include "games/checkers/CheckersSave.h"
 #include "games/checkers/ComputerPlayer.h"
 #include "games/checkers/MoveTreeBuilder.h"
 #include "games/checkers/PawnMover.h"
@@ -29,6 +30,9 @@ struct GameSetup {
     std::chrono::milliseconds expertBudget = ExpertPlayer::kDefaultBudget;
     PawnColor startingPawnColor = PawnColor::White;
     MovementSettings movement;
+    // A resumed game: its clock and turns so far. Against the computer it may resume with Black to move.
+    float elapsedSeconds = 0;
+    int turnsPlayed = 0;
 
     // The opening position of the given size.
     static GameSetup Standard(int boardSize, int pawnRows, bool vsCpu, int difficulty);
@@ -64,6 +68,13 @@ class CheckersGame {
     MoveTreeBuilder& TreeBuilder() { return _moveTreeBuilder; }
     const Timer& GameTimer() const { return _timer; }
 
+    // The game as a save, between turns only: nothing before the first turn, after the end, or while a step
+    // or a chain of captures is on its way. The options are the setup's; pawnRows is kept for Replay.
+    std::optional<CheckersSave> Capture(int pawnRows) const;
+    // At the save moments: a game between turns is written (mid-step the last save stays); a finished one's
+    // file is removed.
+    void SaveProgress(int pawnRows);
+
   private:
     BoardEventQueue _events;
     std::unique_ptr<Board> _board;
@@ -76,6 +87,8 @@ class CheckersGame {
     ComputerPlayer _computerPlayer;
     AIManager _aiManager;
     Timer _timer;
+    int _difficulty;
+    bool _computerOpens = false;  // a resumed game against the computer with Black to move
 };
 
 }  // namespace qb::checkers

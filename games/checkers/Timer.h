@@ -7,6 +7,7 @@ namespace qb::checkers {
 class Timer {
   public:
     void Update(float deltaTime) { _elapsed += deltaTime; }
+    void Set(float seconds) { _elapsed = seconds; }  // a resumed game's clock
     float Elapsed() const { return _elapsed; }
     // "mm:ss", or "hh:mm:ss" from the first hour, each number two digits.
     std::string Text() const;

@@ -16,6 +16,7 @@ void TurnHandler::NextTurn() {
     // A finished game does not hand the move on; otherwise the computer would play (or forfeit) after it.
     if (IsGameOver()) return;
     _turn = OppositeColor(_turn);
+    ++_turnsPlayed;
     _events.Push({.type = BoardEventType::TurnChanged, .color = _turn});
     if (_isGameVsCPU && _turn == PawnColor::Black && _computerPlayer && _computerPlayer->IsEnabled())
         _computerPlayer->DoCPUMove();

@@ -31,6 +31,9 @@ class TurnHandler {
     std::optional<PawnColor> Winner() const { return _winner; }
     int WhitePawnCount() const { return _whitePawnCount; }
     int BlackPawnCount() const { return _blackPawnCount; }
+    // Turns handed on since the game began (a resumed game starts from its saved count).
+    int TurnsPlayed() const { return _turnsPlayed; }
+    void SetTurnsPlayed(int turns) { _turnsPlayed = turns; }
 
     // "You" / "Computer" against the computer, else "Player 1" / "Player 2" (White is the first label).
     std::string PlayerName(PawnColor color) const;
@@ -53,6 +56,7 @@ class TurnHandler {
     bool _isGameVsCPU;
     ComputerPlayer* _computerPlayer = nullptr;
     std::optional<PawnColor> _winner;
+    int _turnsPlayed = 0;
 };
 
 }  // namespace qb::checkers

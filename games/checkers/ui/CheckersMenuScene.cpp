@@ -1,18 +1,24 @@
 #include "games/checkers/ui/CheckersMenuScene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "games/checkers/CheckersPrefs.h"
+#include "games/checkers/CheckersSave.h"
+#include "games/checkers/Timer.h"
+#include "games/checkers/ui/CheckersScene.h"
 #include "games/checkers/ui/CheckersSceneNames.h"
 #include "games/checkers/ui/OptionsPanel.h"
 #include "games/checkers/ui/PieceArt.h"
 #include "games/checkers/ui/SpinnerDots.h"
 #include "platform/core/Time.h"
 #include "platform/device/DeviceSettings.h"
+#include "platform/storage/KeyValueStore.h"
 #include "shell/boot/LoadingSceneMgr.h"
 #include "shell/bus/GameEventsConfig.h"
 #include "shell/bus/Observer.h"
 #include "shell/data/GameSettingMgr.h"
+#include "shell/dialogs/ContinueOffer.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/style/Style.h"
 #include "shell/widgets/Rotate.h"
@@ -95,6 +101,7 @@ void CheckersMenuScene::Start() {
     _subscribed = true;
     GameSettingMgr::_IsOnMenu = true;
     _audio.PlayMusic();
+    OfferSavedGame();
     if (auto* events = EventSystem::Current())
         _backKey = events->OnKey([this](Key key) {
             if (key != Key::Back || _playAge >= 0) return false;
@@ -118,6 +125,38 @@ void CheckersMenuScene::Layout() {
     const float fit = std::min({1.0f, room / kBlockHeight, size.x / _title->size.x});
     _title->scale = {fit, fit};
     _title->position = {0, (safe.top + 150 - safe.bottom - kBannerReserve) / 2 - _lift};
+}
+
+namespace {
+std::string ClockText(float seconds) {
+    Timer clock;
+    clock.Set(seconds);
+    return clock.Text();
+}
+}  // namespace
+
+void CheckersMenuScene::OfferSavedGame() {
+    // Back from the game just left, the menu does not ask about that game again at once.
+    if (std::exchange(CheckersScene::Next().backFromGame, false)) return;
+    auto saved = CheckersSave::Read();
+    if (!saved) return;
+    const int board = saved->boardSize;
+    const std::string who = saved->vsCpu
+                                ? "Against the Computer (" + Options::DifficultyName(saved->difficulty) + ")"
+                                : "Two players";
+    const std::string detail = who + ", " + std::to_string(board) + " x " + std::to_string(board) + ", " +
+                               ClockText(saved->seconds) + " played.";
+    ShowContinueOffer({"Checkers", detail,
+                       [this, save = *saved] {
+                           // The saved game's options become the stored ones, so Replay plays the same again.
+                           Prefs::SetInt(CheckersPrefs::kBoardSizeKey, save.boardSize);
+                           Prefs::SetInt(CheckersPrefs::kPawnRowsKey, save.pawnRows);
+                           Prefs::SetInt(CheckersPrefs::kDifficultyKey, save.difficulty);
+                           CheckersScene::Next().resume = save;
+                           RefreshSummary();
+                           Play(save.vsCpu);
+                       },
+                       nullptr, _life});
 }
 
 void CheckersMenuScene::RefreshSummary() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 // The menu "Mini-CheckersMenu": play against the computer or two players on one device, the options, the
 // menu music, back to the hub and the settings control. Playing stores "VsCPU", plays the title's
 // "PlayGame" animation with the music fading, and then loads the game.
@@ -42,6 +43,7 @@ class CheckersMenuScene : public Scene, public ObserverReceiver {
 
   private:
     void RefreshSummary();
+    void OfferSavedGame();
 
     MenuAudio _audio;
     Node* _topBar = nullptr;
@@ -53,6 +55,8 @@ class CheckersMenuScene : public Scene, public ObserverReceiver {
     float _lift = 0;  // how far the title block has risen
     bool _subscribed = false;
     KeySubscription _backKey;
+    std::shared_ptr<int> _life =
+        std::make_shared<int>(0);  // the continue offer answers while the screen lives
 };
 
 }  // namespace qb::checkers

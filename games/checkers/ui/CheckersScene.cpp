@@ -29,7 +29,25 @@ constexpr Vec2 kForfeitSize{260, 110};
 constexpr float kBannerReserve = 170;
 }  // namespace
 
-CheckersScene::CheckersScene() : CheckersScene(GameSetup::FromPrefs(), CheckersPrefs::Volume()) {}
+namespace {
+GameSetup OpeningSetup() {
+    auto& next = CheckersScene::Next();
+    if (!next.resume) return GameSetup::FromPrefs();
+    GameSetup setup = next.resume->ToSetup();
+    next.resume.reset();
+    return setup;
+}
+int StoredPawnRows() {
+    return CheckersPrefs::PawnRows(CheckersPrefs::BoardSize());
+}
+}  // namespace
+
+CheckersScene::Handover& CheckersScene::Next() {
+    static Handover next;
+    return next;
+}
+
+CheckersScene::CheckersScene() : CheckersScene(OpeningSetup(), CheckersPrefs::Volume()) {}
 
 CheckersScene::CheckersScene(GameSetup setup, int volumePercent)
     : Scene(kGameSceneName), _game(std::make_unique<CheckersGame>(std::move(setup))), _audio(volumePercent) {
@@ -86,10 +104,15 @@ CheckersScene::CheckersScene(GameSetup setup, int volumePercent)
     RefreshHud();
 }
 
-CheckersScene::~CheckersScene() = default;
+CheckersScene::~CheckersScene() {
+    _game->SaveProgress(StoredPawnRows());  // leaving the screen keeps the game for next time
+}
 
 void CheckersScene::Start() {
     _audio.PlayMusic();
+    DeviceSettings& device = DeviceSettings::Current();
+    _onPause = device.OnPause([this] { _game->SaveProgress(StoredPawnRows()); });
+    _onQuit = device.OnQuit([this] { _game->SaveProgress(StoredPawnRows()); });
     if (auto* events = EventSystem::Current())
         _backKey = events->OnKey([this](Key key) {
             if (key != Key::Back || _leaving) return false;
@@ -161,6 +184,8 @@ void CheckersScene::OnClickBack() {
 void CheckersScene::OnBackMenu() {
     if (_leaving) return;
     _leaving = true;
+    _game->SaveProgress(StoredPawnRows());
+    Next().backFromGame = true;
     _audio.PlayButtonClickSound();
     _audio.FadeGameMusic();
     if (auto* scenes = SceneManager::Current()) scenes->LoadScene(kMenuSceneName);
@@ -217,6 +242,7 @@ void CheckersScene::HandleEvents() {
                 _forfeitConfirm = 0;
                 _btnForfeit->label()->SetText("Forfeit");
                 _leaveConfirm->Close();
+                _game->SaveProgress(StoredPawnRows());  // a finished game leaves no save
                 // The last capture stays in view for a moment before the panel covers the board.
                 _gameOverDelay = kEndCardDelaySeconds;
                 break;

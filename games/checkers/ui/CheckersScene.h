@@ -5,9 +5,11 @@
 // game-over panel, which opens once the final position has been on screen for a moment. The game model does
 // the play; this screen forwards taps and the frame time to it and shows what it reports.
 #include <memory>
+#include <optional>
 
 #include "games/checkers/CheckersGame.h"
 #include "games/checkers/ui/GameAudio.h"
+#include "platform/device/DeviceSettings.h"
 #include "platform/scene/EventSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -28,6 +30,13 @@ class CheckersScene : public Scene {
     explicit CheckersScene(GameSetup setup, int volumePercent);
     // From the stored options.
     CheckersScene();
+    // What the menu hands to the next game screen: a saved game to continue (else the stored options start
+    // a new one), and whether the menu just came back from a game (then it does not offer that game again).
+    struct Handover {
+        std::optional<CheckersSave> resume;
+        bool backFromGame = false;
+    };
+    static Handover& Next();
     ~CheckersScene() override;
 
     void Start() override;
@@ -68,6 +77,7 @@ class CheckersScene : public Scene {
     float _forfeitConfirm = 0;
     bool _leaving = false;
     KeySubscription _backKey;
+    LifecycleToken _onPause, _onQuit;  // the game between turns is saved then
 };
 
 }  // namespace qb::checkers

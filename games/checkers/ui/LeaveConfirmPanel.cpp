@@ -20,7 +20,7 @@ LeaveConfirmPanel::LeaveConfirmPanel() : Node("LeaveConfirm") {
     const float top = -kCardSize.y / 2;
     style::AddLabel(*_card, "Title", "Leave this game?", style::kFontTitle, style::kTextPrimary, {720, 110},
                     {0, top + 110}, true);
-    style::AddLabel(*_card, "TxtDetail", "The game in progress will be lost.", style::kFontBody,
+    style::AddLabel(*_card, "TxtDetail", "It is kept: the menu offers to continue it.", style::kFontBody,
                     style::kTextSecondary, {720, 70}, {0, top + 220});
     auto* stay = style::AddButton(*_card, "BtnStay", "Stay", style::ButtonKind::Secondary, kButtonSize,
                                   {-180, kCardSize.y / 2 - 120});
