@@ -5,7 +5,8 @@
 #   services/   platform/, shell/
 #   games/<g>/  platform/, shell/, services/ and games/<g>/ itself, never another game
 #   games/<g>/  outside ui/ (the model): only platform/core/, platform/storage/, the end-card data
-#               (shell/dialogs/DialogEndTypes.h) and the game's own model files
+#               (shell/dialogs/DialogEndTypes.h), the bus's topic names (shell/bus/GameEventsConfig.h, plain
+#               constants) and the game's own model files
 # Besides: no quoted include climbs out of its folder ("../x.h"), and only platform/ includes <SDL...>.
 if(NOT ROOT)
   message(FATAL_ERROR "CheckLayers: pass -DROOT=<source tree>")
@@ -16,7 +17,7 @@ set(allowed_shell platform shell)
 set(allowed_services platform shell services)
 set(allowed_games platform shell services)
 set(top_folders platform shell services games app tools bench fuzz content)
-set(model_allowed "^platform/core/" "^platform/storage/" "^shell/dialogs/DialogEndTypes\\.h$")
+set(model_allowed "^platform/core/" "^platform/storage/" "^shell/dialogs/DialogEndTypes\\.h$" "^shell/bus/GameEventsConfig\\.h$")
 
 file(GLOB_RECURSE files RELATIVE ${ROOT} LIST_DIRECTORIES false
      ${ROOT}/platform/*.h ${ROOT}/platform/*.cpp ${ROOT}/shell/*.h ${ROOT}/shell/*.cpp

@@ -14,6 +14,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/tests/HeadlessRun.h"
@@ -84,6 +85,14 @@ void BlockPuzzleLostBoard(const std::filesystem::path& dir) {
     });
 }
 
+// Taps Tic-tac-toe cells by name, each followed by a short wait for the mark.
+std::string TicTacToeCells(const std::vector<std::pair<int, int>>& cells) {
+    std::string script;
+    for (const auto& [x, y] : cells)
+        script += "tap Cell_" + std::to_string(x) + "_" + std::to_string(y) + "\nwait 0.3\n";
+    return script;
+}
+
 struct FrameRow {
     const char* name;    // the test's name
     const char* tile;    // the hub tile's text
@@ -101,6 +110,9 @@ struct FrameRow {
     const char* statusAfterComputer;
     // Writes what a run starts from into the data folder's store (a saved game), before every run.
     std::function<void(const std::filesystem::path&)> prepare = nullptr;
+    // Seconds from the end of `finish` to the Replay tap. Where `finish` ends on the final move, just past
+    // the second: the card is fading in and must already take the tap.
+    float replayTapAfter = 1.5f;
 };
 
 const FrameRow kRows[] = {
@@ -117,6 +129,13 @@ const FrameRow kRows[] = {
     {"WordSearch", "Word Search", "Mini-WordSearch",
      "tap-text Timed\ntap-text Animals\nwait-text 3 Found: 0/6\n", "wait 150\n", "GAME OVER", "BadgeLose",
      "Mini-WordSearch/MainScreen", "Mini-WordSearch/MainScreen", "GameScreen/TxtFound", "Found: 0/6", "", ""},
+    {"TicTacToe", "Tic Tac Toe", "Mini-TicTacToe", "tap-text Two Players\nwait 1\n",
+     TicTacToeCells({{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}}), "PLAYER 1 WINS", "BadgeWin",
+     "Mini-TicTacToe/StartPanel/BtnTwoPlayers", "Mini-TicTacToe/StartPanel/BtnTwoPlayers", "GameFrame/Status",
+     "Player 1's turn",
+     "tap-text Play vs Computer\nwait 1\ntap-text Select\nwait 2\n" + TicTacToeCells({{1, 1}, {0, 0}}) +
+         "wait 2\n",
+     "Your turn", nullptr, 1.1f - 0.3f},
 };
 
 void PrintTo(const FrameRow& row, std::ostream* out) {
@@ -159,10 +178,12 @@ TEST_P(GameFrameEndToEnd, TopBarEndCardReplayBackKeyAndStatusLine) {
     // card, from the start, since some ends (a saved board) come only once.
     const auto end = dir / "end.json", replay = dir / "replay.json", log = dir / "end.log";
     const std::string toTheEnd = Open(row) + row.start + row.finish + "wait 1.5\nexpect-node DialogEnd\n";
-    const auto played = run(toTheEnd + "dump " + end.string() + "\nlog " + log.string() +
-                                "\ntap DialogEnd/Panel/BtnReplay\nwait 1\nwait-text 3 " + row.replayText +
-                                "\nexpect-no-node DialogEnd\ndump " + replay.string() + "\n",
-                            dir / "play");
+    const auto played =
+        run(Open(row) + row.start + row.finish + "wait " + std::to_string(row.replayTapAfter) +
+                "\nexpect-node DialogEnd\ndump " + end.string() + "\nlog " + log.string() +
+                "\ntap DialogEnd/Panel/BtnReplay\nwait 1\nwait-text 3 " + row.replayText +
+                "\nexpect-no-node DialogEnd\ndump " + replay.string() + "\n",
+            dir / "play");
     ASSERT_EQ(played.status, 0) << played.output;
     const auto back = run(
         toTheEnd + "back\nwait 2\nexpect-no-node DialogEnd\nexpect-node " + row.levelUp + "\n", dir / "back");

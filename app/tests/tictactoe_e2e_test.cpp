@@ -108,7 +108,7 @@ TEST(TicTacToeEndToEnd, TwoPlayerWinThenReplayBackKeyAndBackToTheHub) {
         "tap DialogPause/Panel/BtnContinue\n"
         "wait 0.5\n"
         "expect-no-node DialogPause\n"
-        "tap PlayPanel/BtnBack\n"
+        "tap TopBar/BtnBack\n"
         "wait 1\n"
         "expect-node StartPanel/BtnTwoPlayers\n"
         "back\n"
@@ -124,7 +124,7 @@ TEST(TicTacToeEndToEnd, TwoPlayerWinThenReplayBackKeyAndBackToTheHub) {
     EXPECT_EQ(end.line, "Player 1 lined up 3 on the 3x3 board");
     EXPECT_EQ(end.badge, "BadgeWin");
     const auto turn = ReadDump(turnDump);
-    EXPECT_EQ(NodeText(turn, "/TurnIndicator/", "TxtTurn"), "Player 2's turn");
+    EXPECT_EQ(NodeText(turn, "/GameFrame/", "Status"), "Player 2's turn");
     EXPECT_EQ(NodeText(turn, "/Cells/", "Cell_0_0").size(), 1u);
     EXPECT_EQ(MarksOnBoard(ReadDump(replayDump)), 0);
     if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);
@@ -267,7 +267,7 @@ TEST(TicTacToeEndToEnd, WinningCampaignLevelOneUnlocksLevelTwo) {
         "expect-no-node DialogEnd\n"
         "expect-text Level 2\n"
         // Back from a campaign level is the level map.
-        "tap PlayPanel/BtnBack\n"
+        "tap TopBar/BtnBack\n"
         "wait 1\n"
         "expect-node LevelMode\n"
         "expect-text Level 2 of 50\n"
@@ -276,9 +276,9 @@ TEST(TicTacToeEndToEnd, WinningCampaignLevelOneUnlocksLevelTwo) {
         "expect-node Level_2/TxtTitle\n"
         "expect-no-node Level_2/Lock\n"
         "expect-node Level_3/Lock\n"
-        "tap LevelMode/BtnBack\n"
+        "tap TopBar/BtnBack\n"
         "wait 1\n"
-        "tap StartPanel/BtnBack\n"
+        "tap TopBar/BtnBack\n"
         "wait 3\n"
         "expect-node StartView\n";
 

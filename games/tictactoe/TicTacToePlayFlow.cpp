@@ -6,6 +6,7 @@
 #include "games/tictactoe/TwoPlayerTurns.h"
 #include "games/tictactoe/VersusComputerTurns.h"
 #include "platform/core/Log.h"
+#include "shell/bus/GameEventsConfig.h"
 
 namespace qb::tictactoe {
 namespace {
@@ -35,20 +36,9 @@ const CampaignCatalogue& TicTacToePlayFlow::Catalogue() {
 
 void TicTacToePlayFlow::Advance(float deltaTime) {
     if (deltaTime > 0) _now += deltaTime;
-    if (_line && !_lineEnded) {
-        float filled = _lineStartedAt + _line->duration;
-        if (!_lineSoundPlayed && _now >= filled) {
-            _lineSoundPlayed = true;
-            Emit(flow::PlaySound{_line->IsLoss() ? flow::Sound::Lose : flow::Sound::Win});
-        }
-        if (_now >= filled + WinningLine::kEndDelay) {
-            _lineEnded = true;
-            OnEndLevel(_line->text, false);
-        }
-    }
-    if (_endOpensAt && _endDialog && _now >= *_endOpensAt) {
-        _endOpensAt.reset();
-        Emit(flow::OpenEndDialog{*_endDialog});
+    if (_line && !_lineSoundPlayed && _now >= _lineStartedAt + _line->duration) {
+        _lineSoundPlayed = true;
+        Emit(flow::PlaySound{_line->IsLoss() ? flow::Sound::Lose : flow::Sound::Win});
     }
     _game.OnUpdate(_now);
 }
@@ -124,7 +114,7 @@ bool TicTacToePlayFlow::OnPickerEndDrag(float stripOffset, float rangeAllStep, b
 
 void TicTacToePlayFlow::OnClickHome() {
     Emit(flow::PlaySound{flow::Sound::Click});
-    Emit(flow::PublishTopic{kTopicHome});
+    Emit(flow::PublishTopic{GameEventsConfig::OnBackHomeMenu});
 }
 
 void TicTacToePlayFlow::OnPlayGame(TypePlay playType, const ConfigTicTacToeCampaign* config) {
@@ -198,7 +188,6 @@ void TicTacToePlayFlow::OnLevelReplay() {
     _completedProgress.reset();
     ResetLine();
     _endDialog.reset();
-    _endOpensAt.reset();
     _interactive = true;
     if (_numberCampaignPlay <= 0) {
         HideAllMarks();
@@ -215,7 +204,7 @@ void TicTacToePlayFlow::OnClickBack() {
     // A game left running behind the start panel would keep moving and finish unseen.
     _game.OnEnd(false);
     ResetLine();
-    _endOpensAt.reset();
+    _endDialog.reset();
     _nextCampaignLevel.reset();
     _completedProgress.reset();
     if (_playPanelShown) {
@@ -336,13 +325,12 @@ void TicTacToePlayFlow::OnTargetFrame(std::optional<BoardCell> cell) {
 
 void TicTacToePlayFlow::OnLineComplete(const std::string& text, const std::vector<BoardCell>& cells,
                                        TurnPlay mover) {
-    _game.OnEnd(false);
-    _slot.Remove();
     _line = WinningLine::Build(text, cells, mover, _layout, _options.timeAnimation);
     _lineStartedAt = _now;
     _lineSoundPlayed = false;
-    _lineEnded = false;
     Emit(flow::LineStarted{*_line});
+    // The result is known with the last mark: the screen holds the card back while the line draws.
+    OnEndLevel(text, false);
 }
 
 void TicTacToePlayFlow::OnEndLevel(const std::string& text, bool isDraw) {
@@ -358,11 +346,6 @@ void TicTacToePlayFlow::OnEndLevel(const std::string& text, bool isDraw) {
         _completedProgress = win.next;
     }
     _endDialog = data;
-    // A winning line has had its moment already; a full board gets its own before the card.
-    if (isDraw) {
-        _endOpensAt = _now + WinningLine::kEndDelay;
-        return;
-    }
     Emit(flow::OpenEndDialog{std::move(data)});
 }
 
@@ -383,7 +366,6 @@ std::optional<TicTacToeSave> TicTacToePlayFlow::Capture() const {
 bool TicTacToePlayFlow::Restore(const TicTacToeSave& save) {
     ResetLine();
     _endDialog.reset();
-    _endOpensAt.reset();
     _nextCampaignLevel.reset();
     _completedProgress.reset();
     _interactive = true;

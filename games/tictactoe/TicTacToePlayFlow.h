@@ -54,9 +54,6 @@ class TicTacToePlayFlow : private TicTacToeBoardSink {
     static constexpr float kTimedLevelTime = 3.0f;
     static constexpr const char* kEventFreeGame = "Mini_TicTacToe";
     static constexpr const char* kEventCampaign = "Mini_TicTacToe_Campaign";
-    static constexpr const char* kTopicHome = "OnBackHomeMenu";
-    static constexpr const char* kTopicReplay = "levelreplay";
-    static constexpr const char* kTopicNextLevel = "nextlevel";
 
     // The screen opened. Without a catalogue the campaign is loaded from the content on first use.
     explicit TicTacToePlayFlow(TicTacToeServices services = {}, TicTacToeFlowOptions options = {},
@@ -190,9 +187,7 @@ class TicTacToePlayFlow : private TicTacToeBoardSink {
     std::optional<WinningLine> _line;
     float _lineStartedAt = 0;
     bool _lineSoundPlayed = false;
-    bool _lineEnded = false;
     std::optional<EndDialogData> _endDialog;
-    std::optional<float> _endOpensAt;  // a draw's card waits while the full board shows
     // A won level stays the level on screen (its title, the map) until Next moves on to these.
     std::optional<int> _completedProgress;
     std::optional<int> _nextCampaignLevel;

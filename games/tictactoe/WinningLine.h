@@ -20,7 +20,6 @@ inline constexpr Color kColorX{0, 0, 1, 1};
 
 struct WinningLine {
     static constexpr float kPulseScale = 1.2f;
-    static constexpr float kEndDelay = 1.0f;  // the final position alone on screen before the end dialog
 
     std::string text;              // "You Win", "You Lose", "Player 1 Wins", "Player 2 Wins"
     std::vector<BoardCell> cells;  // sorted by x then y

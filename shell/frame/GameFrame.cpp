@@ -34,7 +34,7 @@ GameFrame::GameFrame(std::string title) : Node("GameFrame") {
     _btnPause = style::AddIconButton(*_bar, "BtnPause", style::Icon::Pause, {}, TopBarLayout::kButton);
     _btnPause->AddListener([this] {
         SoundMgr::PlayClick();
-        OpenPause();
+        Pause();
     });
     _title = style::AddLabel(*_bar, "Title", std::move(title), style::kFontTitle, style::kTextPrimary, {}, {},
                              true);
@@ -82,10 +82,19 @@ bool GameFrame::CanPause() const {
     return !_hooks.canPause || _hooks.canPause();
 }
 
-void GameFrame::OpenPause() {
-    if (!CanPause() || DialogInFront()) return;
+bool GameFrame::OpenPause() {
+    auto* dialogs = DialogManager::Instance();
+    if (!dialogs || !CanPause() || DialogInFront()) return false;
     Save();
-    if (auto* dialogs = DialogManager::Instance()) dialogs->ShowDialog(DialogIndex::DialogPause);
+    dialogs->ShowDialog(DialogIndex::DialogPause);
+    return true;
+}
+
+void GameFrame::Pause() {
+    if (_hooks.pause)
+        _hooks.pause();
+    else
+        OpenPause();
 }
 
 void GameFrame::LevelUp() {
@@ -103,7 +112,7 @@ bool GameFrame::OnBackKey() {
     if (!ActiveInHierarchy() || DialogInFront()) return false;
     if (_hooks.stepBack && _hooks.stepBack()) return true;
     if (_btnPause->ActiveInHierarchy()) {
-        OpenPause();
+        Pause();
         return true;
     }
     LevelUp();

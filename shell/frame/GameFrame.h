@@ -47,6 +47,9 @@ struct GameFrameHooks {
     std::function<void()> replay = nullptr;
     // Whether there is something to pause now (a game running, not a menu). Unset: always.
     std::function<bool()> canPause = nullptr;
+    // What the pause control does when the game's model takes part (it then calls OpenPause). Unset:
+    // OpenPause.
+    std::function<void()> pause = nullptr;
 };
 
 class GameFrame : public Node, public ObserverReceiver {
@@ -88,7 +91,8 @@ class GameFrame : public Node, public ObserverReceiver {
     bool EndCardPending() const { return _endCard.IsArmed(); }
 
     // ---- what the controls do (a game may call them from its own controls) ----
-    void OpenPause();
+    // The pause dialog, after the save; false when there is nothing to pause or a dialog is in front.
+    bool OpenPause();
     void LevelUp();
     void Save();
     // The back key after the dialogs: the game's step back, the pause, one level up.
@@ -102,6 +106,7 @@ class GameFrame : public Node, public ObserverReceiver {
     void OnReplay(const ObserverParam* param);
     void OnLeave(const ObserverParam* param);
     bool CanPause() const;
+    void Pause();
 
     GameFrameHooks _hooks;
     std::function<void()> _save;

@@ -140,15 +140,14 @@ TEST_F(PlayFlowTest, TwoPlayerGameToAWinThenReplayThenBack) {
     Tap({2, 2});
     EXPECT_EQ(flow->Marks().size(), 5u);
 
+    // The result is known with the last mark; the screen's frame holds the card back for its second while
+    // the line draws.
+    ASSERT_TRUE(flow->EndDialog());
+    EXPECT_EQ(Count<flow::OpenEndDialog>(), 1);
     Advance(line.duration - 0.05f);
-    EXPECT_FALSE(flow->EndDialog());
+    EXPECT_NE(All<flow::PlaySound>().back().sound, flow::Sound::Win);
     Advance(0.1f);
     EXPECT_EQ(All<flow::PlaySound>().back().sound, flow::Sound::Win);
-    // The full line stays on screen for a second before the card.
-    Advance(WinningLine::kEndDelay - 0.1f);
-    EXPECT_FALSE(flow->EndDialog());
-    Advance(0.15f);
-    ASSERT_TRUE(flow->EndDialog());
     EXPECT_EQ(Count<flow::OpenEndDialog>(), 1);
     EXPECT_EQ(flow->EndDialog()->endState, EnumDialogEndState::WinReplay);
     EXPECT_EQ(flow->EndDialog()->typeShow, EnumDialogEndTypeShow::Text);
@@ -175,7 +174,7 @@ TEST_F(PlayFlowTest, TwoPlayerGameToAWinThenReplayThenBack) {
     EXPECT_FALSE(flow->Game().IsGameStart());
 }
 
-TEST_F(PlayFlowTest, ADrawShowsTheFullBoardForASecondThenOneDrawCard) {
+TEST_F(PlayFlowTest, ADrawEndsWithTheLastMarkInOneDrawCard) {
     Open();
     Advance(0.3f);
     flow->OnClickTwoPlayers();
@@ -190,8 +189,7 @@ TEST_F(PlayFlowTest, ADrawShowsTheFullBoardForASecondThenOneDrawCard) {
     EXPECT_EQ(flow->EndDialog()->title, "");
     EXPECT_EQ(flow->EndDialog()->line, "The 3x3 board is full, no line of 3");
     Drain();
-    EXPECT_EQ(Count<flow::OpenEndDialog>(), 0);
-    Advance(WinningLine::kEndDelay + 0.05f);
+    Advance(2);
     EXPECT_EQ(Count<flow::OpenEndDialog>(), 1);
     EXPECT_EQ(All<flow::PlaySound>().back().sound, flow::Sound::Draw);
     EXPECT_EQ(Count<flow::LineStarted>(), 0);
@@ -400,17 +398,18 @@ TEST_F(PlayFlowTest, SettingsPauseInputAndHomePublishesTheTopic) {
     EXPECT_EQ(All<flow::PublishTopic>().back().topic, "OnBackHomeMenu");
 }
 
-TEST_F(PlayFlowTest, BackDuringTheWinningLineCancelsTheEnd) {
+TEST_F(PlayFlowTest, BackDuringTheWinningLineLeavesTheFinishedGame) {
     Open();
     Advance(0.3f);
     flow->OnClickTwoPlayers();
     for (BoardCell c : {BoardCell(0, 0), BoardCell(1, 0), BoardCell(0, 1), BoardCell(1, 1), BoardCell(0, 2)})
         Tap(c);
     ASSERT_TRUE(flow->ActiveLine());
-    flow->OnClickBack();
+    flow->OnClickBack();  // the screen drops the card it was holding back
     Advance(5.0f);
     EXPECT_FALSE(flow->EndDialog());
-    EXPECT_EQ(Count<flow::OpenEndDialog>(), 0);
+    EXPECT_FALSE(flow->ActiveLine());
+    EXPECT_EQ(Count<flow::OpenEndDialog>(), 1);
 }
 
 ConfigTicTacToeCampaign TestLevel(int n, TypeBoard type, int typeAi,

@@ -44,13 +44,6 @@ LevelSelectPanel::LevelSelectPanel(const CampaignCatalogue& catalogue)
     _scroll = Add<ScrollView>("Levels");
     _path = _scroll->content()->Add<PathDots>();
     _path->anchor = {0.5f, 0};
-    _btnBack = style::AddIconButton(*this, "BtnBack", style::Icon::Back, {});
-    _btnBack->AddListener([this] {
-        SoundMgr::PlayClick();
-        Close();
-    });
-    _title = style::AddLabel(*this, "Title", "Campaign", style::kFontTitle, style::kTextPrimary, {700, 110},
-                             {}, true);
     _progress = style::AddLabel(*this, "TxtProgress", "", style::kFontBody, style::kTextSecondary, {900, 70});
     SetActive(false);
 }
@@ -148,10 +141,6 @@ void LevelSelectPanel::OnCompleteLevelCampaign(int progress) {
 }
 
 void LevelSelectPanel::Layout() {
-    _btnBack->anchor = {0, 0};
-    _btnBack->position = {40 + style::kIconButton / 2, _safeTop + kTopBar / 2};
-    _title->anchor = {0.5f, 0};
-    _title->position = {0, _safeTop + kTopBar / 2};
     _progress->anchor = {0.5f, 0};
     _progress->position = {0, _safeTop + kTopBar + kHeader / 2 - 20};
     const float top = _safeTop + kTopBar + kHeader;

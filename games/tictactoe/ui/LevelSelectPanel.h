@@ -1,7 +1,8 @@
 #pragma once
-// The campaign's level-select screen: a full-screen page over the start panel with a back button, the
-// progress, and the levels as buttons on a winding path that climbs from level 1 at the bottom. Opening it
-// reads the progress and rebuilds the buttons; a campaign win updates the two buttons it changes.
+// The campaign's level-select screen: a full-screen page over the start panel, under the frame's top bar
+// (back closes it, the title reads kTitle), with the progress and the levels as buttons on a winding path
+// that climbs from level 1 at the bottom. Opening it reads the progress and rebuilds the buttons; a campaign
+// win updates the two buttons it changes.
 #include <functional>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "shell/frame/TopBarLayout.h"
 
 namespace qb::tictactoe {
 
@@ -17,7 +19,8 @@ class LevelButton;
 
 class LevelSelectPanel : public Node {
   public:
-    static constexpr float kTopBar = 160;
+    static constexpr float kTopBar = TopBarLayout::kHeight;  // the frame's bar, over this screen
+    static constexpr const char* kTitle = "Campaign";
     static constexpr float kHeader = 110;
 
     explicit LevelSelectPanel(const CampaignCatalogue& catalogue);
@@ -53,8 +56,6 @@ class LevelSelectPanel : public Node {
     bool _open = false;
     bool _scrollPending = false;
     Panel* _background = nullptr;
-    Button* _btnBack = nullptr;
-    Label* _title = nullptr;
     Label* _progress = nullptr;
     ScrollView* _scroll = nullptr;
     Node* _path = nullptr;

@@ -17,67 +17,35 @@ constexpr float kMargin = 40;
 
 PlayPanel::PlayPanel() : Node("PlayPanel") {
     SetStretch();
-    _btnBack = style::AddIconButton(*this, "BtnBack", style::Icon::Back, {});
-    _btnSettings = style::AddIconButton(*this, "BtnPause", style::Icon::Pause, {});
-    _title = style::AddLabel(*this, "TxtTitle", "", style::kFontHeading, style::kTextPrimary, {600, 100}, {},
-                             true);
     _turn = Add<TurnIndicator>();
     _winLength = Add<WinLengthIndicator>();
     _board = Add<BoardView>();
-    _btnUndo = AddTool("BtnUndo", "Undo", static_cast<int>(style::Icon::Undo));
-    _btnHint = AddTool("BtnHint", "Hint", static_cast<int>(style::Icon::Hint));
-}
-
-Button* PlayPanel::AddTool(const std::string& name, const std::string& caption, int icon) {
-    Button* b = style::AddIconButton(*this, name, static_cast<style::Icon>(icon), {}, kToolDiameter);
-    // Two lines at most ("No ad" / "available"), so a tool beside the board keeps clear of it.
-    style::AddLabel(*b, "Txt" + caption, caption, style::kFontSmall, style::kTextPrimary, {220, 100},
-                    {0, kToolDiameter / 2 + 56}, true)
-        ->style.wrap = true;
-    // The tag that says the tool is paid for by a rewarded ad.
-    auto* tag = b->Add<Panel>("AdTag", style::kWarning, 18);
-    tag->size = {74, 40};
-    tag->position = {kToolDiameter / 2 - 20, -kToolDiameter / 2 + 16};
-    style::AddLabel(*tag, "TxtAd", "AD", 26, style::kTextOnAccent, {74, 40}, {}, true);
-    return b;
-}
-
-void PlayPanel::SetTitle(const std::string& text) {
-    _title->SetText(text);
+    _undo = AdHelpButton::Add(*this, "BtnUndo", "Undo", static_cast<int>(style::Icon::Undo), kToolDiameter);
+    _hint = AdHelpButton::Add(*this, "BtnHint", "Hint", static_cast<int>(style::Icon::Hint), kToolDiameter);
 }
 
 void PlayPanel::SetHintShown(bool shown) {
-    _btnHint->SetActive(shown);
+    _hint.button()->SetActive(shown);
 }
 
 void PlayPanel::SetInteractable(bool on) {
     _interactable = on;
-    for (Button* b : {_btnBack, _btnSettings}) b->interactable = on;
-    for (Button* b : {_btnUndo, _btnHint}) b->interactable = on && _adAvailable;
+    RefreshAdHelp();
 }
 
-void PlayPanel::SetAdAvailable(bool available) {
-    if (available == _adAvailable) return;
-    _adAvailable = available;
-    const std::pair<Button*, const char*> tools[] = {{_btnUndo, "Undo"}, {_btnHint, "Hint"}};
-    for (const auto& [button, caption] : tools) {
-        if (auto* label = dynamic_cast<Label*>(button->Child(std::string("Txt") + caption)))
-            label->SetText(available ? std::string(caption) : std::string("No ad available"));
-        if (Node* tag = button->Child("AdTag")) tag->SetActive(available);
-    }
-    SetInteractable(_interactable);
+void PlayPanel::RefreshAdHelp() {
+    _undo.Refresh(false, _interactable);
+    _hint.Refresh(false, _interactable);
+}
+
+Rect PlayPanel::StatusRect() const {
+    return {size.x / 2 - 450, _safeTop + kTopBar + TurnIndicator::kHeight - 80, 900, 70};
 }
 
 void PlayPanel::Layout() {
-    for (Node* n : std::initializer_list<Node*>{_btnBack, _btnSettings, _title, _turn, _winLength, _board,
-                                                _btnUndo, _btnHint})
-        n->anchor = {0.5f, 0};
-    const float barY = _safeTop + kTopBar / 2;
-    _btnBack->anchor = {0, 0};
-    _btnBack->position = {kMargin + style::kIconButton / 2, barY};
-    _btnSettings->anchor = {1, 0};
-    _btnSettings->position = {-(kMargin + style::kIconButton / 2), barY};
-    _title->position = {0, barY};
+    Button* undo = _undo.button();
+    Button* hint = _hint.button();
+    for (Node* n : std::initializer_list<Node*>{_turn, _winLength, _board, undo, hint}) n->anchor = {0.5f, 0};
 
     float y = _safeTop + kTopBar;
     _turn->size = {std::min(size.x - 2 * kMargin, 1000.0f), TurnIndicator::kHeight};
@@ -101,16 +69,16 @@ void PlayPanel::Layout() {
     const float centreY = y + std::max(0.0f, (bottom - y - room) / 2) + room / 2;
     _board->position = {0, centreY};
 
-    const bool hint = _btnHint->activeSelf();
+    const bool hintShown = hint->activeSelf();
     if (beside) {
         const float x = room / 2 + kMargin + kToolDiameter / 2;
-        _btnUndo->position = {-x, centreY};
-        _btnHint->position = {x, centreY};
+        undo->position = {-x, centreY};
+        hint->position = {x, centreY};
         return;
     }
     const float toolsY = centreY + room / 2 + 40 + kToolDiameter / 2;
-    _btnUndo->position = {hint ? -kToolGap / 2 - kToolDiameter / 2 : 0, toolsY};
-    _btnHint->position = {kToolGap / 2 + kToolDiameter / 2, toolsY};
+    undo->position = {hintShown ? -kToolGap / 2 - kToolDiameter / 2 : 0, toolsY};
+    hint->position = {kToolGap / 2 + kToolDiameter / 2, toolsY};
 }
 
 }  // namespace qb::tictactoe

@@ -3,21 +3,18 @@
 #include <algorithm>
 
 #include "games/tictactoe/ui/BoardTypeStrip.h"
+#include "shell/frame/TopBarLayout.h"
 #include "shell/style/Style.h"
 
 namespace qb::tictactoe {
 namespace {
 constexpr qb::Vec2 kButtonSize{720, style::kControlHeight};
 constexpr float kButtonGap = 36;
-constexpr float kTopBar = 160;
+constexpr float kTopBar = TopBarLayout::kHeight;  // the frame's bar
 }  // namespace
 
 StartPanel::StartPanel() : Node("StartPanel") {
     SetStretch();
-    // One level up from here is the hub: the left control is a back arrow like everywhere else.
-    _btnHome = style::AddIconButton(*this, "BtnBack", style::Icon::Back, {});
-    _title = style::AddLabel(*this, "Title", "Tic Tac Toe", style::kFontTitle, style::kTextPrimary,
-                             {900, 110}, {}, true);
     _subtitle = style::AddLabel(*this, "Subtitle", "Choose a board, then how to play", style::kFontBody,
                                 style::kTextSecondary, {900, 70});
     _picker = Add<BoardTypeStrip>();
@@ -30,21 +27,18 @@ StartPanel::StartPanel() : Node("StartPanel") {
 }
 
 void StartPanel::Layout() {
-    for (Node* n : std::initializer_list<Node*>{_btnHome, _title, _subtitle, _picker, _btnComputer,
-                                                _btnTwoPlayers, _btnCampaign})
+    for (Node* n :
+         std::initializer_list<Node*>{_subtitle, _picker, _btnComputer, _btnTwoPlayers, _btnCampaign})
         n->anchor = {0.5f, 0};
-    _btnHome->anchor = {0, 0};
-    _btnHome->position = {40 + style::kIconButton / 2, _safeTop + kTopBar / 2};
 
     const float buttonsHeight = 3 * kButtonSize.y + 2 * kButtonGap;
-    const float header = 110 + 20 + 70;
+    const float header = 70;  // the game's name is the frame's title
     const float pickerH = BoardTypeStrip::kHeight;
     const float content = header + 50 + pickerH + 50 + buttonsHeight;
     // Centred in the room under the top bar, never above it.
     const float room = size.y - _safeTop - kTopBar - 200;
     float y = _safeTop + kTopBar + std::max(0.0f, (room - content) / 2);
-    _title->position = {0, y + 55};
-    _subtitle->position = {0, y + 110 + 20 + 35};
+    _subtitle->position = {0, y + 35};
     y += header + 50;
     _picker->size = {size.x, pickerH};
     _picker->position = {0, y + pickerH / 2};

@@ -1,6 +1,6 @@
 #pragma once
-// The start panel: the title, the board-size picker, and the ways to play (against the computer, two
-// players on one device, the campaign), with Home back to the hub.
+// The start panel, under the frame's top bar: the board-size picker and the ways to play (against the
+// computer, two players on one device, the campaign).
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
@@ -19,19 +19,16 @@ class StartPanel : public Node {
     Button* ComputerButton() const { return _btnComputer; }
     Button* TwoPlayersButton() const { return _btnTwoPlayers; }
     Button* CampaignButton() const { return _btnCampaign; }
-    Button* HomeButton() const { return _btnHome; }
 
     void Layout() override;
 
   private:
     float _safeTop = 0;
-    Label* _title = nullptr;
     Label* _subtitle = nullptr;
     BoardTypeStrip* _picker = nullptr;
     Button* _btnComputer = nullptr;
     Button* _btnTwoPlayers = nullptr;
     Button* _btnCampaign = nullptr;
-    Button* _btnHome = nullptr;
 };
 
 }  // namespace qb::tictactoe

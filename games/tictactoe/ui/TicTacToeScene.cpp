@@ -72,6 +72,17 @@ TicTacToeScene::TicTacToeScene() : Scene(kSceneName), _catalogue(CampaignCatalog
     _play->opacity = 0;
     _levels = Add<LevelSelectPanel>(_catalogue);
     _levels->order = 3;
+    _frame = Add<GameFrame>(kHubTitle);
+    _frame->SetHooks({
+        .stepBack = [this] { return StepBack(); },
+        .levelUp = [this] { LevelUp(); },
+        .replay = [this] { AfterEndDialog(&TicTacToePlayFlow::OnLevelReplay); },
+        .canPause = [this] { return InRunningGame(); },
+        .pause = [this] { _flow->OnClickSettings(); },
+    });
+    // The game in progress is kept on pause, in the background, on quitting and on leaving.
+    _frame->SetSave([this] { _flow->SaveProgress(); });
+    _frame->Status().SetTurnSource([this] { return _flow->IsPlayPanelShown() ? TurnText() : std::string(); });
     WireStartPanel();
     WirePlayPanel();
     WireLevelMode();
@@ -82,8 +93,6 @@ TicTacToeScene::~TicTacToeScene() {
     _flow->SaveProgress();  // leaving the screen keeps the game for next time
     GameSettingMgr::_IsOnMenu = false;
     if (!_subscribed) return;
-    Observer::Main().RemoveObserver(GameEventsConfig::OnReplayMiniGame,
-                                    BusHandler(this, &TicTacToeScene::OnLevelReplay));
     Observer::Main().RemoveObserver(GameEventsConfig::OnPlayNextLevelMiniGame,
                                     BusHandler(this, &TicTacToeScene::OnNextLevel));
     Observer::Main().RemoveObserver(GameEventsConfig::OnContinueMiniGame,
@@ -91,18 +100,12 @@ TicTacToeScene::~TicTacToeScene() {
 }
 
 void TicTacToeScene::Start() {
-    Observer::Main().AddObserver(GameEventsConfig::OnReplayMiniGame,
-                                 BusHandler(this, &TicTacToeScene::OnLevelReplay));
     Observer::Main().AddObserver(GameEventsConfig::OnPlayNextLevelMiniGame,
                                  BusHandler(this, &TicTacToeScene::OnNextLevel));
     Observer::Main().AddObserver(GameEventsConfig::OnContinueMiniGame,
                                  BusHandler(this, &TicTacToeScene::OnContinue));
     _subscribed = true;
-    if (auto* events = EventSystem::Current()) _keys = events->OnKey([this](Key key) { return OnKey(key); });
     GameSettingMgr::_IsOnMenu = true;
-    DeviceSettings& device = DeviceSettings::Current();
-    _onPause = device.OnPause([this] { _flow->SaveProgress(); });
-    _onQuit = device.OnQuit([this] { _flow->SaveProgress(); });
     OfferSavedGame();
     HandleEvents();
 }
@@ -142,21 +145,12 @@ void TicTacToeScene::WireStartPanel() {
         SoundMgr::PlayClick();
         _levels->Open();
     });
-    _start->HomeButton()->AddListener([this] { _flow->OnClickHome(); });
 }
 
 void TicTacToeScene::WirePlayPanel() {
     BoardView* board = _play->Board();
     board->onHeld = [this](std::optional<BoardCell> cell) { _flow->OnPointerHeld(cell); };
     board->onReleased = [this](std::optional<BoardCell> cell) { _flow->OnPointerReleased(cell); };
-    _play->BackButton()->AddListener([this] {
-        SoundMgr::PlayClick();
-        OnClickBack();
-    });
-    _play->PauseButton()->AddListener([this] {
-        SoundMgr::PlayClick();
-        _flow->OnClickSettings();
-    });
     _play->UndoButton()->AddListener([this] {
         SoundMgr::PlayClick();
         _flow->OnClickUndo();
@@ -177,7 +171,7 @@ void TicTacToeScene::WireLevelMode() {
 
 void TicTacToeScene::Update() {
     // A dialog in front (pause, end) holds the game where it is.
-    _flow->Advance(Time::deltaTime());
+    _flow->Advance(GameFrame::GameDeltaTime());
     HandleEvents();
     _play->Board()->Tick(_flow->Now());
     Refresh();
@@ -266,8 +260,8 @@ std::string TicTacToeScene::TurnText() const {
     const std::optional<int> lit = _flow->HighlightedIcon();
     if (!lit || !_flow->Game().IsGameStart()) return {};
     const bool computer = _flow->CurrentTypePlay() == TypePlay::AI;
-    if (computer) return *lit == 0 ? "Your turn" : "Computer is thinking...";
-    return (*lit == 0 ? _flow->NameLabels().first : _flow->NameLabels().second) + "'s turn";
+    if (computer) return *lit == 0 ? TurnWords::kYou : TurnWords::kComputer;
+    return TurnWords::Seat(*lit == 0 ? _flow->NameLabels().first : _flow->NameLabels().second);
 }
 
 void TicTacToeScene::Refresh() {
@@ -280,15 +274,18 @@ void TicTacToeScene::Refresh() {
     board->Sync(_flow->Marks(), _flow->HintCell(), _flow->TargetFrame());
     _start->Picker()->Refresh(_flow->Picker());
 
-    _play->Turn()->Set(_flow->NameLabels(), _flow->TurnIcons(), _flow->HighlightedIcon(), TurnText());
+    _play->Turn()->Set(_flow->NameLabels(), _flow->TurnIcons(), _flow->HighlightedIcon());
     _play->Turn()->SetDividerWidth(layout.dividerWidth);
     _play->WinLength()->SetCount(layout.winCircles);
     const int level = _flow->NumberCampaignPlay();
-    _play->SetTitle(level > 0 ? "Level " + std::to_string(level) : BoardLabel(layout.type));
+    _frame->SetTitle(_levels->IsOpen()            ? LevelSelectPanel::kTitle
+                     : !_flow->IsPlayPanelShown() ? kHubTitle
+                     : level > 0                  ? "Level " + std::to_string(level)
+                                                  : BoardLabel(layout.type));
+    _frame->PlaceStatus(_play->StatusRect());
     if (_play->HintButton()->activeSelf() != _flow->IsHintButtonShown()) {
         _play->SetHintShown(_flow->IsHintButtonShown());
     }
-    _play->SetAdAvailable(ShellServices::Ads().IsRewardedReady());
     _play->SetInteractable(_flow->IsInteractive());
 }
 
@@ -307,7 +304,8 @@ void TicTacToeScene::ShowPanels(bool playShown, float duration) {
 }
 
 void TicTacToeScene::OpenEndDialog(const EndDialogData& data) {
-    ShowEndCard(DialogEndRequest{data.typeShow, data.endState, data.txtShow, data.title, data.line});
+    // The final position (the line drawing itself) stays in view for the frame's second.
+    _frame->ShowEndCard(DialogEndRequest{data.typeShow, data.endState, data.txtShow, data.title, data.line});
 }
 
 void TicTacToeScene::OnClickComputer() {
@@ -334,22 +332,36 @@ void TicTacToeScene::OnClickComputer() {
 void TicTacToeScene::OnClickBack() {
     // Back from a campaign level is one level up: the level map.
     const bool campaign = _flow->NumberCampaignPlay() > 0;
+    _frame->CancelEndCard();
     _flow->OnClickBack();
     if (campaign) _levels->Open();
 }
 
-void TicTacToeScene::OpenPauseDialog() {
-    auto* dialogs = DialogManager::Instance();
-    if (!dialogs) {
-        _flow->OnPauseClosed();
-        return;
+bool TicTacToeScene::InRunningGame() const {
+    return _flow->IsPlayPanelShown() && !_flow->EndDialog() && !_levels->IsOpen();
+}
+
+void TicTacToeScene::LevelUp() {
+    if (_levels->IsOpen()) {
+        _levels->Close();
+    } else if (_flow->IsPlayPanelShown()) {
+        OnClickBack();
+    } else {
+        _flow->OnClickHome();
     }
-    DialogSettingParam param;
-    param.isMenu = false;
-    param.callback = [this, life = ReceiverLife()] {
-        if (!life.expired()) _flow->OnPauseClosed();
-    };
-    dialogs->ShowDialog(DialogIndex::DialogPause, param);
+}
+
+bool TicTacToeScene::StepBack() {
+    // The level map closes, and a finished game has nothing to pause: both are one level up.
+    if (!_levels->IsOpen() && !(_flow->IsPlayPanelShown() && _flow->EndDialog())) return false;
+    SoundMgr::PlayClick();
+    LevelUp();
+    return true;
+}
+
+void TicTacToeScene::OpenPauseDialog() {
+    // Continue comes back as "levelup" (OnContinue); a pause that cannot open gives the board back.
+    if (!_frame->OpenPause()) _flow->OnPauseClosed();
 }
 
 void TicTacToeScene::Float(const std::string& text, float timeShow, bool isFly) {
@@ -373,35 +385,14 @@ void TicTacToeScene::AfterEndDialog(void (TicTacToePlayFlow::*answer)()) {
     (_flow.get()->*answer)();
 }
 
-void TicTacToeScene::OnLevelReplay(const ObserverParam*) {
-    AfterEndDialog(&TicTacToePlayFlow::OnLevelReplay);
-}
-
 void TicTacToeScene::OnNextLevel(const ObserverParam*) {
+    _frame->CancelEndCard();
     AfterEndDialog(&TicTacToePlayFlow::OnNextLevel);
 }
 
 // The pause menu's Continue (and its close button).
 void TicTacToeScene::OnContinue(const ObserverParam*) {
     _flow->OnPauseClosed();
-}
-
-bool TicTacToeScene::OnKey(Key key) {
-    if (key != Key::Back || !ActiveInHierarchy()) return false;
-    if (auto* dialogs = DialogManager::Instance(); dialogs && dialogs->CurrentDialog()) return false;
-    if (_levels->IsOpen()) {
-        _levels->Close();
-    } else if (_flow->IsPlayPanelShown()) {
-        // A finished game has nothing to pause: one level up.
-        SoundMgr::PlayClick();
-        if (_flow->EndDialog())
-            OnClickBack();
-        else
-            _flow->OnClickSettings();
-    } else {
-        _flow->OnClickHome();
-    }
-    return true;
 }
 
 void TicTacToeScene::Layout() {

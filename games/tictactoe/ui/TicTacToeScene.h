@@ -1,8 +1,9 @@
 #pragma once
-// The Tic-tac-toe screen. It owns the play flow and draws what it reads there: the start panel with the
-// board-size picker, the play panel with the board, and the campaign's level select. Taps and time go in,
-// and each frame the flow's one-off events are carried out through the shell (sounds, floating texts,
-// dialogs, ads, analytics, bus topics).
+// The Tic-tac-toe screen, built in the shared GameFrame. It owns the play flow and draws what it reads
+// there: the start panel with the board-size picker, the play panel with the board, and the campaign's level
+// select, all three under the frame's top bar. Taps and game time go in, and each frame the flow's one-off
+// events are carried out through the shell (sounds, floating texts, dialogs, ads, analytics, bus topics).
+// One level up: level map or start panel from a game, start panel from the level map, hub from there.
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/scene/EventSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "shell/bus/ObserverReceiver.h"
+#include "shell/frame/GameFrame.h"
 
 namespace qb {
 class ObserverParam;
@@ -38,6 +40,7 @@ class TicTacToeScene : public Scene, public ObserverReceiver {
     void Layout() override;
 
     const TicTacToePlayFlow& Flow() const { return *_flow; }
+    GameFrame* frame() const { return _frame; }
 
   private:
     void WireStartPanel();
@@ -51,11 +54,12 @@ class TicTacToeScene : public Scene, public ObserverReceiver {
     void OpenEndDialog(const EndDialogData& data);
     void OnClickComputer();
     void OnClickBack();
+    void LevelUp();
+    bool StepBack();
+    bool InRunningGame() const;
     void OpenPauseDialog();
     void Float(const std::string& text, float timeShow, bool isFly);
-    bool OnKey(Key key);
 
-    void OnLevelReplay(const ObserverParam* param);
     void OnNextLevel(const ObserverParam* param);
     void OnContinue(const ObserverParam* param);
     // "levelreplay" and "nextlevel": the end dialog, when it is in front, hides before the new game.
@@ -67,10 +71,9 @@ class TicTacToeScene : public Scene, public ObserverReceiver {
     StartPanel* _start = nullptr;
     PlayPanel* _play = nullptr;
     LevelSelectPanel* _levels = nullptr;
+    GameFrame* _frame = nullptr;
     TypeBoard _shownType = TypeBoard::Line_3;
     bool _subscribed = false;
-    KeySubscription _keys;
-    LifecycleToken _onPause, _onQuit;  // the game in progress is saved then
     std::shared_ptr<int> _life =
         std::make_shared<int>(0);  // the continue offer answers while the screen lives
 };

@@ -24,7 +24,6 @@ class MarkGlyph : public Node {
 TurnIndicator::TurnIndicator() : Node("TurnIndicator") {
     _sides[0] = MakeSide(0);
     _sides[1] = MakeSide(1);
-    _turn = style::AddLabel(*this, "TxtTurn", "", style::kFontBody, style::kTextPrimary, {900, 70}, {}, true);
 }
 
 TurnIndicator::Side TurnIndicator::MakeSide(int index) {
@@ -43,7 +42,7 @@ TurnIndicator::Side TurnIndicator::MakeSide(int index) {
 }
 
 void TurnIndicator::Set(const std::pair<std::string, std::string>& names, std::pair<TurnPlay, TurnPlay> icons,
-                        std::optional<int> highlight, const std::string& turnText) {
+                        std::optional<int> highlight) {
     const std::string* texts[2] = {&names.first, &names.second};
     const TurnPlay symbols[2] = {icons.first, icons.second};
     for (int i = 0; i < 2; ++i) {
@@ -56,7 +55,6 @@ void TurnIndicator::Set(const std::pair<std::string, std::string>& names, std::p
         side.card->borderWidth = lit ? 8 : 0;
         side.card->scale = lit ? qb::Vec2{1.05f, 1.05f} : qb::Vec2{1, 1};
     }
-    _turn->SetText(turnText);
 }
 
 void TurnIndicator::Layout() {
@@ -64,7 +62,6 @@ void TurnIndicator::Layout() {
     const float cardY = -kHeight / 2 + kCardSize.y / 2 + 10;
     _sides[0].card->position = {-(kCardSize.x + gap) / 2, cardY};
     _sides[1].card->position = {(kCardSize.x + gap) / 2, cardY};
-    _turn->position = {0, kHeight / 2 - 45};
 }
 
 void TurnIndicator::Draw(Renderer& r) {

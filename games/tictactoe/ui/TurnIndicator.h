@@ -1,6 +1,6 @@
 #pragma once
 // Whose turn it is: two cards, each with its side's mark and name, the side to move raised and ringed in
-// its colour, the other dimmed, and a line of text under them ("Your turn", "Player 2's turn", the result).
+// its colour, the other dimmed; the frame's status line sits under them (PlayPanel::StatusRect).
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,7 +19,7 @@ class TurnIndicator : public Node {
     const char* TypeName() const override { return "TurnIndicator"; }
 
     void Set(const std::pair<std::string, std::string>& names, std::pair<TurnPlay, TurnPlay> icons,
-             std::optional<int> highlight, const std::string& turnText);
+             std::optional<int> highlight);
     // The middle divider's width follows the board type (type x 50).
     void SetDividerWidth(float width) { _dividerWidth = width; }
 
@@ -35,7 +35,6 @@ class TurnIndicator : public Node {
     Side MakeSide(int index);
 
     Side _sides[2];
-    Label* _turn = nullptr;
     float _dividerWidth = 150;
 };
 

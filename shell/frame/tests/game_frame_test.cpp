@@ -1,9 +1,10 @@
 // The shared game frame in a headless app with the shell's dialogs: the back key's order, the end card's
-// delay on the game clock, Replay, the save hook and the status line.
+// delay on the game clock, Replay, the save hook, the status line and the look of help behind an ad.
 #include <gtest/gtest.h>
 
 #include "shell/dialogs/DialogEnd.h"
 #include "shell/dialogs/tests/dialog_test_support.h"
+#include "shell/frame/AdHelpButton.h"
 #include "shell/frame/GameFrame.h"
 
 namespace qb::dialog_test {
@@ -154,6 +155,33 @@ TEST(TopBarLayoutTest, ExtrasSitBesideThePauseAndTheTitleStaysCentred) {
     EXPECT_GE(bar.back.w, 96.0f);
     const TopBarLayout notched = TopBarLayout::For(1080, 90);
     EXPECT_FLOAT_EQ(notched.back.y - TopBarLayout::For(1080, 0).back.y, 90);
+}
+
+TEST_F(GameFrameTest, HelpBehindAnAdHasOneLookForEachState) {
+    AdHelpButton tool =
+        AdHelpButton::Add(*scene, "BtnHint", "Hint", static_cast<int>(style::Icon::Hint), 150);
+    struct Case {
+        FakeAds::Rewarded ads;
+        bool started;
+        AdHelpState state;
+        const char* caption;
+        bool tag, pressable;
+    };
+    const Case cases[] = {
+        {FakeAds::Rewarded::Earned, false, AdHelpState::Available, "Hint", true, true},
+        {FakeAds::Rewarded::Earned, true, AdHelpState::Loading, "Loading ad...", false, false},
+        {FakeAds::Rewarded::NoAd, false, AdHelpState::NoAd, "No ad available", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        ads.rewarded = c.ads;
+        tool.Refresh(c.started);
+        Frames(1);
+        EXPECT_EQ(tool.state(), c.state);
+        EXPECT_EQ(tool.caption()->text, c.caption);
+        EXPECT_EQ(Visible("Mini-Test/BtnHint/AdTag"), c.tag);
+        EXPECT_EQ(tool.button()->interactable, c.pressable);
+    }
 }
 
 }  // namespace
