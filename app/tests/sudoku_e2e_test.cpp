@@ -93,7 +93,7 @@ TEST(SudokuEndToEnd, APuzzleQuitMidwayContinuesAndIsSolvedWithNotesUndoAndHints)
     EXPECT_GT(puzzle.elapsed, 4.0f);
     const int n = puzzle.size;
     const auto started = ReadDump(file("started.json"));
-    EXPECT_EQ(TextOf(started, "GameScreen/Difficulty"), "Easy");
+    EXPECT_EQ(TextOf(started, "GameFrame/TopBar/Title"), "Easy");
     std::vector<int> blanks;
     for (int cell = 0; cell < n * n; ++cell) {
         // The screen shows exactly the saved givens.
@@ -181,15 +181,15 @@ TEST(SudokuEndToEnd, APuzzleQuitMidwayContinuesAndIsSolvedWithNotesUndoAndHints)
         "tap puzzle_complete/Card/BtnMenu\n"
         "wait 0.5\n"
         "expect-no-node MainScreen/BtnContinue\n"
-        "tap MainScreen/BtnStats\n"
+        "tap GameFrame/TopBar/BtnStats\n"
         "dump " +
         file("stats.json") +
         "\n"
         "screenshot " +
         file("stats.png") +
         "\n"
-        "tap StatsScreen/BtnBack\n"
-        "tap MainScreen/BtnBack\n"
+        "tap GameFrame/TopBar/BtnBack\n"
+        "tap GameFrame/TopBar/BtnBack\n"
         "wait 3\n"
         "expect-node StartView\n"
         "expect-no-node Mini-Sudoku\n";
@@ -220,9 +220,9 @@ TEST(SudokuEndToEnd, APuzzleQuitMidwayContinuesAndIsSolvedWithNotesUndoAndHints)
 
     const auto complete = ReadDump(file("complete.json"));
     const std::string solvedTime = TextOf(complete, "puzzle_complete/Card/TxtTime");
-    EXPECT_EQ(TextOf(complete, "puzzle_complete/Card/Title"), "YOU WIN!");
+    EXPECT_EQ(TextOf(complete, "puzzle_complete/Card/Background/Title"), "YOU WIN!");
     EXPECT_EQ(TextOf(complete, "puzzle_complete/Card/TxtGroup"), "Easy");
-    EXPECT_FALSE(FindNode(complete, "puzzle_complete/Card/BadgeWin").is_null());
+    EXPECT_FALSE(FindNode(complete, "puzzle_complete/Card/Background/BadgeWin").is_null());
     // The clock stopped with the solve: the card and the screen show the same time.
     EXPECT_EQ(TextOf(complete, "GameScreen/Timer"), solvedTime);
     EXPECT_FALSE(FindNode(complete, "puzzle_complete/Card/NewBest").is_null());
@@ -261,7 +261,7 @@ TEST(SudokuEndToEnd, TabletHidesTheBannerSixBySixAsksBeforeANewGameAndTheBackKey
                                (dir / "six.png").string() +
                                "\n"
                                // The back arrow goes up to the menu, where the game waits.
-                               "tap GameScreen/BtnBack\n"
+                               "tap GameFrame/TopBar/BtnBack\n"
                                "wait 0.5\n"
                                "expect-node MainScreen/BtnContinue\n"
                                "expect-text 6 x 6  \xC2\xB7  00:01\n"
@@ -305,7 +305,7 @@ TEST(SudokuEndToEnd, ASixBySixGameStartedWhilePausedShowsSixKeysAtOnce) {
                                "tap-text Easy\n"
                                "wait 1\n"
                                "expect-node NumberPad/Num_9\n"
-                               "tap GameScreen/BtnBack\n"
+                               "tap GameFrame/TopBar/BtnBack\n"
                                "wait 0.5\n"
                                "tap-text 6 x 6\n"
                                "wait 0.5\n"

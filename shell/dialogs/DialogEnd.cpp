@@ -10,14 +10,15 @@
 #include "shell/data/GameSettingMgr.h"
 #include "shell/dialogs/DialogAnimationFade.h"
 #include "shell/dialogs/EndBadge.h"
+#include "shell/dialogs/EndCardLayout.h"
 #include "shell/style/Style.h"
 
 namespace qb {
 
 namespace {
 
-constexpr Vec2 kCardSize{880, 860};
-constexpr Vec2 kButtonSize{360, style::kControlHeight};
+constexpr Vec2 kCardSize{EndCardLayout::kWidth, EndCardLayout::kHeight};
+constexpr Vec2 kButtonSize = EndCardLayout::kButtonSize;
 
 std::string Upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -36,28 +37,18 @@ DialogEnd::DialogEnd() : BaseDialog(DialogIndex::DialogEnd) {
     // Replacing or being replaced, the end dialog cross-fades as a whole.
     baseDialogAnimation = std::make_unique<BaseDialogAnimFade>(this);
 
-    const float top = -kCardSize.y / 2;
-    _background = panel->Add<Panel>("Background", EndBadge::Top(EndBadge::Kind::Win), 40);
-    _background->size = {kCardSize.x - 48, 360};
-    _background->position = {0, top + 24 + 180};
-    _badge = _background->Add<EndBadge>();
-    _badge->size = {150, 150};
-    _badge->position = {0, -70};
-    _txtTitle =
-        style::AddLabel(*_background, "Title", "", 92, style::kTextOnAccent, {760, 120}, {0, 100}, true);
-    _txtTitle->shadow = Color(0, 0, 0, 0.25f);
+    // The places every end panel shares (EndCardLayout), the games' own panels among them.
+    _band = EndCardLayout::AddBand(*panel, kCardSize.y);
+    _background = _band.background;
+    _badge = _band.badge;
+    _txtTitle = _band.title;
+    _txtMiddle = EndCardLayout::AddLine(*panel, kCardSize.y, "TxtMiddle");
 
-    _txtMiddle = style::AddLabel(*panel, "TxtMiddle", "", style::kFontHeading, style::kTextPrimary,
-                                 {780, 170}, {0, top + 500}, true);
-    _txtMiddle->style.wrap = true;
-
-    const float buttonsY = kCardSize.y / 2 - 130;
-    _btnHome = AddDialogButton(*panel, "BtnHome", "Home", style::ButtonKind::Secondary, kButtonSize,
-                               {-200, buttonsY});
-    _btnReplay = AddDialogButton(*panel, "BtnReplay", "Replay", style::ButtonKind::Primary, kButtonSize,
-                                 {200, buttonsY});
-    _btnNext =
-        AddDialogButton(*panel, "BtnNext", "Next", style::ButtonKind::Positive, kButtonSize, {200, buttonsY});
+    const Vec2 left = EndCardLayout::LeftButton(kCardSize.y), right = EndCardLayout::RightButton(kCardSize.y);
+    _btnHome = AddDialogButton(*panel, "BtnHome", "Home", style::ButtonKind::Secondary, kButtonSize, left);
+    _btnReplay =
+        AddDialogButton(*panel, "BtnReplay", "Replay", style::ButtonKind::Primary, kButtonSize, right);
+    _btnNext = AddDialogButton(*panel, "BtnNext", "Next", style::ButtonKind::Positive, kButtonSize, right);
     _btnNext->SetActive(false);
 
     _btnHome->AddListener([this] { OnClickHome(); });
@@ -77,9 +68,7 @@ void DialogEnd::SetLook(Look look) {
     const EndBadge::Kind kind = look == Look::Win    ? EndBadge::Kind::Win
                                 : look == Look::Draw ? EndBadge::Kind::Draw
                                                      : EndBadge::Kind::Lose;
-    static_cast<EndBadge*>(_badge)->SetKind(kind);
-    _background->color = EndBadge::Top(kind);
-    _background->gradientBottom = EndBadge::Bottom(kind);
+    EndCardLayout::SetKind(_band, kind);
 }
 
 void DialogEnd::OnSetup(const DialogParam* param) {

@@ -4,6 +4,7 @@
 // The back key runs the parameter's onBack (one level up) when the game gave one, else it is Home.
 #include "platform/ui/Button.h"
 #include "shell/dialogs/BaseDialog.h"
+#include "shell/dialogs/EndCardLayout.h"
 
 namespace qb {
 
@@ -35,6 +36,7 @@ class DialogEnd : public BaseDialog {
 
     DialogEndParam _param;
     EnumDialogEndTypeShow _typeShow = EnumDialogEndTypeShow::None;
+    EndCardLayout::Band _band;
     Panel* _background = nullptr;
     Node* _badge = nullptr;
     Label* _txtTitle = nullptr;

@@ -74,7 +74,15 @@ float GameFrame::GameDeltaTime() {
 }
 
 void GameFrame::ShowEndCard(DialogEndRequest request, float delay) {
+    _endPanel = nullptr;
     _endCard.Arm(std::move(request), delay);
+    _endShownFor = 0;
+}
+
+void GameFrame::ShowEndPanel(std::function<void()> open, float delay) {
+    _endCard.Cancel();
+    _endPanel = std::move(open);
+    _endPanelLeft = delay;
     _endShownFor = 0;
 }
 
@@ -98,7 +106,7 @@ void GameFrame::Pause() {
 }
 
 void GameFrame::LevelUp() {
-    _endCard.Cancel();
+    CancelEndCard();
     if (_hooks.levelUp) return _hooks.levelUp();
     // Leaving for the hub: the save runs from the topic's handler below.
     Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
@@ -140,14 +148,28 @@ void GameFrame::Update() {
         // The time the final position had, on the game clock: what the end-to-end tests read.
         if (_endCard.Update(dt)) Log::Info("GameFrame", "end card after " + Seconds(_endShownFor) + " s");
     }
+    if (_endPanel && !DialogInFront()) {
+        _endShownFor += dt;
+        _endPanelLeft -= dt;
+        if (_endPanelLeft <= 0) {
+            Log::Info("GameFrame", "end card after " + Seconds(_endShownFor) + " s");
+            std::function<void()> open = std::move(_endPanel);
+            _endPanel = nullptr;
+            open();
+        }
+    }
 }
 
 void GameFrame::Layout() {
     const float safeTop = DeviceSettings::Current().SafeArea().top;
-    _layout = TopBarLayout::For(size.x, safeTop, static_cast<int>(_extras.size()), _btnPause->activeSelf());
+    // Only the extras shown take a place (a screen may hide one its neighbour screen shows), in their order.
+    std::vector<Button*> shown;
+    for (Button* extra : _extras)
+        if (extra->activeSelf()) shown.push_back(extra);
+    _layout = TopBarLayout::For(size.x, safeTop, static_cast<int>(shown.size()), _btnPause->activeSelf());
     PlaceInRect(*_btnBack, _layout.back);
     PlaceInRect(*_btnPause, _layout.pause);
-    for (std::size_t i = 0; i < _extras.size(); ++i) PlaceInRect(*_extras[i], _layout.extras[i]);
+    for (std::size_t i = 0; i < shown.size(); ++i) PlaceInRect(*shown[i], _layout.extras[i]);
     PlaceInRect(*_title, _layout.title);
     const Rect status = _statusPlaced ? _statusRect
                                       : Rect{TopBarLayout::kMargin, _layout.Bottom(),
@@ -156,13 +178,13 @@ void GameFrame::Layout() {
 }
 
 void GameFrame::OnReplay(const ObserverParam*) {
-    _endCard.Cancel();
+    CancelEndCard();
     _status.ClearEvent();
     if (_hooks.replay) _hooks.replay();
 }
 
 void GameFrame::OnLeave(const ObserverParam*) {
-    _endCard.Cancel();
+    CancelEndCard();
     Save();
 }
 

@@ -87,8 +87,14 @@ class GameFrame : public Node, public ObserverReceiver {
     static float GameDeltaTime();
     // Shows the shared end card once the final position has been in view for `delay` of game time.
     void ShowEndCard(DialogEndRequest request, float delay = kEndCardDelaySeconds);
-    void CancelEndCard() { _endCard.Cancel(); }
-    bool EndCardPending() const { return _endCard.IsArmed(); }
+    // A game whose end panel carries more (statistics, Next level) opens its own panel, laid out as the
+    // shared card (EndCardLayout), on the same clock: `open` runs once the final position has had `delay`.
+    void ShowEndPanel(std::function<void()> open, float delay = kEndCardDelaySeconds);
+    void CancelEndCard() {
+        _endCard.Cancel();
+        _endPanel = nullptr;
+    }
+    bool EndCardPending() const { return _endCard.IsArmed() || _endPanel != nullptr; }
 
     // ---- what the controls do (a game may call them from its own controls) ----
     // The pause dialog, after the save; false when there is nothing to pause or a dialog is in front.
@@ -122,6 +128,8 @@ class GameFrame : public Node, public ObserverReceiver {
     TopBarLayout _layout;
     PendingEndCard _endCard;
     float _endShownFor = 0;  // game time the final position has been in view
+    std::function<void()> _endPanel;
+    float _endPanelLeft = 0;
     KeySubscription _keys;
     LifecycleToken _onPause, _onQuit;
     bool _subscribed = false;

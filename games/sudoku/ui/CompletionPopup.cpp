@@ -3,61 +3,49 @@
 #include <cmath>
 
 #include "games/sudoku/TimeText.h"
-#include "platform/render/Renderer.h"
+#include "shell/dialogs/EndCardLayout.h"
 #include "shell/sound/SoundMgr.h"
 #include "shell/style/Style.h"
 
 namespace qb::sudoku {
 
 namespace {
-constexpr Vec2 kCardSize{860, 1180};
-constexpr Vec2 kButtonSize{620, style::kControlHeight};
-
-// A green disc with a tick: done, at a glance.
-class DoneBadge : public Node {
-  public:
-    DoneBadge() : Node("BadgeWin") {}
-    const char* TypeName() const override { return "Icon"; }
-    void Draw(Renderer& r) override {
-        const float s = std::min(size.x, size.y) / 2;
-        r.FillCircle({0, 0}, s, style::kPositive);
-        const float w = s * 0.2f;
-        r.DrawLine({-s * 0.45f, s * 0.02f}, {-s * 0.12f, s * 0.35f}, w, style::kTextOnAccent);
-        r.DrawLine({-s * 0.12f, s * 0.35f}, {s * 0.5f, -s * 0.32f}, w, style::kTextOnAccent);
-    }
-};
+// The shared end card's places (EndCardLayout), with room between the line and the buttons for the time,
+// the best and the hints earned.
+constexpr float kCardHeight = 1120;
+constexpr Vec2 kCardSize{EndCardLayout::kWidth, kCardHeight};
 }  // namespace
 
 CompletionPopup::CompletionPopup() : Popup(GameManager::kCompletionPopupId, kCardSize) {
-    const float top = -kCardSize.y / 2;
-    auto* badge = card()->Add<DoneBadge>();
-    badge->size = {150, 150};
-    badge->position = {0, top + 130};
+    const float top = EndCardLayout::Top(kCardHeight);
     // Solved alone: a win, as every game says it.
-    style::AddLabel(*card(), "Title", "YOU WIN!", style::kFontTitle, style::kTextPrimary,
-                    {kCardSize.x - 100, 110}, {0, top + 280}, true);
-    _group = style::AddLabel(*card(), "TxtGroup", "", style::kFontBody, style::kTextSecondary,
-                             {kCardSize.x - 100, 70}, {0, top + 365}, true);
+    const EndCardLayout::Band band = EndCardLayout::AddBand(*card(), kCardHeight);
+    EndCardLayout::SetKind(band, EndBadge::Kind::Win);
+    band.title->SetText("YOU WIN!");
+    // The line: the group solved.
+    _group = EndCardLayout::AddLine(*card(), kCardHeight, "TxtGroup");
+    _group->size.y = 90;
     style::AddLabel(*card(), "TxtTimeCaption", "Time", style::kFontSmall, style::kTextSecondary, {300, 56},
-                    {0, top + 450});
+                    {0, top + 590});
     _time =
-        style::AddLabel(*card(), "TxtTime", "", 110, style::kTextPrimary, {600, 130}, {0, top + 540}, true);
+        style::AddLabel(*card(), "TxtTime", "", 110, style::kTextPrimary, {600, 130}, {0, top + 670}, true);
 
     _newBest = card()->Add<Panel>("NewBest", style::kWarning, 36);
     _newBest->size = {320, 72};
-    _newBest->position = {0, top + 650};
+    _newBest->position = {0, top + 775};
     auto* newBestText =
         _newBest->Add<Label>("TxtNewBest", "New best!", style::kFontBody, style::kTextOnAccent, true);
     newBestText->SetStretch({8, 0, 8, 0});
     _best = style::AddLabel(*card(), "TxtBest", "", style::kFontBody, style::kTextSecondary, {600, 72},
-                            {0, top + 650});
+                            {0, top + 775});
     _hints = style::AddLabel(*card(), "TxtHints", "", style::kFontSmall, style::kPositive, {600, 56},
-                             {0, top + 740}, true);
+                             {0, top + 850}, true);
 
+    // Side by side as on every end card: the way back on the left, playing on at the right.
+    _btnMenu = style::AddButton(*card(), "BtnMenu", "Main menu", style::ButtonKind::Secondary,
+                                EndCardLayout::kButtonSize, EndCardLayout::LeftButton(kCardHeight));
     _btnPlayAgain = style::AddButton(*card(), "BtnPlayAgain", "Play another", style::ButtonKind::Positive,
-                                     kButtonSize, {0, kCardSize.y / 2 - 290});
-    _btnMenu = style::AddButton(*card(), "BtnMenu", "Main menu", style::ButtonKind::Secondary, kButtonSize,
-                                {0, kCardSize.y / 2 - 120});
+                                     EndCardLayout::kButtonSize, EndCardLayout::RightButton(kCardHeight));
     _btnPlayAgain->AddListener([this] { Answer(true); });
     _btnMenu->AddListener([this] { Answer(false); });
 }

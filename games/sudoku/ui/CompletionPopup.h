@@ -1,6 +1,7 @@
 #pragma once
-// The popup of a solved puzzle, named "puzzle_complete": the group, the time, a "New best!" badge or the
-// best time to beat, and the hint reward. "Play another" starts a new puzzle of the same group, "Main menu"
+// The popup of a solved puzzle, named "puzzle_complete", in the shared end card's places: the badge and
+// "YOU WIN!" in the band, the group as the line, then the time, a "New best!" badge or the best time to
+// beat, and the hint reward. "Play another" starts a new puzzle of the same group, "Main menu"
 // goes back.
 #include <functional>
 

@@ -7,25 +7,17 @@
 #include "games/sudoku/ui/BoardView.h"
 #include "games/sudoku/ui/NumberPad.h"
 #include "games/sudoku/ui/SudokuColors.h"
-#include "shell/sound/SoundMgr.h"
 #include "shell/style/Handedness.h"
 #include "shell/style/Style.h"
 
 namespace qb::sudoku {
 
 namespace {
-constexpr float kPauseDiameter = 96;  // a fingertip
-constexpr float kPauseInset = 12;
-
+constexpr float kHintInset = 12;
 }  // namespace
 
 GameScreen::GameScreen(GameManager& game) : Node("GameScreen"), _game(game) {
     SetStretch();
-    _btnBack = style::AddIconButton(*this, "BtnBack", style::Icon::Back, {});
-    _btnSettings = style::AddIconButton(*this, "BtnSettings", style::Icon::Settings, {});
-    _btnPause = style::AddIconButton(*this, "BtnPause", style::Icon::Pause, {}, kPauseDiameter);
-    _difficulty =
-        style::AddLabel(*this, "Difficulty", "", style::kFontHeading, style::kTextPrimary, {}, {}, true);
     _timerCaption =
         style::AddLabel(*this, "TimerCaption", "Time", style::kFontSmall, style::kTextSecondary, {});
     _timerCaption->style.align = TextAlign::Right;
@@ -38,25 +30,11 @@ GameScreen::GameScreen(GameManager& game) : Node("GameScreen"), _game(game) {
     _board = Add<BoardView>(game);
     _actions = Add<ActionBar>(game);
     _pad = Add<NumberPad>(game);
-
-    _btnBack->AddListener([this] {
-        SoundMgr::PlayClick();
-        if (onBack) onBack();
-    });
-    _btnSettings->AddListener([this] {
-        SoundMgr::PlayClick();
-        if (onSettings) onSettings();
-    });
-    _btnPause->AddListener([this] {
-        SoundMgr::PlayClick();
-        if (onPause) onPause();
-    });
 }
 
 void GameScreen::Update() {
     // A solved puzzle is no longer active; its name and final time stay up under the completion popup.
     if (!_game.ActivePuzzleData()) return;
-    _difficulty->SetText(_game.ActivePuzzleDifficultyStr());
     _timer->SetText(_game.ActivePuzzleTimeStr());
     const SudokuHint* hint = _game.Board().CurrentHint();
     _hintText->SetActive(hint != nullptr);
@@ -85,22 +63,13 @@ void GameScreen::Layout() {
     slack -= padH - kPadHeight;
     float y = top + kTopBarHeight + slack * 0.5f;
 
-    const float iconInset = kMargin + style::kIconButton / 2;
-    _btnBack->position = {left + iconInset, top + kTopBarHeight / 2};
-    _btnSettings->position = {w / 2 - iconInset, top + kTopBarHeight / 2};
-    _difficulty->size = {w - 4 * iconInset, 100};
-    _difficulty->position = {0, top + kTopBarHeight / 2};
-
     const float infoY = y + kInfoRowHeight / 2;
     _timerCaption->size = {200, 60};
     _timerCaption->position = {-110, infoY + 4};
     _timer->size = {220, 90};
     _timer->position = {110, infoY};
-    // Inside the board's right edge and above it, with air on every side.
-    _btnPause->position = {side / 2 - kPauseDiameter / 2 - kPauseInset, infoY - kPauseInset / 2};
-    // From the board's left edge to the pause control.
-    const float hintLeft = -side / 2 + kPauseInset,
-                hintRight = _btnPause->position.x - kPauseDiameter / 2 - kPauseInset;
+    // Across the board's width, with air on either side.
+    const float hintLeft = -side / 2 + kHintInset, hintRight = side / 2 - kHintInset;
     _hintText->size = {std::max(100.0f, hintRight - hintLeft), kInfoRowHeight - 8};
     _hintText->position = {(hintLeft + hintRight) / 2, infoY};
     y += kInfoRowHeight;

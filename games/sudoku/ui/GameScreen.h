@@ -1,12 +1,14 @@
 #pragma once
-// The play screen, named "GameScreen": back, the puzzle's difficulty and settings on top; the timer with
-// pause (a hint's explanation takes the timer's place until the next move); the board; the tools; the number
-// pad. It lays itself out from its own size: the board takes what the other rows leave, up to the width.
+// The play screen, named "GameScreen", under the scene's frame (back, the puzzle's difficulty as the title,
+// settings and pause in its bar): the timer (a hint's explanation takes its place until the next move); the
+// board; the tools; the number pad. It lays itself out from its own size: the board takes what the other rows
+// leave, up to the width.
 #include <functional>
 
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "shell/frame/TopBarLayout.h"
 
 namespace qb::sudoku {
 
@@ -17,8 +19,8 @@ class NumberPad;
 
 class GameScreen : public Node {
   public:
-    static constexpr float kTopBarHeight = 150;
-    static constexpr float kInfoRowHeight = 130;  // room around the pause control, clear of the board
+    static constexpr float kTopBarHeight = TopBarLayout::kHeight;  // the shared frame's bar
+    static constexpr float kInfoRowHeight = 130;  // the timer or a hint's explanation, clear of the board
     static constexpr float kPadHeight = 150;
     static constexpr float kMargin = 28;
 
@@ -27,8 +29,6 @@ class GameScreen : public Node {
     // Set by the scene: the safe area above, and room for the banner below.
     float topInset = 0;
     float bottomInset = 0;
-
-    std::function<void()> onBack, onPause, onSettings;
 
     BoardView* board() const { return _board; }
     NumberPad* numberPad() const { return _pad; }
@@ -41,10 +41,6 @@ class GameScreen : public Node {
 
   private:
     GameManager& _game;
-    Button* _btnBack = nullptr;
-    Button* _btnSettings = nullptr;
-    Button* _btnPause = nullptr;
-    Label* _difficulty = nullptr;
     Label* _timer = nullptr;
     Label* _timerCaption = nullptr;
     Label* _hintText = nullptr;  // the last hint's explanation, in the timer's row until the next move

@@ -19,12 +19,6 @@ void Call(const std::function<void()>& fn) {
 
 MainScreen::MainScreen(GameManager& game) : Node("MainScreen"), _game(game) {
     SetStretch();
-    // The hub is one level up: a back arrow, as everywhere.
-    _btnHome = style::AddIconButton(*this, "BtnBack", style::Icon::Back, {});
-    _btnStats = style::AddIconButton(*this, "BtnStats", style::Icon::Stats, {});
-    _btnSettings = style::AddIconButton(*this, "BtnSettings", style::Icon::Settings, {});
-    _title = style::AddLabel(*this, "Title", "Sudoku", style::kFontTitle, style::kTextPrimary, {}, {}, true);
-
     _btnContinue = style::AddButton(*this, "BtnContinue", "Continue", style::ButtonKind::Primary, {});
     _btnContinue->label()->SetStretch({24, 18, 24, 80});
     _continueInfo =
@@ -45,9 +39,6 @@ MainScreen::MainScreen(GameManager& game) : Node("MainScreen"), _game(game) {
         _rows.push_back(row);
     }
 
-    _btnHome->AddListener([this] { Call(onHome); });
-    _btnStats->AddListener([this] { Call(onStats); });
-    _btnSettings->AddListener([this] { Call(onSettings); });
     _btnContinue->AddListener([this] { Call(onContinue); });
 }
 
@@ -65,14 +56,6 @@ void MainScreen::Layout() {
     const float top = -h / 2 + topInset, bottom = h / 2 - bottomInset;
     const float margin = style::kSpacing;
     const float contentW = std::min(w - 2 * margin, kMaxContentWidth);
-
-    const float barY = top + kTopBarHeight / 2;
-    const float iconInset = margin + style::kIconButton / 2;
-    _btnHome->position = {-w / 2 + iconInset, barY};
-    _btnSettings->position = {w / 2 - iconInset, barY};
-    _btnStats->position = {w / 2 - iconInset - style::kIconButton - style::kSpacingSmall, barY};
-    _title->size = {w - 2 * (2 * style::kIconButton + 2 * margin), 120};
-    _title->position = {0, barY};
 
     float y = top + kTopBarHeight + margin;
     if (_btnContinue->activeSelf()) {

@@ -1,12 +1,14 @@
 #pragma once
-// The Sudoku menu, named "MainScreen": home, title, statistics and settings on top; Continue while a
-// puzzle is in progress (its difficulty and time on it); then one row per puzzle group.
+// The Sudoku menu, named "MainScreen", under the scene's frame (back to the hub, statistics and settings in
+// its bar): Continue while a puzzle is in progress (its difficulty and time on it); then one row per puzzle
+// group.
 #include <functional>
 #include <vector>
 
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "shell/frame/TopBarLayout.h"
 
 namespace qb::sudoku {
 
@@ -15,7 +17,7 @@ class GroupRow;
 
 class MainScreen : public Node {
   public:
-    static constexpr float kTopBarHeight = 170;
+    static constexpr float kTopBarHeight = TopBarLayout::kHeight;  // the shared frame's bar
     static constexpr float kContinueHeight = 190;
     static constexpr float kMaxRowHeight = 180;
     static constexpr float kMaxContentWidth = 960;
@@ -25,7 +27,7 @@ class MainScreen : public Node {
     float topInset = 0;
     float bottomInset = 0;
 
-    std::function<void()> onHome, onStats, onSettings, onContinue;
+    std::function<void()> onContinue;
     std::function<void(int groupIndex)> onGroup;
 
     void Update() override;
@@ -33,10 +35,6 @@ class MainScreen : public Node {
 
   private:
     GameManager& _game;
-    Button* _btnHome = nullptr;
-    Button* _btnStats = nullptr;
-    Button* _btnSettings = nullptr;
-    Label* _title = nullptr;
     Button* _btnContinue = nullptr;
     Label* _continueInfo = nullptr;
     Label* _newGame = nullptr;

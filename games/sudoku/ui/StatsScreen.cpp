@@ -4,7 +4,6 @@
 
 #include "games/sudoku/GameManager.h"
 #include "games/sudoku/TimeText.h"
-#include "shell/sound/SoundMgr.h"
 #include "shell/style/Style.h"
 
 namespace qb::sudoku {
@@ -16,14 +15,6 @@ constexpr const char* kCaptions[] = {"Solved", "Best time", "Average"};
 
 StatsScreen::StatsScreen(GameManager& game) : Node("StatsScreen"), _game(game) {
     SetStretch();
-    _btnBack = style::AddIconButton(*this, "BtnBack", style::Icon::Back, {});
-    _btnBack->AddListener([this] {
-        if (auto* sound = SoundMgr::Instance()) sound->OnPlayClickSound();
-        if (onBack) onBack();
-    });
-    _title =
-        style::AddLabel(*this, "Title", "Statistics", style::kFontTitle, style::kTextPrimary, {}, {}, true);
-
     for (const PuzzleGroupData& group : game.puzzleGroups()) {
         Card card;
         card.panel = style::AddCard(*this, "Stats_" + group.groupId, {});
@@ -56,11 +47,6 @@ void StatsScreen::Layout() {
     const float top = -h / 2 + topInset, bottom = h / 2 - bottomInset;
     const float margin = style::kSpacing;
     const float contentW = std::min(w - 2 * margin, kMaxContentWidth);
-
-    const float barY = top + kTopBarHeight / 2;
-    _btnBack->position = {-w / 2 + margin + style::kIconButton / 2, barY};
-    _title->size = {w - 2 * (style::kIconButton + 2 * margin), 120};
-    _title->position = {0, barY};
 
     float y = top + kTopBarHeight + margin;
     const float count = static_cast<float>(std::max<std::size_t>(1, _cards.size()));

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "shell/frame/TopBarLayout.h"
 
 namespace qb::sudoku {
 
@@ -15,7 +16,7 @@ class GameManager;
 
 class StatsScreen : public Node {
   public:
-    static constexpr float kTopBarHeight = 170;
+    static constexpr float kTopBarHeight = TopBarLayout::kHeight;  // the shared frame's bar
     static constexpr float kMaxCardHeight = 240;
     static constexpr float kMaxContentWidth = 960;
 
@@ -23,7 +24,6 @@ class StatsScreen : public Node {
 
     float topInset = 0;
     float bottomInset = 0;
-    std::function<void()> onBack;
 
     void Update() override;
     void Layout() override;
@@ -40,8 +40,6 @@ class StatsScreen : public Node {
     };
 
     GameManager& _game;
-    Button* _btnBack = nullptr;
-    Label* _title = nullptr;
     std::vector<Card> _cards;
 };
 

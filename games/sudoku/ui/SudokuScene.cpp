@@ -12,13 +12,11 @@
 #include "games/sudoku/ui/SettingsPopup.h"
 #include "games/sudoku/ui/StatsScreen.h"
 #include "platform/audio/Audio.h"
-#include "platform/core/Time.h"
 #include "shell/boot/ShellServices.h"
 #include "shell/bus/GameEventsConfig.h"
 #include "shell/bus/Observer.h"
 #include "shell/dialogs/DialogFloatingText.h"
 #include "shell/dialogs/DialogManager.h"
-#include "shell/dialogs/EndCard.h"
 #include "shell/sound/SoundMgr.h"
 #include "shell/style/Style.h"
 
@@ -53,10 +51,6 @@ SudokuScene::SudokuScene(std::vector<PuzzleGroupData> groups) : Scene(kSceneName
 }
 
 SudokuScene::~SudokuScene() {
-    if (_subscribed) {
-        Observer::Main().RemoveObserver(GameEventsConfig::OnReplayMiniGame,
-                                        BusHandler(this, &SudokuScene::OnLevelReplay));
-    }
     // The hub keeps the banner it had before a tablet-like screen took it away.
     if (_bannerHidden) ShellServices::Ads().SetBannerView(true);
     // The game manager saves as it goes; the board's host must not outlive the screens it calls.
@@ -72,23 +66,39 @@ void SudokuScene::Build() {
     _completion = Add<CompletionPopup>();
     _newGame = Add<NewGamePopup>();
 
-    _main->onHome = [this] { OnClickHome(); };
-    _main->onStats = [this] { ShowScreen(ScreenId::Stats); };
-    _main->onSettings = [this] { _settings->Open(); };
+    _frame = Add<GameFrame>(kHubTitle);
+    _frame->SetHooks({
+        .stepBack = [this] { return ClosePopup(); },
+        .levelUp = [this] { OnClickBack(); },
+        .replay = [this] { OnLevelReplay(); },
+        // A puzzle in progress; a solved one has nothing left to pause.
+        .canPause = [this] { return _screen == ScreenId::Game && _game.ActivePuzzleData(); },
+    });
+    _frame->SetSave([this] { _game.Save(); });
+    _btnSettings = _frame->AddBarButton("BtnSettings", style::Icon::Settings);
+    _btnSettings->AddListener([this] {
+        SoundMgr::PlayClick();
+        _settings->Open();
+    });
+    _btnStats = _frame->AddBarButton("BtnStats", style::Icon::Stats);
+    _btnStats->AddListener([this] {
+        SoundMgr::PlayClick();
+        ShowScreen(ScreenId::Stats);
+    });
+
     _main->onContinue = [this] { _game.ContinueActiveGame(); };
     _main->onGroup = [this](int index) { OnNewGame(index); };
-    _gameScreen->onBack = [this] { OnBackFromGame(); };
-    _gameScreen->onPause = [this] { OnClickPause(); };
-    _gameScreen->onSettings = [this] { _settings->Open(); };
-    _stats->onBack = [this] { ShowScreen(ScreenId::Main); };
     _completion->onAnswer = [this](bool playAnother) { _game.OnCompletionPopupClosed(playAnother); };
 
     _game.OnShowGameScreen = [this] { ShowScreen(ScreenId::Game); };
     _game.OnBackScreen = [this] { ShowScreen(ScreenId::Main); };
     // The solved board stays in view for a moment before the popup covers it.
     _game.OnShowCompletionPopup = [this](const PuzzleCompletion& completion) {
-        _pendingCompletion = completion;
-        _completionDelay = kEndCardDelaySeconds;
+        _frame->ShowEndPanel([this, completion] {
+            std::optional<float> best;
+            if (completion.groupIndex >= 0) best = _game.puzzleGroups()[completion.groupIndex].BestTime();
+            _completion->Open(completion, best);
+        });
     };
     ShowScreen(ScreenId::Main);
 }
@@ -113,13 +123,7 @@ void SudokuScene::ConnectBoard() {
 }
 
 void SudokuScene::Start() {
-    Observer::Main().AddObserver(GameEventsConfig::OnReplayMiniGame,
-                                 BusHandler(this, &SudokuScene::OnLevelReplay));
-    _subscribed = true;
-    if (auto* events = EventSystem::Current()) _keys = events->OnKey([this](Key key) { return OnKey(key); });
     DeviceSettings& device = DeviceSettings::Current();
-    _onPause = device.OnPause([this] { _game.OnApplicationPause(true); });
-    _onQuit = device.OnQuit([this] { _game.Save(); });
     if (GameManager::ShouldHideBanner(static_cast<float>(device.ScreenHeight()),
                                       static_cast<float>(device.ScreenWidth()))) {
         ShellServices::Ads().SetBannerView(false);
@@ -132,20 +136,18 @@ void SudokuScene::Start() {
 void SudokuScene::Update() {
     // The clock stops behind every dialog and popup; the pause dialog also hides the digits.
     const bool covered =
-        DialogInFront() || _settings->IsShown() || _completion->IsShown() || _newGame->IsShown();
+        GameFrame::DialogInFront() || _settings->IsShown() || _completion->IsShown() || _newGame->IsShown();
     _game.SetPaused(covered);
     _gameScreen->board()->concealed = PauseDialogInFront();
-    _game.Update(Time::deltaTime());
-    if (_pendingCompletion && !DialogInFront()) {
-        _completionDelay -= Time::deltaTime();
-        if (_completionDelay <= 0) {
-            const PuzzleCompletion completion = *_pendingCompletion;
-            _pendingCompletion.reset();
-            std::optional<float> best;
-            if (completion.groupIndex >= 0) best = _game.puzzleGroups()[completion.groupIndex].BestTime();
-            _completion->Open(completion, best);
-        }
-    }
+    _game.Update(GameFrame::GameDeltaTime());
+
+    _btnSettings->SetActive(_screen != ScreenId::Stats);
+    _btnStats->SetActive(_screen == ScreenId::Main);
+    // On the game screen the puzzle's difficulty; a solved one keeps its name under the popup.
+    if (_screen == ScreenId::Main) _frame->SetTitle(kHubTitle);
+    if (_screen == ScreenId::Stats) _frame->SetTitle("Statistics");
+    if (_screen == ScreenId::Game && _game.ActivePuzzleData())
+        _frame->SetTitle(_game.ActivePuzzleDifficultyStr());
 }
 
 void SudokuScene::OnNewGame(int groupIndex) {
@@ -170,7 +172,7 @@ void SudokuScene::ShowScreen(ScreenId screen) {
     _stats->SetActive(screen == ScreenId::Stats);
     _game.SetGameScreenShowing(screen == ScreenId::Game);
     if (screen == ScreenId::Game) _completion->Hide();
-    if (screen != ScreenId::Game) _pendingCompletion.reset();
+    if (screen != ScreenId::Game) _frame->CancelEndCard();
 }
 
 void SudokuScene::OnBackFromGame() {
@@ -178,16 +180,22 @@ void SudokuScene::OnBackFromGame() {
     _game.Save();
 }
 
-void SudokuScene::OnClickPause() {
-    if (auto* dialogs = DialogManager::Instance()) dialogs->ShowDialog(DialogIndex::DialogPause);
+void SudokuScene::OnClickBack() {
+    switch (_screen) {
+        case ScreenId::Game:
+            OnBackFromGame();
+            break;
+        case ScreenId::Stats:
+            ShowScreen(ScreenId::Main);
+            break;
+        case ScreenId::Main:
+            // The frame saves on the way out.
+            Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
+            break;
+    }
 }
 
-void SudokuScene::OnClickHome() {
-    _game.Save();
-    Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
-}
-
-void SudokuScene::OnLevelReplay(const ObserverParam*) {
+void SudokuScene::OnLevelReplay() {
     // The pause dialog's Replay: the same puzzle again from its givens.
     if (_screen == ScreenId::Game) RestartPuzzle();
 }
@@ -203,18 +211,12 @@ void SudokuScene::RestartPuzzle() {
     _game.PlayGame(std::move(fresh));
 }
 
-bool SudokuScene::DialogInFront() const {
-    auto* dialogs = DialogManager::Instance();
-    return dialogs && dialogs->CurrentDialog();
-}
-
 bool SudokuScene::PauseDialogInFront() const {
     auto* dialogs = DialogManager::Instance();
     return dialogs && dialogs->GetNameCurrentDialog() == DialogIndexName(DialogIndex::DialogPause);
 }
 
-bool SudokuScene::OnKey(Key key) {
-    if (key != Key::Back || !ActiveInHierarchy() || DialogInFront()) return false;
+bool SudokuScene::ClosePopup() {
     if (_settings->IsShown()) {
         _settings->Close();
         return true;
@@ -227,22 +229,7 @@ bool SudokuScene::OnKey(Key key) {
         _newGame->Dismiss();
         return true;
     }
-    switch (_screen) {
-        case ScreenId::Game:
-            // A game in progress pauses; a solved one goes back to the menu.
-            if (_game.ActivePuzzleData())
-                OnClickPause();
-            else
-                OnBackFromGame();
-            break;
-        case ScreenId::Stats:
-            ShowScreen(ScreenId::Main);
-            break;
-        case ScreenId::Main:
-            OnClickHome();
-            break;
-    }
-    return true;
+    return false;
 }
 
 }  // namespace qb::sudoku

@@ -1,17 +1,17 @@
 #pragma once
 // The Sudoku scene, "Mini-Sudoku": the game manager and its three screens (menu, game, statistics) with
-// the settings and completion popups. It carries the board's requests to the shell (sounds, the rewarded
-// ad behind a hint, the interstitial after a solve, the floating message), saves when the application is
-// paused or quits, answers the pause dialog, and goes back one screen at a time ("OnBackHomeMenu" from
-// the menu); in a game the back key pauses. A solved board stays in view a moment before its popup.
+// the settings and completion popups, in the shared GameFrame. It carries the board's requests to the shell
+// (sounds, the rewarded ad behind a hint, the interstitial after a solve, the floating message), saves
+// through the frame, answers the pause dialog, and goes back one screen at a time (the hub from the menu);
+// in a game the back key pauses. A solved board stays in view a moment before its popup.
 #include <optional>
 
 #include "games/sudoku/GameManager.h"
 #include "platform/device/DeviceSettings.h"
-#include "platform/scene/EventSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "shell/bus/ObserverParam.h"
 #include "shell/bus/ObserverReceiver.h"
+#include "shell/frame/GameFrame.h"
 
 namespace qb::sudoku {
 
@@ -42,8 +42,8 @@ class SudokuScene : public Scene, public ObserverReceiver {
     GameManager& game() { return _game; }
     ScreenId screen() const { return _screen; }
 
-    void OnLevelReplay(const ObserverParam* param);
-    bool OnKey(Key key);
+    void OnLevelReplay();
+    GameFrame* frame() const { return _frame; }
 
   private:
     void Build();
@@ -52,10 +52,11 @@ class SudokuScene : public Scene, public ObserverReceiver {
     void OnBackFromGame();
     // A new game from the menu; with a game in progress it asks first.
     void OnNewGame(int groupIndex);
-    void OnClickPause();
-    void OnClickHome();
+    // The frame's back arrow and the card's back key: one screen up, the hub from the menu.
+    void OnClickBack();
+    // The back key's own step: a popup of the game's in front closes first.
+    bool ClosePopup();
     void RestartPuzzle();
-    bool DialogInFront() const;
     bool PauseDialogInFront() const;
 
     GameManager _game;
@@ -66,11 +67,9 @@ class SudokuScene : public Scene, public ObserverReceiver {
     SettingsPopup* _settings = nullptr;
     CompletionPopup* _completion = nullptr;
     NewGamePopup* _newGame = nullptr;
-    std::optional<PuzzleCompletion> _pendingCompletion;
-    float _completionDelay = 0;
-    KeySubscription _keys;
-    LifecycleToken _onPause, _onQuit;
-    bool _subscribed = false;
+    GameFrame* _frame = nullptr;
+    Button* _btnStats = nullptr;
+    Button* _btnSettings = nullptr;
     bool _bannerHidden = false;
 };
 

@@ -57,7 +57,7 @@ class SudokuSceneTest : public ::testing::Test {
     PuzzleData& puzzle() { return *game().ActivePuzzleData(); }
     // The game screen's back arrow: one screen up, to the menu.
     void TapBackArrow() {
-        auto* back = dynamic_cast<Button*>(scene->Find("GameScreen/BtnBack"));
+        auto* back = dynamic_cast<Button*>(scene->Find("GameFrame/TopBar/BtnBack"));
         ASSERT_NE(back, nullptr);
         back->Click(PointerEvent{});
     }
@@ -134,7 +134,7 @@ TEST_F(SudokuSceneTest, BackGoesOneScreenAtATimeAndSavesOnTheWay) {
     EXPECT_EQ(save["activePuzzle"]["savedCells"][0]["placedNumber"], 3);
     EXPECT_EQ(home.count, 0);
 
-    EXPECT_TRUE(scene->OnKey(Key::Back));
+    EXPECT_TRUE(scene->frame()->OnBackKey());
     EXPECT_EQ(home.count, 1);
     Observer::Main().RemoveObserver(GameEventsConfig::OnBackHomeMenu, BusHandler(&home, &TopicCounter::On));
 }
