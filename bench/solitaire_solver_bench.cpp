@@ -2,7 +2,8 @@
 // and the p50 / p95 / worst time per deal, per variant. The sets: the classic numbered Freecell deals
 // 1-1,000, and seeded deals (the tool's "seed:S", S = 1..N) of Klondike draw 1 and draw 3 and of Spider.
 // QB_SOLVER_LONG=1 adds the classic Freecell deals 1-32,000; QB_SOLVER_THREADS=N solves N deals at once
-// (each on one core); QB_SOLVER_SECONDS overrides the cap; QB_SOLVER_DEALS=N looks at the first N deals only.
+// (each on one core); QB_SOLVER_SECONDS overrides the cap; QB_SOLVER_DEALS=N looks at the first N deals only;
+// QB_SOLVER_VERBOSE=1 prints each deal's outcome, time and positions searched.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -52,11 +53,18 @@ SetResult Run(const TableOptions& options, const std::vector<std::vector<std::in
     std::vector<int> outcome(deals.size(), 0);
     std::atomic<size_t> next{0};
     const int threads = std::max(1, static_cast<int>(EnvDouble("QB_SOLVER_THREADS", 1)));
+    const bool verbose = EnvDouble("QB_SOLVER_VERBOSE", 0) > 0;
     auto work = [&] {
         for (size_t i; (i = next.fetch_add(1)) < deals.size();) {
             const SolveResult r = SolveDeal(options, deals[i], {2000000, seconds});
             out.times[i] = r.seconds;
             outcome[i] = r.solved ? 1 : r.exhausted ? 2 : 0;
+            if (verbose)
+                std::fprintf(stderr, "  deal %zu: %s %.3f s %d positions\n", i + 1,
+                             r.solved      ? "won"
+                             : r.exhausted ? "no win"
+                                           : "open",
+                             r.seconds, r.nodes);
         }
     };
     std::vector<std::thread> pool;

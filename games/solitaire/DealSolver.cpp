@@ -377,11 +377,13 @@ struct KlBoard {
 
     bool Won() const { return found[0] + found[1] + found[2] + found[3] == 52; }
     bool ToFoundation(Code c) const { return found[Suit(c)] == Rank(c) - 1; }
+    // No card could ever want to be built on this one: both cards that fit on it are on their
+    // foundations, and so is the other card that could want one of those brought back down.
     bool Safe(Code c) const {
         const int r = Rank(c);
         if (r <= 2) return true;
         const int other = Red(c) ? std::min(found[0], found[2]) : std::min(found[1], found[3]);
-        return other >= r - 1;
+        return other >= r - 1 && (r == 3 || found[Suit(c) ^ 2] >= r - 2);
     }
     bool Fits(Code c, int j) const {
         if (!len[j]) return Rank(c) == 13;
@@ -408,42 +410,6 @@ struct KlBoard {
         return w[0] * downs + w[1] * left + w[2] * talonLen;
     }
 };
-
-struct KlPacked {
-    Code cards[52];
-    std::uint8_t len[7], down[7];
-    std::uint8_t talonLen, split;
-    std::uint8_t found[4];
-};
-
-void Pack(const KlBoard& b, KlPacked& p) {
-    int at = 0;
-    for (int i = 0; i < 7; ++i) {
-        std::memcpy(p.cards + at, b.pile[i], b.len[i]);
-        at += b.len[i];
-        p.len[i] = b.len[i];
-        p.down[i] = b.down[i];
-    }
-    std::memcpy(p.cards + at, b.talon, b.talonLen);
-    p.talonLen = b.talonLen;
-    p.split = b.split;
-    std::memcpy(p.found, b.found, 4);
-}
-
-void Unpack(const KlPacked& p, KlBoard& b, int draw) {
-    int at = 0;
-    for (int i = 0; i < 7; ++i) {
-        b.len[i] = p.len[i];
-        b.down[i] = p.down[i];
-        std::memcpy(b.pile[i], p.cards + at, p.len[i]);
-        at += p.len[i];
-    }
-    std::memcpy(b.talon, p.cards + at, p.talonLen);
-    b.talonLen = p.talonLen;
-    b.split = p.split;
-    std::memcpy(b.found, p.found, 4);
-    b.draw = static_cast<std::uint8_t>(draw);
-}
 
 void AutoPlay(KlBoard& b, StepList& steps) {
     for (bool moved = true; moved;) {
@@ -487,6 +453,38 @@ void Expand(const KlBoard& s, Emit&& emit) {
             firstEmpty = j;
             break;
         }
+    // The talon places the stock can bring to the top of the waste, in clicks from where it stands.
+    int reach[25], reachClicks[25], reachCount = 0;
+    {
+        const int n = s.talonLen;
+        int p = s.split, clicks = 0;
+        bool seen[25] = {};
+        while (true) {
+            if (p > 0) {
+                reach[reachCount] = p;
+                reachClicks[reachCount++] = clicks;
+            }
+            seen[p] = true;
+            if (n == 0) break;
+            p = p == n ? 0 : std::min(p + s.draw, n);
+            ++clicks;
+            if (seen[p]) break;
+        }
+    }
+    // Cards a player could pick up now: face up on a pile, reachable in the talon, on top of a foundation.
+    bool available[64] = {};
+    for (int i = 0; i < 7; ++i)
+        for (int k = s.down[i]; k < s.len[i]; ++k) available[s.pile[i][k]] = true;
+    for (int r = 0; r < reachCount; ++r) available[s.talon[reach[r] - 1]] = true;
+    for (int suit = 0; suit < 4; ++suit)
+        if (s.found[suit]) available[MakeCode(s.found[suit], suit)] = true;
+    // Either card that could go onto c is where a player could pick it up.
+    auto takes = [&](Code c) {
+        const int r = Rank(c) - 1;
+        if (r < 1) return false;
+        const int a = Red(c) ? 0 : 1;
+        return available[MakeCode(r, a)] || available[MakeCode(r, a + 2)];
+    };
     // Tableau tops to the foundations.
     for (int i = 0; i < 7; ++i) {
         if (!s.len[i]) continue;
@@ -501,7 +499,8 @@ void Expand(const KlBoard& s, Emit&& emit) {
         finish(n);
     }
     // Runs between piles: a whole face-up part (it uncovers a card or empties the pile), or part of one
-    // when the card it leaves on top can then go to its foundation.
+    // when the card it leaves on top can then go to its foundation or take a card waiting elsewhere
+    // (otherwise the same move can wait until it can).
     for (int i = 0; i < 7; ++i) {
         for (int k = s.down[i]; k < s.len[i]; ++k) {
             const Code c = s.pile[i][k];
@@ -522,46 +521,39 @@ void Expand(const KlBoard& s, Emit&& emit) {
         }
     }
     // Every card the stock can bring to the top of the waste, with the clicks it takes.
-    {
-        const int n = s.talonLen;
-        int p = s.split, clicks = 0;
-        bool seen[25] = {};
-        while (true) {
-            if (p > 0) {
-                const Code c = s.talon[p - 1];
-                auto play = [&](SolvePlace to, int toIndex) {
-                    KlBoard m = s;
-                    std::memmove(m.talon + p - 1, m.talon + p, static_cast<size_t>(n - p));
-                    m.talonLen = static_cast<std::uint8_t>(n - 1);
-                    m.split = static_cast<std::uint8_t>(p - 1);
-                    steps.size = 0;
-                    // Replay the clicks from the old split.
-                    int q = s.split;
-                    for (int k = 0; k < clicks; ++k) {
-                        SolveStep click = Click();
-                        click.toIndex = q == n ? 1 : 0;  // 1: the waste turns over
-                        steps.Push(click);
-                        q = q == n ? 0 : std::min(q + s.draw, n);
-                    }
-                    if (to == SolvePlace::Foundation) {
-                        ++m.found[Suit(c)];
-                    } else {
-                        m.pile[toIndex][m.len[toIndex]++] = c;
-                    }
-                    steps.Push(Move(SolvePlace::Waste, 0, to, toIndex, 1, c));
-                    finish(m);
-                };
-                if (s.ToFoundation(c)) play(SolvePlace::Foundation, Suit(c));
-                for (int j = 0; j < 7; ++j) {
-                    if (!s.Fits(c, j) || (!s.len[j] && j != firstEmpty)) continue;
-                    play(SolvePlace::Pile, j);
-                }
+    const int n = s.talonLen;
+    for (int r = 0; r < reachCount; ++r) {
+        const int p = reach[r], clicks = reachClicks[r];
+        const Code c = s.talon[p - 1];
+        auto play = [&](SolvePlace to, int toIndex) {
+            KlBoard m = s;
+            std::memmove(m.talon + p - 1, m.talon + p, static_cast<size_t>(n - p));
+            m.talonLen = static_cast<std::uint8_t>(n - 1);
+            m.split = static_cast<std::uint8_t>(p - 1);
+            steps.size = 0;
+            // Replay the clicks from the old split.
+            int q = s.split;
+            for (int k = 0; k < clicks; ++k) {
+                SolveStep click = Click();
+                click.toIndex = q == n ? 1 : 0;  // 1: the waste turns over
+                steps.Push(click);
+                q = q == n ? 0 : std::min(q + s.draw, n);
             }
-            seen[p] = true;
-            if (n == 0) break;
-            p = p == n ? 0 : std::min(p + s.draw, n);
-            ++clicks;
-            if (seen[p]) break;
+            if (to == SolvePlace::Foundation) {
+                ++m.found[Suit(c)];
+            } else {
+                m.pile[toIndex][m.len[toIndex]++] = c;
+            }
+            steps.Push(Move(SolvePlace::Waste, 0, to, toIndex, 1, c));
+            finish(m);
+        };
+        if (s.ToFoundation(c)) play(SolvePlace::Foundation, Suit(c));
+        // Drawing one card at a time any card of the talon can be had later just as well: it goes onto a pile
+        // only when a card waiting elsewhere could then follow it.
+        if (s.draw == 1 && !takes(c)) continue;
+        for (int j = 0; j < 7; ++j) {
+            if (!s.Fits(c, j) || (!s.len[j] && j != firstEmpty)) continue;
+            play(SolvePlace::Pile, j);
         }
     }
     // A foundation card back down, when a card waiting for it could then follow.
@@ -569,15 +561,15 @@ void Expand(const KlBoard& s, Emit&& emit) {
         const int r = s.found[suit];
         if (r < 2) continue;
         const Code c = MakeCode(r, suit);
-        if (s.Safe(c)) continue;
+        if (s.Safe(c) || !takes(c)) continue;
         for (int j = 0; j < 7; ++j) {
-            if (!s.Fits(c, j) || !s.len[j]) continue;
-            KlBoard n = s;
-            n.pile[j][n.len[j]++] = c;
-            --n.found[suit];
+            if (!s.Fits(c, j) || (!s.len[j] && j != firstEmpty)) continue;
+            KlBoard m = s;
+            m.pile[j][m.len[j]++] = c;
+            --m.found[suit];
             steps.size = 0;
             steps.Push(Move(SolvePlace::Foundation, suit, SolvePlace::Pile, j, 1, c));
-            emit(n, steps);  // no automatic moves: they would only undo this one
+            emit(m, steps);  // no automatic moves: they would only undo this one
         }
     }
 }
@@ -824,12 +816,103 @@ bool BestFirst(Board start, UnpackFn unpack, const int* weights, int pathWeight,
     return true;
 }
 
+// Depth first: the most promising move of a position is followed to the end before its next one; each
+// position is met once. Cheaper per position than best first, and it keeps only the keys in memory. It
+// can stop after any position and go on later from where it was.
+template <class Board>
+class DepthFirst {
+  public:
+    enum class Outcome { Won, NoWin, Paused };
+
+    DepthFirst(const Board& start, const int* weights, int noise, std::uint64_t seed)
+        : _weights(weights), _noise(noise), _rng(seed * 0x9E3779B97F4A7C15ULL + 1) {
+        _seen.Insert(start.Key());
+        _won = start.Won();
+        if (!_won) Open(start);
+    }
+
+    // Goes on until the budget's run cap or time is spent.
+    Outcome Run(Budget& budget, std::vector<SolveStep>& line) {
+        while (!_won) {
+            if (_frames.empty()) return Outcome::NoWin;
+            if (budget.Spent()) return Outcome::Paused;
+            Frame& f = _frames.back();
+            if (f.next == f.end) {
+                _pool.resize(f.begin);
+                _frames.pop_back();
+                continue;
+            }
+            const Board board = _pool[f.next++].board;  // the pool grows under Open()
+            budget.nodes += Open(board);
+            budget.runNodes = budget.nodes - _startNodes;
+        }
+        line.clear();
+        for (const Frame& f : _frames) {
+            const Child& c = _pool[f.next - 1];
+            line.insert(line.end(), _arena.begin() + c.stepsBegin,
+                        _arena.begin() + c.stepsBegin + c.stepsCount);
+        }
+        return Outcome::Won;
+    }
+    void StartSlice(const Budget& budget) { _startNodes = budget.nodes; }
+
+  private:
+    struct Child {
+        Board board;
+        int cost;
+        std::uint32_t stepsBegin;
+        std::uint8_t stepsCount;
+    };
+    struct Frame {
+        size_t begin, end, next, arenaEnd;
+    };
+
+    // Every new position one move from b, best first; a win ends the search with its move next.
+    int Open(const Board& b) {
+        const size_t begin = _pool.size();
+        _arena.resize(_frames.empty() ? 0 : _frames.back().arenaEnd);
+        int made = 0;
+        Expand(b, [&](const Board& next, const StepList& steps) {
+            if (_won || !_seen.Insert(next.Key())) return;
+            ++made;
+            int cost = next.Cost(_weights) * 16;
+            if (_noise) {
+                _rng = _rng * 6364136223846793005ULL + 1442695040888963407ULL;
+                cost += static_cast<int>((_rng >> 33) % static_cast<std::uint64_t>(_noise * 16));
+            }
+            _pool.push_back({next, cost, static_cast<std::uint32_t>(_arena.size()),
+                             static_cast<std::uint8_t>(steps.size)});
+            _arena.insert(_arena.end(), steps.items.begin(), steps.items.begin() + steps.size);
+            if (next.Won()) _won = true;
+        });
+        if (_won) {
+            std::swap(_pool[begin], _pool.back());
+            _frames.push_back({begin, _pool.size(), begin + 1, _arena.size()});
+        } else {
+            std::stable_sort(_pool.begin() + static_cast<std::ptrdiff_t>(begin), _pool.end(),
+                             [](const Child& x, const Child& y) { return x.cost < y.cost; });
+            _frames.push_back({begin, _pool.size(), begin, _arena.size()});
+        }
+        return made;
+    }
+
+    const int* _weights;
+    int _noise;
+    std::uint64_t _rng;
+    bool _won = false;
+    int _startNodes = 0;
+    std::vector<Child> _pool;
+    std::vector<SolveStep> _arena;
+    std::vector<Frame> _frames;
+    SeenSet _seen;
+};
+
 // Runs that look at a position differently get lost in different places, so the search restarts with the
 // next way of looking under a small cap, and the caps double round after round until the budget is spent.
 // A run that ends without a cut has searched every position: there is no win.
-template <class Board, class Packed, class UnpackFn, size_t N, size_t W>
-bool Portfolio(const Board& start, UnpackFn unpack, const std::array<std::array<int, W>, N>& weights,
-               int firstCap, Budget& budget, std::vector<SolveStep>& line, bool& exhausted) {
+template <class Board, class Packed, class UnpackFn, class Weights>
+bool Portfolio(const Board& start, UnpackFn unpack, const Weights& weights, int firstCap, Budget& budget,
+               std::vector<SolveStep>& line, bool& exhausted) {
     exhausted = false;
     for (int cap = firstCap;; cap = cap >= budget.limits.maxNodes / 2 ? budget.limits.maxNodes : cap * 2) {
         for (const auto& w : weights) {
@@ -838,7 +921,7 @@ bool Portfolio(const Board& start, UnpackFn unpack, const std::array<std::array<
             budget.cut = false;
             line.clear();
             // The last weight of a set counts the moves made so far (in eighths).
-            if (BestFirst<Board, Packed>(start, unpack, w.data(), w[W - 1], budget, line)) return true;
+            if (BestFirst<Board, Packed>(start, unpack, w.data(), w[w.size() - 1], budget, line)) return true;
             if (!budget.cut) {
                 exhausted = true;
                 return false;
@@ -846,6 +929,51 @@ bool Portfolio(const Board& start, UnpackFn unpack, const std::array<std::array<
             if (budget.outOfTime) return false;
         }
         if (cap >= budget.limits.maxNodes) return false;
+    }
+}
+
+// The restart schedule 1 1 2 1 1 2 4 1 1 2 1 1 2 4 8 ...: short runs mostly, now and then a long one.
+inline int Luby(int i) {
+    for (int k = 1;; ++k) {
+        if (i == (1 << k) - 1) return 1 << (k - 1);
+        if (i < (1 << k) - 1) return Luby(i - (1 << (k - 1)) + 1);
+    }
+}
+
+// Depth first gets lost for good after one bad early choice far more often than it needs long to win: so
+// many short runs, each ordering its moves a little differently, now and then a longer one; and between
+// them a slice of one search that is never cut short, so a deal without a win is found out as well.
+template <class Board, class Weights>
+bool Restarts(const Board& start, const Weights& weights, int baseCap, Budget& budget,
+              std::vector<SolveStep>& line, bool& exhausted) {
+    exhausted = false;
+    const auto& first = weights[0];
+    DepthFirst<Board> whole(start, first.data(), 0, 0);
+    for (int run = 1;; ++run) {
+        const auto& w = weights[static_cast<size_t>(run) % weights.size()];
+        const int cap = static_cast<int>(
+            std::min<long long>(static_cast<long long>(baseCap) * Luby(run), budget.limits.maxNodes));
+        for (int part = 0; part < 2; ++part) {
+            budget.runNodes = 0;
+            budget.runCap = cap;
+            budget.cut = false;
+            typename DepthFirst<Board>::Outcome outcome;
+            if (part == 0) {
+                whole.StartSlice(budget);
+                outcome = whole.Run(budget, line);
+            } else {
+                DepthFirst<Board> one(start, w.data(), w[w.size() - 1], static_cast<std::uint64_t>(run));
+                one.StartSlice(budget);
+                outcome = one.Run(budget, line);
+            }
+            if (outcome == DepthFirst<Board>::Outcome::Won) return true;
+            if (outcome == DepthFirst<Board>::Outcome::NoWin) {
+                exhausted = true;
+                return false;
+            }
+            if (budget.outOfTime) return false;
+        }
+        if (budget.nodes >= budget.limits.maxNodes * 4) return false;
     }
 }
 
@@ -997,14 +1125,12 @@ SolveResult SolvePositionFrom(const SolvePosition& position, const SolveLimits& 
     switch (position.variant) {
         case Variant::Klondike: {
             KlBoard b = MakeKlondike(position);
-            const int draw = b.draw;
             StepList opening;
             AutoPlay(b, opening);
+            // The last weight of a set is how much each search shuffles moves of nearly equal promise.
             static constexpr std::array<std::array<int, 4>, 3> kWeights{
-                {{6, 2, 1, 0}, {4, 1, 0, 0}, {8, 3, 2, 0}}};
-            solved = Portfolio<KlBoard, KlPacked>(
-                b, [draw](const KlPacked& p, KlBoard& out) { Unpack(p, out, draw); }, kWeights, 20000, budget,
-                line, exhausted);
+                {{6, 2, 1, 10}, {4, 1, 0, 10}, {8, 3, 2, 10}}};
+            solved = Restarts(b, kWeights, 3000, budget, line, exhausted);
             if (solved)
                 line.insert(line.begin(), opening.items.begin(), opening.items.begin() + opening.size);
             break;
@@ -1042,8 +1168,8 @@ SolveResult SolvePositionFrom(const SolvePosition& position, const SolveLimits& 
         }
     }
     result.solved = solved;
-    // Klondike and Spider leave out moves that seldom help, so only Freecell's search can rule a win out.
-    result.exhausted = !solved && exhausted && position.variant == Variant::Freecell;
+    // Spider leaves out moves that seldom help, so only the others' searches can rule a win out.
+    result.exhausted = !solved && exhausted && position.variant != Variant::Spider;
     if (!solved) line.clear();
     for (const SolveStep& step : line) result.moves.push_back(DescribeStep(step));
     result.nodes = budget.nodes;
