@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "shell/style/Style.h"
+
 namespace qb::style {
 
 namespace {
@@ -29,24 +31,24 @@ constexpr Color kSolitaireFourColorRedGreen[] = {Color::Hex(0x000011), Color::He
                                                  Color::Hex(0x228877), Color::Hex(0x2233EE)};
 constexpr Color kSolitaireFourColorBlueYellow[] = {Color::Hex(0x002222), Color::Hex(0xFF0000),
                                                    Color::Hex(0x448855), Color::Hex(0x7722BB)};
-constexpr Color kWordSearchFound[] = {Color::Hex(0xFFAA11), Color::Hex(0x66CC88), Color::Hex(0x0088CC),
-                                      Color::Hex(0xFF00AA), Color::Hex(0x8844CC), Color::Hex(0xEE4422),
-                                      Color::Hex(0x1144CC), Color::Hex(0x99CC11)};
+constexpr Color kWordSearchFound[] = {Color::Hex(0xFF9900), Color::Hex(0x66AA77), Color::Hex(0x0099CC),
+                                      Color::Hex(0xFF66AA), Color::Hex(0xAA00BB), Color::Hex(0xEE0000),
+                                      Color::Hex(0x4455FF), Color::Hex(0xBBDD22)};
 constexpr Color kWordSearchFoundRedGreen[] = {
-    Color::Hex(0xCC5577), Color::Hex(0x779900), Color::Hex(0xAA99FF), Color::Hex(0x4422FF),
-    Color::Hex(0x553300), Color::Hex(0xEEFFAA), Color::Hex(0xFFFF00), Color::Hex(0xBB0077)};
+    Color::Hex(0xDDBBFF), Color::Hex(0xEEFF00), Color::Hex(0x3322FF), Color::Hex(0x663311),
+    Color::Hex(0x77FF99), Color::Hex(0xCC6688), Color::Hex(0xAA8800), Color::Hex(0x5555AA)};
 constexpr Color kWordSearchFoundBlueYellow[] = {
-    Color::Hex(0xEE0011), Color::Hex(0x772233), Color::Hex(0x0055AA), Color::Hex(0xBB77EE),
-    Color::Hex(0x00EEFF), Color::Hex(0x77DD66), Color::Hex(0xFF7777), Color::Hex(0x5522DD)};
+    Color::Hex(0x22EEDD), Color::Hex(0xFF0000), Color::Hex(0x8866AA), Color::Hex(0xFF7711),
+    Color::Hex(0x77BB66), Color::Hex(0x881199), Color::Hex(0x0055DD), Color::Hex(0xFFCC66)};
 constexpr Color kBlockPuzzlePieces[] = {Color::Hex(0xFF4D5E), Color::Hex(0xFF9F1C), Color::Hex(0xFFD43B),
                                         Color::Hex(0x40C057), Color::Hex(0x22C7C7), Color::Hex(0x4C8DFF),
                                         Color::Hex(0x9B5DE5), Color::Hex(0xF15BB5)};
 constexpr Color kBlockPuzzlePiecesRedGreen[] = {
-    Color::Hex(0x88FFEE), Color::Hex(0xBBDD99), Color::Hex(0xBB6611), Color::Hex(0x00AA99),
-    Color::Hex(0xEEFF00), Color::Hex(0x66CCFF), Color::Hex(0x0088EE), Color::Hex(0xEE3388)};
+    Color::Hex(0xFFFF00), Color::Hex(0x556611), Color::Hex(0x7744EE), Color::Hex(0xDD3377),
+    Color::Hex(0x77EEAA), Color::Hex(0x99AAFF), Color::Hex(0xCC8811), Color::Hex(0x33AA99)};
 constexpr Color kBlockPuzzlePiecesBlueYellow[] = {
-    Color::Hex(0xEE8833), Color::Hex(0xEE1133), Color::Hex(0x33AAFF), Color::Hex(0xBB99FF),
-    Color::Hex(0xFFDD77), Color::Hex(0xBBFFCC), Color::Hex(0x996699), Color::Hex(0x558811)};
+    Color::Hex(0xDD55EE), Color::Hex(0x666611), Color::Hex(0xAA00AA), Color::Hex(0x77AA22),
+    Color::Hex(0x44FFCC), Color::Hex(0xFF0000), Color::Hex(0xFFDD00), Color::Hex(0x4455FF)};
 constexpr Color kBlockFitPieces[] = {Color::Hex(0xFF6666), Color::Hex(0x1177CC), Color::Hex(0xFFAA55),
                                      Color::Hex(0x11AA66), Color::Hex(0x9977FF), Color::Hex(0xFF66BB),
                                      Color::Hex(0x00CCEE), Color::Hex(0x77DD00), Color::Hex(0xEE6611),
@@ -63,8 +65,13 @@ constexpr Color kBlockFitPiecesBlueYellow[] = {
     Color::Hex(0x8877AA), Color::Hex(0x775522), Color::Hex(0xEE0044), Color::Hex(0x00BB88),
     Color::Hex(0xFF44CC), Color::Hex(0x99DD88), Color::Hex(0xBB22AA)};
 
-constexpr Color kWordSearchCard[] = {Color::White()};
-constexpr Color kBlockPuzzleBoard[] = {Color::Hex(0x1E2A4A), Color::Hex(0x2A3A63)};
+// The light and the dark card (Style.h's surfaces) under the found words.
+constexpr Color kWordSearchCards[] = {kLightRoles.surface, kDarkRoles.surface};
+// The board and its empty cells, and the screen's light and dark backgrounds under the offered pieces.
+constexpr Color kBlockPuzzleBoard[] = {Color::Hex(0x1E2A4A),   Color::Hex(0x2A3A63),
+                                       kLightRoles.background, kLightRoles.backgroundBottom,
+                                       kDarkRoles.background,  kDarkRoles.backgroundBottom};
+// The empty cells, the blocked ones and the board.
 constexpr Color kBlockFitBoard[] = {Color::Hex(0xE3E8F0), Color::Hex(0x475569), Color::Hex(0xFFFFFF)};
 
 struct RoleSets {
@@ -151,27 +158,27 @@ Color PaletteColor(PaletteRole role, int index) {
 PaletteView ViewOf(PaletteRole role) {
     switch (role) {
         case PaletteRole::LudoSeats:
-            return {"Ludo seats", 1, Color::White(), {}, true};
+            return {"Ludo seats", 1, {}, {}, true};
         case PaletteRole::ConnectFourPieces:
-            return {"Connect Four pieces", 1, Color::White(), {}, true};
+            return {"Connect Four pieces", 1, {}, {}, true};
         case PaletteRole::TicTacToeMarks:
-            return {"Tic-tac-toe marks", 1, Color::White(), {}, true};
+            return {"Tic-tac-toe marks", 1, {}, {}, true};
         case PaletteRole::CarromCoins:
-            return {"Carrom coins", 1, Color::White(), {}, true};
+            return {"Carrom coins", 1, {}, {}, true};
         case PaletteRole::SolitaireSuits:
-            return {"Solitaire suits", 1, Color::White(), {}, true};
+            return {"Solitaire suits", 1, {}, {}, true};
         case PaletteRole::SolitaireFourColor:
-            return {"Solitaire four-colour suits", 1, Color::White(), {}, true};
+            return {"Solitaire four-colour suits", 1, {}, {}, true};
         case PaletteRole::WordSearchFound:
-            return {"Word Search found words", kFoundWordAlpha, Color::White(), kWordSearchCard, false};
+            return {"Word Search found words", kFoundWordAlpha, kWordSearchCards, {}, false};
         case PaletteRole::BlockPuzzlePieces:
-            return {"Block Puzzle pieces", 1, Color::White(), kBlockPuzzleBoard, false};
+            return {"Block Puzzle pieces", 1, {}, kBlockPuzzleBoard, false};
         case PaletteRole::BlockFitPieces:
-            return {"Block Fit pieces", 1, Color::White(), kBlockFitBoard, false};
+            return {"Block Fit pieces", 1, {}, kBlockFitBoard, false};
         case PaletteRole::Count:
             break;
     }
-    return {"", 1, Color::White(), {}, false};
+    return {"", 1, {}, {}, false};
 }
 
 }  // namespace qb::style

@@ -42,14 +42,13 @@ std::span<const Color> PaletteColors(PaletteRole role);  // of the palette in us
 // One colour of the role in use; the index wraps.
 Color PaletteColor(PaletteRole role, int index);
 
-// How the role's colours are seen, for the colour test: drawn at `alpha` over `under` (alpha 1: as they are),
-// and the colours of the screen under them they must stay apart from too (as they are).
+// How the role's colours are seen, for the colour test.
 struct PaletteView {
     const char* name;
-    float alpha = 1;
-    Color under = Color::White();
-    std::span<const Color> neighbours;
-    bool players = false;  // a few colours that tell players apart (a stricter threshold)
+    float alpha = 1;                    // drawn at this opacity over each colour of `under` ...
+    std::span<const Color> under;       // ... (none: opaque), and then kept apart from that bare colour too
+    std::span<const Color> neighbours;  // opaque colours: the boards and backgrounds they must stand out on
+    bool players = false;               // a few colours that tell players apart (a stricter threshold)
 };
 PaletteView ViewOf(PaletteRole role);
 

@@ -1,6 +1,7 @@
 // The colour test: every game's colours stay apart, seen normally and through a simulation of the deficiency
 // their palette is for. Thresholds in CIEDE2000 (shell/README.md): player colours at least 20 apart,
-// larger sets (found words, puzzle pieces) at least 10, and those also 10 from the board or card under them.
+// larger sets (found words, puzzle pieces) at least 10, and those also 10 from the board, card or screen
+// under them, light and dark.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -87,38 +88,45 @@ std::vector<Vision> VisionsOf(ColorBlindPalette palette) {
 }
 
 TEST(Palettes, EveryGamesColoursStayApartUnderTheirDeficiency) {
-    std::printf("%-30s %-12s %-13s %8s %8s\n", "role", "palette", "vision", "closest", "board");
+    std::printf("%-28s %-4s %-13s %-7s %8s %8s\n", "role", "set", "vision", "over", "closest", "board");
     for (int r = 0; r < static_cast<int>(PaletteRole::Count); ++r) {
         const auto role = static_cast<PaletteRole>(r);
         const PaletteView view = ViewOf(role);
+        // Translucent colours are seen over each surface they are drawn on, and must leave it visible.
+        std::vector<Color> unders(view.under.begin(), view.under.end());
+        if (unders.empty()) unders.push_back(Color::White());
         for (ColorBlindPalette palette :
              {ColorBlindPalette::Off, ColorBlindPalette::RedGreen, ColorBlindPalette::BlueYellow}) {
             std::vector<Color> colors;
             for (Color c : PaletteColors(role, palette))  // classic suits repeat a colour on purpose
                 if (std::find(colors.begin(), colors.end(), c) == colors.end()) colors.push_back(c);
             ASSERT_GE(colors.size(), 2u) << view.name;
-            for (Vision v : VisionsOf(palette)) {
-                auto seen = [&](Color c) {
-                    return ToLab(Simulate(testing::Over(c, view.alpha, view.under), v));
-                };
-                double closest = 1e9, board = 1e9;
-                for (std::size_t i = 0; i < colors.size(); ++i) {
-                    for (std::size_t j = i + 1; j < colors.size(); ++j)
-                        closest = std::min(closest, DeltaE2000(seen(colors[i]), seen(colors[j])));
-                    for (Color n : view.neighbours)
-                        board = std::min(board, DeltaE2000(seen(colors[i]), ToLab(Simulate(n, v))));
+            for (Vision v : VisionsOf(palette))
+                for (Color under : unders) {
+                    auto seen = [&](Color c) {
+                        return ToLab(Simulate(testing::Over(c, view.alpha, under), v));
+                    };
+                    std::vector<Color> neighbours(view.neighbours.begin(), view.neighbours.end());
+                    if (!view.under.empty()) neighbours.push_back(under);
+                    double closest = 1e9, board = 1e9;
+                    for (std::size_t i = 0; i < colors.size(); ++i) {
+                        for (std::size_t j = i + 1; j < colors.size(); ++j)
+                            closest = std::min(closest, DeltaE2000(seen(colors[i]), seen(colors[j])));
+                        for (Color n : neighbours)
+                            board = std::min(board, DeltaE2000(seen(colors[i]), ToLab(Simulate(n, v))));
+                    }
+                    const std::string boardText =
+                        neighbours.empty() ? "-" : std::to_string(board).substr(0, 4);
+                    std::printf("%-28s %-4s %-13s %-7s %8.1f %8s\n", view.name,
+                                PaletteTag(palette)[0] ? PaletteTag(palette) : "off", testing::VisionName(v),
+                                view.under.empty() ? "-" : (ToLab(under).L > 50 ? "light" : "dark"), closest,
+                                boardText.c_str());
+                    const double threshold = view.players ? kPlayersApart : kSetApart;
+                    EXPECT_GE(closest, threshold) << view.name << " / " << testing::VisionName(v);
+                    if (!neighbours.empty()) {
+                        EXPECT_GE(board, kBoardApart) << view.name << " / " << testing::VisionName(v);
+                    }
                 }
-                const std::string boardText =
-                    view.neighbours.empty() ? "-" : std::to_string(board).substr(0, 4);
-                std::printf("%-30s %-12s %-13s %8.1f %8s\n", view.name,
-                            PaletteTag(palette)[0] ? PaletteTag(palette) : "off", testing::VisionName(v),
-                            closest, boardText.c_str());
-                const double threshold = view.players ? kPlayersApart : kSetApart;
-                EXPECT_GE(closest, threshold) << view.name << " / " << testing::VisionName(v);
-                if (!view.neighbours.empty()) {
-                    EXPECT_GE(board, kBoardApart) << view.name;
-                }
-            }
         }
     }
 }
