@@ -68,6 +68,24 @@ void PictureCache::Prepare(const std::vector<std::string>& paths) {
     if (!missing.empty()) _preparer.Prepare(missing);
 }
 
+PictureCache::~PictureCache() {
+    Clear();
+}
+
+void PictureCache::Clear() {
+    // A texture made later at a freed one's address is another picture: it must find neither the old
+    // pixels nor the old number (which would pass a changed frame for the last one).
+    for (auto& [path, picture] : _pictures) {
+        if (!picture || !picture->texture) continue;
+        _serials.Forget(picture->texture);
+        if (auto kept = _target.sources.find(picture->texture); kept != _target.sources.end()) {
+            SDL_FreeSurface(kept->second);
+            _target.sources.erase(kept);
+        }
+    }
+    _pictures.clear();
+}
+
 const Picture* PictureCache::Get(SDL_Renderer* sdl, const std::string& path) {
     if (auto it = _pictures.find(path); it != _pictures.end()) return it->second.get();
     std::unique_ptr<Picture> picture;

@@ -29,15 +29,20 @@ SDL_Texture* TextureFromImage(SDL_Renderer* r, const Image& image, SDL_Surface**
 
 class PictureCache {
   public:
-    explicit PictureCache(SoftwareTarget& target) : _target(target) {}
+    PictureCache(SoftwareTarget& target, TextureSerials& serials) : _target(target), _serials(serials) {}
+    ~PictureCache();
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
     // nullptr (once warned) when the path names no picture.
     const Picture* Get(SDL_Renderer* sdl, const std::string& path);
     // Procedural pictures not made yet are drawn on a worker meanwhile.
     void Prepare(const std::vector<std::string>& paths);
-    void Clear() { _pictures.clear(); }
+    // Frees every picture, with the software target's copy of its pixels and its texture's number.
+    void Clear();
 
   private:
     SoftwareTarget& _target;
+    TextureSerials& _serials;
     PicturePreparer _preparer;
     std::unordered_map<std::string, std::unique_ptr<Picture>> _pictures;
 };

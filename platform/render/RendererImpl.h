@@ -20,7 +20,7 @@ struct Renderer::Impl {
     FrameRecorder frames{target, serials};
     StaticLayers layers{target, serials};
     TextCache text{serials, target};
-    PictureCache pictures{target};
+    PictureCache pictures{target, serials};
     // Anti-aliased discs (crisp, and soft for shadows) and the plain shapes' white texture.
     SDL_Texture* disc = nullptr;
     SDL_Texture* softDisc = nullptr;

@@ -1,0 +1,46 @@
+// Freeing the pictures takes the software target's copies of their pixels and their textures' numbers with
+// them: a texture made later at a freed one's address is another picture.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/render/PictureCache.h"
+#include "platform/render/Renderer.h"
+
+namespace qb {
+namespace {
+
+TEST(PictureCache, ClearDropsTheKeptPixelsAndTheTextureNumbers) {
+    PictureProviders::Register("test-cache/", [](const std::string& path, Image& out) {
+        out = Image(8, 4, path == "test-cache/red" ? 0xffff0000u : 0xff0000ffu);
+        return true;
+    });
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr);
+    {
+        TextureSerials serials;
+        SoftwareTarget target(serials);
+        target.surface = surface;
+        PictureCache pictures(target, serials);
+        const Picture* red = pictures.Get(sdl, "test-cache/red");
+        ASSERT_TRUE(red && red->texture);
+        SDL_Texture* texture = red->texture;
+        ASSERT_TRUE(target.sources.count(texture)) << "a drawn picture keeps its pixels for the target";
+        const std::uint64_t number = serials.Of(texture);
+        pictures.Clear();
+        EXPECT_FALSE(target.sources.count(texture)) << "freed with the picture";
+        EXPECT_NE(serials.Of(texture), number) << "the address is a new texture's from now on";
+        const Picture* blue = pictures.Get(sdl, "test-cache/blue");
+        ASSERT_TRUE(blue && blue->texture);
+        const auto kept = target.sources.find(blue->texture);
+        ASSERT_NE(kept, target.sources.end());
+        EXPECT_EQ(static_cast<const std::uint32_t*>(kept->second->pixels)[0], 0xff0000ffu)
+            << "the new picture's own pixels, wherever its texture was made";
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace
+}  // namespace qb
