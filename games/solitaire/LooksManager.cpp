@@ -39,6 +39,16 @@ void LooksManager::Load() {
     Read(CardFrontVisual);
 }
 
+CardVisualData LooksManager::StoredVisualData() const {
+    auto stored = [](const GameVisual& visual) {
+        const std::string name = Prefs::GetString(visual.SaveName, "");
+        const bool known =
+            std::find(visual.Elements.begin(), visual.Elements.end(), name) != visual.Elements.end();
+        return known ? name : visual.DefaultName;
+    };
+    return {stored(CardBackVisual), stored(CardFrontVisual)};
+}
+
 bool LooksManager::Select(GameVisual& visual, const std::string& name) {
     if (std::find(visual.Elements.begin(), visual.Elements.end(), name) == visual.Elements.end())
         return false;

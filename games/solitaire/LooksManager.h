@@ -33,6 +33,8 @@ class LooksManager {
     void SetCardBack(const std::string& name, CardLogic& table);
     void SetFront(const std::string& name, CardLogic& table);
     CardVisualData VisualData() const { return {CardBackVisual.VisualName, CardFrontVisual.VisualName}; }
+    // The back and front Load would choose, read without fixing or storing anything.
+    CardVisualData StoredVisualData() const;
     // Every card shows its picture for the current back and front at once.
     void Apply(CardLogic& table) const;
 

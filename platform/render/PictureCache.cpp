@@ -90,7 +90,7 @@ const Picture* PictureCache::Get(SDL_Renderer* sdl, const std::string& path) {
     if (auto it = _pictures.find(path); it != _pictures.end()) return it->second.get();
     std::unique_ptr<Picture> picture;
     Image image;
-    const bool drawn = _preparer.Take(path, image) || PictureProviders::Provide(path, image);
+    const bool drawn = _preparer.Await(path, image) || PictureProviders::Provide(path, image);
     if (drawn && image.width > 0) {
         picture = std::make_unique<Picture>();
         SDL_Surface* kept = nullptr;

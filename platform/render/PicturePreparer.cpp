@@ -1,5 +1,7 @@
 #include "platform/render/PicturePreparer.h"
 
+#include <algorithm>
+
 #include "platform/render/Renderer.h"
 
 namespace qb {
@@ -26,17 +28,41 @@ void PicturePreparer::Prepare(const std::vector<std::string>& paths) {
     _wake.notify_one();
 }
 
+bool PicturePreparer::TakeReady(const std::string& path, Image& out) {
+    auto it = _ready.find(path);
+    if (it == _ready.end()) return false;
+    _readyBytes -= it->second.pixels.size() * sizeof(std::uint32_t);
+    out = std::move(it->second);
+    _ready.erase(it);
+    _known.erase(path);
+    return true;
+}
+
 bool PicturePreparer::Take(const std::string& path, Image& out) {
     std::lock_guard lock(_mutex);
-    if (auto it = _ready.find(path); it != _ready.end()) {
-        _readyBytes -= it->second.pixels.size() * sizeof(std::uint32_t);
-        out = std::move(it->second);
-        _ready.erase(it);
-        _known.erase(path);
-        return true;
-    }
+    if (TakeReady(path, out)) return true;
     if (_known.count(path)) _claimed.insert(path);
     return false;
+}
+
+bool PicturePreparer::Await(const std::string& path, Image& out) {
+    std::unique_lock lock(_mutex);
+    while (!TakeReady(path, out)) {
+        if (!_known.count(path)) return false;  // never asked for, or the provider drew nothing
+        if (_drawing != path) {
+            // Queued: next in line, unless the worker is stopped by the memory its finished pictures hold.
+            auto queued = std::find(_queue.begin(), _queue.end(), path);
+            if (queued == _queue.end() || _readyBytes >= kMaxReadyBytes || !_worker.joinable()) {
+                _claimed.insert(path);
+                return false;
+            }
+            _queue.erase(queued);
+            _queue.push_front(path);
+            _wake.notify_one();
+        }
+        _finished.wait(lock);
+    }
+    return true;
 }
 
 std::size_t PicturePreparer::Waiting() const {
@@ -57,16 +83,21 @@ void PicturePreparer::Run(std::stop_token stop) {
                 _known.erase(path);
                 continue;
             }
+            _drawing = path;
         }
         Image image;
         const bool made = PictureProviders::Provide(path, image) && image.width > 0;
-        std::lock_guard lock(_mutex);
-        if (!made || _claimed.erase(path)) {
-            _known.erase(path);
-            continue;
+        {
+            std::lock_guard lock(_mutex);
+            _drawing.clear();
+            if (!made || _claimed.erase(path)) {
+                _known.erase(path);
+            } else {
+                _readyBytes += image.pixels.size() * sizeof(std::uint32_t);
+                _ready[path] = std::move(image);
+            }
         }
-        _readyBytes += image.pixels.size() * sizeof(std::uint32_t);
-        _ready[path] = std::move(image);
+        _finished.notify_all();
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Procedural pictures drawn on a worker thread before they are first shown, so that a screen that needs many
 // at once (a deal of 52 card faces) does not stall its first frame drawing them. The main thread takes a
-// finished picture, or draws it itself when the worker has not got to it yet; the worker then skips it.
+// finished picture, or has the worker draw it next and waits for it, or draws it itself; the worker then
+// skips it.
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -27,13 +28,19 @@ class PicturePreparer {
     // The finished picture of `path`, moved out. False when it is not finished: the caller draws it, and the
     // worker leaves it out or throws its copy away.
     bool Take(const std::string& path, Image& out);
+    // As Take, but a picture the worker has queued or is drawing is drawn next and waited for: the frame
+    // that needs it costs no more than drawing it would, and the worker's drawing is not thrown away.
+    bool Await(const std::string& path, Image& out);
     // Finished pictures kept and not taken yet.
     std::size_t Waiting() const;
 
   private:
     void Run(std::stop_token stop);
+    bool TakeReady(const std::string& path, Image& out);  // under the lock
     mutable std::mutex _mutex;
     std::condition_variable_any _wake;
+    std::condition_variable _finished;  // the worker is done with a picture
+    std::string _drawing;               // the path the worker has in hand
     std::deque<std::string> _queue;
     std::unordered_set<std::string> _known;  // queued, being drawn, or finished
     std::unordered_map<std::string, Image> _ready;

@@ -13,6 +13,9 @@ namespace qb::solitaire {
 
 void RegisterSolitaireScenes(Application& app) {
     CardArt::RegisterPictures();
+    // A first deal shows its faces all at once: the chosen set is drawn on a worker from the start, long
+    // before the player reaches a table.
+    app.renderer().PreparePictures(CardArt::PicturePaths(CardArt::MakeLooks().StoredVisualData()));
     app.sceneRegistry().Register(SolitaireSession::kChooserScene,
                                  [] { return std::make_unique<ChooserScene>(); });
     for (Variant variant : {Variant::Klondike, Variant::Spider, Variant::Freecell})

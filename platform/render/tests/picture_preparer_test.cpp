@@ -54,6 +54,22 @@ TEST(PicturePreparer, HandsOverWhatTheProviderDrawsAndDropsWhatTheCallerDrewItse
     EXPECT_FALSE(preparer.Take(PathOf(41), image)) << "never asked for";
 }
 
+TEST(PicturePreparer, AwaitHasTheWorkerDrawAQueuedPictureNextAndWaitsForIt) {
+    RegisterNumbered();
+    gDrawn = 0;
+    PicturePreparer preparer;
+    std::vector<std::string> paths;
+    for (int n = 1; n <= 200; ++n) paths.push_back(PathOf(n));
+    preparer.Prepare(paths);
+    Image image;
+    // The last in line is drawn next, not after the 199 before it.
+    ASSERT_TRUE(preparer.Await(PathOf(200), image));
+    EXPECT_LT(gDrawn.load(), 100);
+    EXPECT_EQ(image.width, 200);
+    EXPECT_FALSE(preparer.Await(PathOf(201), image)) << "never asked for: the caller draws it";
+    EXPECT_FALSE(preparer.Take(PathOf(200), image)) << "handed over once";
+}
+
 TEST(PicturePreparer, StopsBetweenTwoPicturesWhenDestroyed) {
     RegisterNumbered();
     gDrawn = 0;
