@@ -20,7 +20,8 @@ TEST(RenderFastPathsE2E, ScreensMatchThePlainPath) {
     const auto dir = FreshDir("render-fast");
     struct Screen {
         const char* name;
-        const char* reach;  // script lines from the previous screen
+        const char* reach;   // script lines from the previous screen
+        bool drawn = false;  // reached drawing every frame: the screen as those frames left it
     };
     const Screen screens[] = {
         {"hub", "wait 8\nexpect-node StartView\n"},
@@ -37,9 +38,13 @@ TEST(RenderFastPathsE2E, ScreensMatchThePlainPath) {
          "tap Mini-Checkers/TopBar/BtnBack\nwait 0.3\ntap LeaveConfirm/Card/BtnLeave\nwait 2\n"
          "tap Mini-CheckersMenu/TopBar/BtnBack\nwait 3\nexpect-node StartView\n"
          "tap-text Carrom\nwait 2\ntap-text Two Players\nwait 3\ndrag 540 1500 540 1800 0.4\nwait 0.5\n"},
+        // Frames in which a small part changes (coins rolling to a stop, then the striker's turning ring)
+        // draw only that part again over the last picture.
+        {"carrom-drawn", "draw-frames on\nwait 5\n", true},
         {"ludo",
          "back\nwait 1\ntap-text Home\nwait 3\nexpect-node StartView\ntap-text Ludo\nwait 2\n"
          "tap-text Watch 4 Computers\nwait 4\n"},
+        {"ludo-drawn", "draw-frames on\nwait 3\n", true},
         // The resolution slider at its lowest: drawn into a smaller picture, then stretched to the window.
         {"hub-reduced",
          "back\nwait 1\ntap-text Home\nwait 3\nexpect-node StartView\n"
@@ -48,8 +53,13 @@ TEST(RenderFastPathsE2E, ScreensMatchThePlainPath) {
     std::string script;
     for (const auto& s : screens) {
         const auto base = (dir / s.name).string();
-        script += std::string(s.reach) + "render-fast off\nscreenshot " + base + "-plain.png\n" +
-                  "render-fast on\nscreenshot " + base + "-fast.png\n";
+        if (s.drawn)
+            script += std::string(s.reach) + "screenshot " + base +
+                      "-fast.png\nrender-fast off\nscreenshot " + base +
+                      "-plain.png\nrender-fast on\ndraw-frames off\n";
+        else
+            script += std::string(s.reach) + "render-fast off\nscreenshot " + base + "-plain.png\n" +
+                      "render-fast on\nscreenshot " + base + "-fast.png\n";
     }
     const auto run = RunHeadless(script, dir, "--seed 7 --no-ads");
     ASSERT_EQ(run.status, 0) << run.output;

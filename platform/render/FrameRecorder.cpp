@@ -22,8 +22,15 @@ bool FrameRecorder::End(SDL_Renderer* sdl) {
     const bool same = _lastValid && _prefix == _lastPrefix;
     if (!same) ReplayFrame(sdl, _lastValid);
     _prefix.swap(_lastPrefix);
+    _callHash.swap(_lastCallHash);
+    ops.swap(_lastOps);
+    vertices.swap(_lastVertices);
+    _touched.swap(_lastTouched);
+    _lastTouchedMade = _touchedMade && !same;
+    _touchedMade = false;
     _lastValid = true;
     SDL_RenderSetClipRect(sdl, nullptr);
+    _target.clipped = false;
     ops.clear();
     vertices.clear();
     return !same;
@@ -47,11 +54,12 @@ void FrameRecorder::Record(SDL_Renderer* sdl, const DrawOp& op) {
 void FrameRecorder::Hash() {
     // Eight bytes at a time: the hash runs over every vertex of every frame.
     std::uint64_t h = 0x9E3779B97F4A7C15ull;
-    auto word = [&h](std::uint64_t w) {
-        h ^= w;
-        h *= 0xFF51AFD7ED558CCDull;
-        h ^= h >> 32;
+    auto mix = [](std::uint64_t& into, std::uint64_t w) {
+        into ^= w;
+        into *= 0xFF51AFD7ED558CCDull;
+        into ^= into >> 32;
     };
+    auto word = [&h, &mix](std::uint64_t w) { mix(h, w); };
     auto bytes = [&word](const void* data, std::size_t size) {
         auto* p = static_cast<const unsigned char*>(data);
         std::size_t i = 0;
@@ -64,9 +72,13 @@ void FrameRecorder::Hash() {
         std::memcpy(&tail, p + i, size - i);
         word(tail ^ (std::uint64_t(size) << 56));
     };
+    // Each call's hash alone, and the hash of the calls up to it.
     _prefix.resize(ops.size());
+    _callHash.resize(ops.size());
+    std::uint64_t chain = h;
     for (std::size_t i = 0; i < ops.size(); ++i) {
         const DrawOp& op = ops[i];
+        h = 0x9E3779B97F4A7C15ull;
         word(std::uint64_t(op.kind) | std::uint64_t(op.r) << 8 | std::uint64_t(op.g) << 16 |
              std::uint64_t(op.b) << 24 | std::uint64_t(op.a) << 32 |
              std::uint64_t(std::uint8_t(op.blend)) << 40 | std::uint64_t(op.texel) << 48);
@@ -77,7 +89,9 @@ void FrameRecorder::Hash() {
             static_assert(sizeof(SDL_Vertex) == 20, "vertices are hashed as packed bytes");
             bytes(vertices.data() + op.first, op.count * sizeof(SDL_Vertex));
         }
-        _prefix[i] = h;
+        _callHash[i] = h;
+        mix(chain, h);
+        _prefix[i] = chain;
     }
 }
 
@@ -137,6 +151,98 @@ std::size_t FrameRecorder::KeepableLength(std::size_t from, std::size_t common) 
     return work >= 2 * whole ? common : 0;
 }
 
+bool FrameRecorder::ChangedArea(SDL_Rect& area) {
+    // The calls of this frame are matched in order with the last frame's alike calls: those at the start and
+    // the end, and in between each call with the one at the same place or a few calls on (a piece drawn in a
+    // new place adds or drops a call or two). The calls matched with none are the changes, and their pixels,
+    // this frame's and the last's, the changed area. Every pixel outside it is touched by the same calls in
+    // the same order in both frames, so it stays as it is. False when a clip or a clear changed, which would
+    // move what every later call covers.
+    constexpr std::size_t kLookAhead = 8;
+    const std::size_t now = ops.size(), last = _lastOps.size();
+    std::size_t head = 0;
+    while (head < std::min(now, last) && _prefix[head] == _lastPrefix[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < now - head && tail < last - head &&
+           _callHash[now - 1 - tail] == _lastCallHash[last - 1 - tail])
+        ++tail;
+    _target.TouchedAreas(ops, vertices, _touched);
+    _touchedMade = true;
+    if (!_lastTouchedMade) _target.TouchedAreas(_lastOps, _lastVertices, _lastTouched);
+    auto steers = [](const DrawOp& op) {
+        return op.kind == DrawOp::Clear || op.kind == DrawOp::Clip || op.kind == DrawOp::NoClip;
+    };
+    area = {};
+    std::size_t i = head, j = head;
+    const std::size_t endNow = now - tail, endLast = last - tail;
+    auto changedNow = [&](std::size_t k) {
+        if (steers(ops[k])) return false;
+        SDL_UnionRect(&area, &_touched[k], &area);
+        return true;
+    };
+    auto changedLast = [&](std::size_t k) {
+        if (steers(_lastOps[k])) return false;
+        SDL_UnionRect(&area, &_lastTouched[k], &area);
+        return true;
+    };
+    while (i < endNow && j < endLast) {
+        if (_callHash[i] == _lastCallHash[j]) {
+            ++i, ++j;
+            continue;
+        }
+        // The nearest match a few calls on in either frame; the calls skipped to reach it are changes.
+        std::size_t added = 0, dropped = 0;
+        for (std::size_t k = 1; k <= kLookAhead && !added && !dropped; ++k) {
+            if (i + k < endNow && _callHash[i + k] == _lastCallHash[j])
+                added = k;
+            else if (j + k < endLast && _callHash[i] == _lastCallHash[j + k])
+                dropped = k;
+        }
+        if (!added && !dropped) added = dropped = 1;  // this call changed in place
+        for (std::size_t k = 0; k < added; ++k)
+            if (!changedNow(i++)) return false;
+        for (std::size_t k = 0; k < dropped; ++k)
+            if (!changedLast(j++)) return false;
+    }
+    for (; i < endNow; ++i)
+        if (!changedNow(i)) return false;
+    for (; j < endLast; ++j)
+        if (!changedLast(j)) return false;
+    return true;
+}
+
+bool FrameRecorder::RedrawChangedArea(SDL_Renderer* sdl, std::size_t hidden) {
+    if (ops.empty() || _lastOps.empty() || _target.surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    SDL_Rect area;
+    if (!ChangedArea(area)) return false;
+    const SDL_Rect whole{0, 0, _target.surface->w, _target.surface->h};
+    // Beyond this share of the target, the kept picture or a whole drawing costs no more.
+    const auto tooLarge = [&whole](const SDL_Rect& r) {
+        return 2 * std::int64_t(r.w) * std::int64_t(r.h) > std::int64_t(whole.w) * std::int64_t(whole.h);
+    };
+    // A call that reaches past the area's edge is drawn cut to it; those whose pixels a cut would move
+    // (scaled copies) are taken into the area whole instead, until none is left.
+    bool grew = area.w > 0 && area.h > 0;
+    for (int round = 0; grew; ++round) {
+        if (tooLarge(area) || round == 16) return false;
+        grew = false;
+        for (std::size_t i = 0; i < ops.size(); ++i) {
+            const SDL_Rect& touched = _touched[i];
+            SDL_Rect inside;
+            if (!SDL_IntersectRect(&touched, &area, &inside)) continue;
+            if (inside.w == touched.w && inside.h == touched.h) continue;
+            if (ops[i].kind == DrawOp::Clear || _target.CutsExactly(ops[i], vertices)) continue;
+            SDL_UnionRect(&area, &touched, &area);
+            grew = true;
+        }
+    }
+    if (area.w > 0 && area.h > 0 && !_target.ReplayWithin(sdl, ops, vertices, hidden, area, _touched))
+        return false;     // drawn whole instead, over what it left
+    _lastRedrawn = area;  // empty when what changed draws nothing
+    return true;
+}
+
 void FrameRecorder::ReplayFrame(SDL_Renderer* sdl, bool targetKept) {
     const bool keeping = _target.surface && _target.shortcuts;
     if (!keeping) {
@@ -148,6 +254,13 @@ void FrameRecorder::ReplayFrame(SDL_Renderer* sdl, bool targetKept) {
     }
     // Calls under an opaque cover of the whole target (a full-screen panel) cannot show.
     const std::size_t hidden = keeping ? CoveredCalls() : 0;
+    const bool onSurface = _lastOnSurface;
+    _lastOnSurface = keeping;
+    _lastRedrawn = _target.surface ? SDL_Rect{0, 0, _target.surface->w, _target.surface->h} : SDL_Rect{};
+    if (keeping && targetKept && onSurface && RedrawChangedArea(sdl, hidden)) {
+        _lastSkipped = 0;
+        return;
+    }
     std::size_t from = 0;
     if (hidden > 0) {
         _target.clipped = false;

@@ -1,8 +1,9 @@
 #pragma once
 // The calls of a frame, kept until its end. A frame whose calls all match the last frame's is not drawn
-// again, as the target still holds its picture. Offscreen, a frame that differs from the last only from some
-// call on starts from a copy of the picture kept at that call, and calls under an opaque cover of the whole
-// target are left out.
+// again, as the target still holds its picture. Offscreen, a frame whose changed calls all fall in a small
+// part of the target redraws only that part over the last picture; one that differs from the last only from
+// some call on starts from a copy of the picture kept at that call; and calls under an opaque cover of the
+// whole target are left out.
 #include <SDL.h>
 
 #include <cstddef>
@@ -37,6 +38,8 @@ class FrameRecorder {
     void DropKept() { _keptAt = 0; }
     // Calls of the last drawn frame taken from the kept picture.
     std::size_t callsTakenFromKeptPicture() const { return _lastSkipped; }
+    // The part of the target the last drawn frame drew again.
+    SDL_Rect lastRedrawnArea() const { return _lastRedrawn; }
 
     // This frame's calls and the vertices of its Geometry calls.
     std::vector<DrawOp> ops;
@@ -45,6 +48,8 @@ class FrameRecorder {
   private:
     void Hash();
     void ReplayFrame(SDL_Renderer* sdl, bool targetKept);
+    bool RedrawChangedArea(SDL_Renderer* sdl, std::size_t hidden);
+    bool ChangedArea(SDL_Rect& area);
     std::size_t KeepableLength(std::size_t from, std::size_t common) const;
     std::size_t CoveredCalls() const;
     static void CopyPixels(SDL_Surface* from, SDL_Surface* to);
@@ -55,6 +60,16 @@ class FrameRecorder {
     bool _lastValid = false;
     // The hash of the calls so far after each call, this frame's and the last's.
     std::vector<std::uint64_t> _prefix, _lastPrefix;
+    // Each call's own hash, and the last drawn frame's calls, to find what changed where.
+    std::vector<std::uint64_t> _callHash, _lastCallHash;
+    std::vector<DrawOp> _lastOps;
+    std::vector<SDL_Vertex> _lastVertices;
+    // The target holds the last frame as the software target drew it (not through SDL into another target).
+    bool _lastOnSurface = false;
+    SDL_Rect _lastRedrawn{};
+    // The pixels each call of this frame and of the last covers, when worked out.
+    std::vector<SDL_Rect> _touched, _lastTouched;
+    bool _touchedMade = false, _lastTouchedMade = false;
     // The target's pixels after the first `_keptAt` calls of a frame whose hash there was `_keptHash`.
     SDL_Surface* _kept = nullptr;
     std::size_t _keptAt = 0;

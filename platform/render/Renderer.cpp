@@ -88,6 +88,11 @@ std::size_t Renderer::callsTakenFromKeptPicture() const {
     return _impl->frames.callsTakenFromKeptPicture();
 }
 
+std::int64_t Renderer::pixelsRedrawn() const {
+    const SDL_Rect area = _impl->frames.lastRedrawnArea();
+    return std::int64_t(area.w) * std::int64_t(area.h);
+}
+
 void Renderer::Invalidate() {
     _impl->frames.Invalidate();
 }

@@ -63,6 +63,9 @@ class Renderer {
     // Offscreen, a frame that differs from the last only from some call on starts from a copy of the picture
     // kept at that call. How many calls the last drawn frame took from it.
     std::size_t callsTakenFromKeptPicture() const;
+    // Offscreen, a frame whose changes all fall in a small part of the target draws only that part again.
+    // How many pixels the last drawn frame drew (the whole target when it was drawn whole).
+    std::int64_t pixelsRedrawn() const;
     // The software target's pixels, when drawing offscreen: tinted copies are then blended by us.
     void SetTargetSurface(SDL_Surface* surface);
 

@@ -88,8 +88,8 @@ bool SoftwareTarget::FastCopy(SDL_Renderer* sdl, const DrawOp& op) {
     if (float(x) != op.dst.x || float(y) != op.dst.y || float(w) != op.dst.w || float(h) != op.dst.h)
         return false;
     if (w <= 0 || h <= 0) return false;
-    SDL_Rect bounds;
-    if (!DrawableArea(bounds)) return true;
+    SDL_Rect clipArea, bounds;
+    if (!ClipArea(clipArea) || !DrawableArea(bounds)) return true;
     SDL_Surface* from = source->second;
     SDL_Rect src = op.src, dst{x, y, w, h};
     enum class Line { None, Column, Row } line = Line::None;
@@ -107,7 +107,7 @@ bool SoftwareTarget::FastCopy(SDL_Renderer* sdl, const DrawOp& op) {
         // first.
         SDL_Rect finalSrc = src, finalDst = dst;
         const bool pastEdges = x < 0 || y < 0 || x + w > surface->w || y + h > surface->h;
-        if (!pastEdges && !ClipScaledCopy(src, dst, from->w, from->h, bounds, finalSrc, finalDst))
+        if (!pastEdges && !ClipScaledCopy(src, dst, from->w, from->h, clipArea, finalSrc, finalDst))
             return true;
         // A source one texel wide (or tall) stretches to rows (or columns) that are all alike: SDL's smooth
         // stretch gives each the same texels as a stretch to one column (or row), so only that is made
@@ -129,14 +129,13 @@ bool SoftwareTarget::FastCopy(SDL_Renderer* sdl, const DrawOp& op) {
             _stretchPixels += std::size_t(madeW) * std::size_t(madeH);
         }
         from = it->second;
-        src = {0, 0, finalDst.w, finalDst.h};
         dst = finalDst;
-        if (pastEdges) {
-            SDL_Rect cut;
-            if (!SDL_IntersectRect(&dst, &bounds, &cut)) return true;
-            src = {cut.x - dst.x, cut.y - dst.y, cut.w, cut.h};
-            dst = cut;
-        }
+        // What the clip leaves of the stretch (past the edges it was made whole), and of that only the part
+        // being redrawn.
+        SDL_Rect cut;
+        if (!SDL_IntersectRect(&dst, &bounds, &cut)) return true;
+        src = {cut.x - dst.x, cut.y - dst.y, cut.w, cut.h};
+        dst = cut;
     }
     SDL_RenderFlush(sdl);
     if (line == Line::Column) _lineRow.resize(std::size_t(dst.w));
@@ -186,7 +185,7 @@ bool SoftwareTarget::TexelFillShows(const DrawOp& op) const {
     const SDL_Rect dst{int(op.dst.x), int(op.dst.y), int(op.dst.w), int(op.dst.h)};
     if (dst.x < 0 || dst.y < 0 || dst.x + dst.w > surface->w || dst.y + dst.h > surface->h) return true;
     SDL_Rect bounds, finalSrc, finalDst;
-    if (!DrawableArea(bounds)) return false;
+    if (!ClipArea(bounds)) return false;
     const SDL_Rect centre{kDiscSize / 2, kDiscSize / 2, 1, 1};
     return ClipScaledCopy(centre, dst, kDiscSize, kDiscSize, bounds, finalSrc, finalDst);
 }
@@ -237,6 +236,158 @@ bool SoftwareTarget::FastFill(SDL_Renderer* sdl, const DrawOp& op) {
     return true;
 }
 
+SDL_Rect SoftwareTarget::Bounds(const DrawOp& op, const std::vector<SDL_Vertex>& vertices) const {
+    auto around = [](float x0, float y0, float x1, float y1) {
+        // A pixel of margin: SDL rounds and cuts towards zero on the way to whole pixels.
+        const int left = int(std::floor(x0)) - 1, top = int(std::floor(y0)) - 1;
+        return SDL_Rect{left, top, int(std::ceil(x1)) + 1 - left, int(std::ceil(y1)) + 1 - top};
+    };
+    switch (op.kind) {
+        case DrawOp::Clear:
+            return surface ? SDL_Rect{0, 0, surface->w, surface->h} : SDL_Rect{};
+        case DrawOp::Clip:
+        case DrawOp::NoClip:
+            return {};
+        case DrawOp::Geometry: {
+            if (op.count == 0) return {};
+            float x0 = vertices[op.first].position.x, y0 = vertices[op.first].position.y, x1 = x0, y1 = y0;
+            for (std::uint32_t i = op.first; i < op.first + op.count; ++i) {
+                const SDL_FPoint& p = vertices[i].position;
+                x0 = std::min(x0, p.x);
+                y0 = std::min(y0, p.y);
+                x1 = std::max(x1, p.x);
+                y1 = std::max(y1, p.y);
+            }
+            return around(x0, y0, x1, y1);
+        }
+        case DrawOp::Layer:
+            if (auto source = sources.find(op.texture); source != sources.end())
+                return {int(op.dst.x), int(op.dst.y), source->second->w, source->second->h};
+            break;
+        default:
+            break;
+    }
+    return around(op.dst.x, op.dst.y, op.dst.x + op.dst.w, op.dst.y + op.dst.h);
+}
+
+bool SoftwareTarget::CutsExactly(const DrawOp& op, const std::vector<SDL_Vertex>& vertices) const {
+    // The very conditions under which DrawOwn takes the call.
+    if (!surface || !shortcuts) return false;
+    auto whole = [](const SDL_FRect& r) {
+        return float(int(r.x)) == r.x && float(int(r.y)) == r.y && float(int(r.w)) == r.w &&
+               float(int(r.h)) == r.h && r.w > 0 && r.h > 0;
+    };
+    switch (op.kind) {
+        case DrawOp::Fill:
+            return whole(op.dst) &&
+                   ((op.blend == SDL_BLENDMODE_NONE && surface->format->format == SDL_PIXELFORMAT_ARGB8888) ||
+                    op.blend == SDL_BLENDMODE_BLEND);
+        case DrawOp::Copy: {
+            if ((op.r == 255 && op.g == 255 && op.b == 255 && op.a == 255) || !sources.count(op.texture) ||
+                !whole(op.dst))
+                return false;
+            if (op.src.w == int(op.dst.w) && op.src.h == int(op.dst.h)) return true;
+            SDL_ScaleMode mode = SDL_ScaleModeNearest;
+            return SDL_GetTextureScaleMode(op.texture, &mode) == 0 && mode != SDL_ScaleModeNearest;
+        }
+        case DrawOp::Geometry:
+            return op.texture == white && pixels::WhiteTrianglesDrawable(std::span<const SDL_Vertex>(
+                                              vertices.data() + op.first, op.count));
+        case DrawOp::Layer:
+            return sources.count(op.texture) > 0;
+        default:
+            return false;
+    }
+}
+
+void SoftwareTarget::TouchedAreas(const std::vector<DrawOp>& ops, const std::vector<SDL_Vertex>& vertices,
+                                  std::vector<SDL_Rect>& out) const {
+    out.resize(ops.size());
+    const SDL_Rect whole{0, 0, surface ? surface->w : 0, surface ? surface->h : 0};
+    bool inClip = false;
+    SDL_Rect own{};
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        const DrawOp& op = ops[i];
+        SDL_Rect& r = out[i];
+        r = {};
+        if (op.kind == DrawOp::Clip) {
+            inClip = true;
+            own = op.src;
+            continue;
+        }
+        if (op.kind == DrawOp::NoClip || op.kind == DrawOp::Clear) inClip = false;
+        if (op.kind == DrawOp::NoClip) continue;
+        const SDL_Rect bounds = Bounds(op, vertices);
+        if (!SDL_IntersectRect(&bounds, &whole, &r) || (inClip && !SDL_IntersectRect(&r, &own, &r))) r = {};
+    }
+}
+
+bool SoftwareTarget::ReplayWithin(SDL_Renderer* sdl, const std::vector<DrawOp>& ops,
+                                  const std::vector<SDL_Vertex>& vertices, std::size_t first,
+                                  const SDL_Rect& area, const std::vector<SDL_Rect>& touched) {
+    clipped = false;
+    for (std::size_t i = 0; i < first; ++i)
+        if (ops[i].kind == DrawOp::Clip) {
+            clipped = true;
+            clip = ops[i].src;
+        } else if (ops[i].kind == DrawOp::Clear || ops[i].kind == DrawOp::NoClip) {
+            clipped = false;
+        }
+    _cutting = true;
+    _cut = area;
+    SetSdlClip(sdl);
+    bool whole = true;
+    for (std::size_t i = first; i < ops.size() && whole; ++i) {
+        const DrawOp& op = ops[i];
+        if (op.kind == DrawOp::Clear) {
+            clipped = false;
+            SetSdlClip(sdl);
+            SDL_RenderFlush(sdl);
+            FillPixels(area, op.r, op.g, op.b, op.a);
+            continue;
+        }
+        if (op.kind == DrawOp::Clip || op.kind == DrawOp::NoClip) {
+            Replay(sdl, op, vertices);
+            continue;
+        }
+        SDL_Rect inside;
+        if (!SDL_IntersectRect(&touched[i], &area, &inside)) continue;
+        // Wholly inside, SDL's own drawing cut to the area gives the same pixels too.
+        if (inside.w == touched[i].w && inside.h == touched[i].h)
+            Replay(sdl, op, vertices);
+        else
+            whole = DrawOwn(sdl, op, vertices);
+    }
+    _cutting = false;
+    SetSdlClip(sdl);
+    return whole;
+}
+
+void SoftwareTarget::SetSdlClip(SDL_Renderer* sdl) const {
+    if (!_cutting) {
+        SDL_RenderSetClipRect(sdl, clipped ? &clip : nullptr);
+        return;
+    }
+    SDL_Rect area = _cut;
+    if (clipped && !SDL_IntersectRect(&clip, &_cut, &area)) area = {_cut.x, _cut.y, 0, 0};
+    SDL_RenderSetClipRect(sdl, &area);
+}
+
+bool SoftwareTarget::DrawOwn(SDL_Renderer* sdl, const DrawOp& op, const std::vector<SDL_Vertex>& vertices) {
+    switch (op.kind) {
+        case DrawOp::Fill:
+            return (op.texel && !TexelFillShows(op)) || FastFill(sdl, op);
+        case DrawOp::Copy:
+            return FastCopy(sdl, op);
+        case DrawOp::Geometry:
+            return FastTriangles(sdl, op, vertices);
+        case DrawOp::Layer:
+            return CopyLayer(sdl, op);
+        default:
+            return false;
+    }
+}
+
 void SoftwareTarget::Replay(SDL_Renderer* sdl, const DrawOp& op, const std::vector<SDL_Vertex>& vertices) {
     switch (op.kind) {
         case DrawOp::Clear:
@@ -244,25 +395,27 @@ void SoftwareTarget::Replay(SDL_Renderer* sdl, const DrawOp& op, const std::vect
             SDL_RenderSetClipRect(sdl, nullptr);
             SDL_SetRenderDrawColor(sdl, op.r, op.g, op.b, op.a);
             SDL_RenderClear(sdl);
-            break;
+            return;
         case DrawOp::Clip:
             clipped = true;
             clip = op.src;
-            SDL_RenderSetClipRect(sdl, &op.src);
-            break;
+            SetSdlClip(sdl);
+            return;
         case DrawOp::NoClip:
             clipped = false;
-            SDL_RenderSetClipRect(sdl, nullptr);
+            SetSdlClip(sdl);
+            return;
+        default:
             break;
+    }
+    if (DrawOwn(sdl, op, vertices)) return;
+    switch (op.kind) {
         case DrawOp::Fill:
-            if (op.texel && !TexelFillShows(op)) break;
-            if (FastFill(sdl, op)) break;
             SDL_SetRenderDrawBlendMode(sdl, op.blend);
             SDL_SetRenderDrawColor(sdl, op.r, op.g, op.b, op.a);
             SDL_RenderFillRectF(sdl, &op.dst);
             break;
         case DrawOp::Copy:
-            if (FastCopy(sdl, op)) break;
             // The software renderer's triangle path may leave other blend or modulation state on a texture.
             SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureColorMod(op.texture, op.r, op.g, op.b);
@@ -272,16 +425,16 @@ void SoftwareTarget::Replay(SDL_Renderer* sdl, const DrawOp& op, const std::vect
             SDL_SetTextureAlphaMod(op.texture, 255);
             break;
         case DrawOp::Geometry:
-            if (FastTriangles(sdl, op, vertices)) break;
             SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureColorMod(op.texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(op.texture, 255);
             SDL_RenderGeometry(sdl, op.texture, vertices.data() + op.first, int(op.count), nullptr, 0);
             break;
         case DrawOp::Layer:
-            if (CopyLayer(sdl, op)) break;
             SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
             SDL_RenderCopyF(sdl, op.texture, nullptr, &op.dst);
+            break;
+        default:
             break;
     }
 }

@@ -22,6 +22,24 @@ class SoftwareTarget {
 
     // Draws one call (a Geometry's vertices are in `vertices`) and follows the clip it sets.
     void Replay(SDL_Renderer* sdl, const DrawOp& op, const std::vector<SDL_Vertex>& vertices);
+    // Draws the calls from `first` on, only inside `area` of the target: calls wholly outside it are left
+    // out, the others are cut to it, and the clear (which ignores clips) is a fill of the area. `touched`
+    // holds each call's pixels as TouchedAreas gives them. False, with the area left part drawn, when a call
+    // reaching past the area has no way of being cut exactly (CutsExactly said otherwise).
+    bool ReplayWithin(SDL_Renderer* sdl, const std::vector<DrawOp>& ops,
+                      const std::vector<SDL_Vertex>& vertices, std::size_t first, const SDL_Rect& area,
+                      const std::vector<SDL_Rect>& touched);
+    // Each call's Bounds on the target, inside the clip in force at it; empty for the clip calls and for
+    // calls cut away whole.
+    void TouchedAreas(const std::vector<DrawOp>& ops, const std::vector<SDL_Vertex>& vertices,
+                      std::vector<SDL_Rect>& out) const;
+
+    // The target pixels a drawing call can touch, before any clip (a little more for calls SDL rounds); empty
+    // for the clip calls.
+    SDL_Rect Bounds(const DrawOp& op, const std::vector<SDL_Vertex>& vertices) const;
+    // Whether a cut through the call leaves its other pixels as drawing it whole does: the calls drawn here,
+    // which work out what they draw from the frame's clip alone. SDL rounds its scaled copies by the clip.
+    bool CutsExactly(const DrawOp& op, const std::vector<SDL_Vertex>& vertices) const;
 
     // The offscreen target's pixels, or none in a window.
     SDL_Surface* surface = nullptr;
@@ -57,14 +75,26 @@ class SoftwareTarget {
     bool TexelFillShows(const DrawOp& op) const;
     // Writes the colour (ARGB) over the area of the target, unblended.
     void FillPixels(const SDL_Rect& area, Uint8 r, Uint8 g, Uint8 b, Uint8 a);
-    // The target's pixels the clip leaves to draw on; false when none.
-    bool DrawableArea(SDL_Rect& out) const {
+    // The target's pixels the frame's clip leaves; false when none. What a call draws is worked out from
+    // these alone, so that drawing only a part of the frame gives that part's very pixels.
+    bool ClipArea(SDL_Rect& out) const {
         out = {0, 0, surface->w, surface->h};
         return !clipped || SDL_IntersectRect(&out, &clip, &out);
     }
+    // The pixels a call may write: the clip's, and only those of the part being redrawn.
+    bool DrawableArea(SDL_Rect& out) const {
+        return ClipArea(out) && (!_cutting || SDL_IntersectRect(&out, &_cut, &out));
+    }
+    // Our own way of drawing the call, without SDL; false when it has none.
+    bool DrawOwn(SDL_Renderer* sdl, const DrawOp& op, const std::vector<SDL_Vertex>& vertices);
+    // SDL's clip: the frame's, within the part being redrawn.
+    void SetSdlClip(SDL_Renderer* sdl) const;
     void ClearStretches();
 
     TextureSerials& _serials;
+    // Set while only a part of the target is redrawn.
+    bool _cutting = false;
+    SDL_Rect _cut{};
     std::unordered_map<StretchKey, SDL_Surface*, StretchKeyHash> _stretches;
     std::size_t _stretchPixels = 0;
     std::vector<Uint32> _lineRow;  // a one-texel-wide stretch's texel spread along a row

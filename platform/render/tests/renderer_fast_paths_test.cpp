@@ -250,15 +250,16 @@ TEST(RendererRedraw, AFrameStartedFromTheKeptPictureEqualsAWholeDrawing) {
     ASSERT_TRUE(app.Ok());
     Renderer& r = app.renderer();
     // A costly still part (inside a clip at its end), then what moves: a disc, and once a panel under it.
+    // Both are large, so that the frame is not drawn as a small changed part instead.
     auto frame = [&r](float x, Color panel) {
         r.BeginFrame(Color::Hex(0x1E2633));
         r.FillRectGradient({0, 0, 1080, 1920}, Color::Hex(0x334155), Color::Hex(0xF1F5F9));
         r.FillRect({0, 0, 1080, 1920}, Color(0, 0, 0, 0.3f));
         r.DrawShadow({100, 200, 800, 500}, 40, 24, Color(0, 0, 0, 0.35f));
         r.FillRoundedRect({60, 160, 960, 1500}, 40, panel);
-        r.PushClip({100, 300, 880, 1000});
+        r.PushClip({0, 200, 1080, 1600});
         r.FillRect({0, 0, 1080, 1920}, Color(0.2f, 0.5f, 0.9f, 0.5f));
-        r.FillCircle({x, 700}, 90, Color(1, 0.8f, 0.1f, 0.8f));
+        r.FillCircle({x, 900}, 600, Color(1, 0.8f, 0.1f, 0.8f));
         r.PopClip();
         r.EndFrame();
     };
@@ -289,6 +290,74 @@ TEST(RendererRedraw, AFrameStartedFromTheKeptPictureEqualsAWholeDrawing) {
         frame(steps[i].x, steps[i].panel);
         EXPECT_EQ(r.callsTakenFromKeptPicture(), 0u);
         EXPECT_TRUE(drawn[i] == r.ReadPixels(w, h)) << "step " << i << " differs from a whole drawing";
+    }
+}
+
+TEST(RendererRedraw, AFrameThatChangesASmallPartRedrawsOnlyItAndEqualsAWholeDrawing) {
+    Application app({.headless = true, .width = 540, .height = 960});
+    ASSERT_TRUE(app.Ok());
+    Renderer& r = app.renderer();
+    static const int boardKey = 0;
+    struct Step {
+        const char* what;
+        Vec2 disc;      // moves inside a clip
+        float card;     // a white card (SDL's own scaled copies) moving along a row
+        int score;      // a text that changes in place
+        bool token;     // a piece drawn or not (the frames differ in length)
+        float clipTop;  // the clip the disc is drawn in
+        bool small;     // only a small part is drawn again
+    };
+    const Step steps[] = {
+        {"first frame, whole", {300, 700}, 100, 0, false, 300, false},
+        {"the disc moves", {330, 720}, 100, 0, false, 300, true},
+        {"the disc moves past the clip's edge", {330, 300}, 100, 0, false, 300, true},
+        {"the card moves", {330, 300}, 160, 0, false, 300, true},
+        {"the score changes", {330, 300}, 160, 1, false, 300, true},
+        {"a piece appears", {330, 300}, 160, 1, true, 300, true},
+        {"the piece goes", {330, 300}, 160, 1, false, 300, true},
+        {"the disc moves again", {360, 320}, 160, 1, false, 300, true},
+        {"the clip changes", {360, 320}, 160, 1, false, 310, false},
+        {"everything that moves moves, all over the target", {700, 1100}, 400, 2, true, 310, false},
+    };
+    auto frame = [&r](const Step& s) {
+        r.BeginFrame(Color::Hex(0x1E2633));
+        r.FillRectGradient({0, 0, 1080, 1920}, Color::Hex(0x334155), Color::Hex(0xF1F5F9));
+        r.DrawShadow({60, 160, 960, 1500}, 40, 30, Color(0, 0, 0, 0.35f));
+        r.FillRoundedRect({60, 160, 960, 1500}, 40, Color::Hex(0xE2E8F0, 0.9f));
+        r.DrawStaticTriangles(&boardKey, Board(0));
+        r.DrawText("Still title", {.size = 64, .bold = true}, {0, 40, 1080, 100}, Color::White());
+        r.PushClip({100, s.clipTop, 880, 1000});
+        r.FillRect({0, 0, 1080, 1920}, Color(0.2f, 0.5f, 0.9f, 0.3f));
+        r.FillCircle(s.disc, 70, Color(1, 0.8f, 0.1f, 0.8f));
+        r.PopClip();
+        r.DrawShadow({s.card, 1500, 200, 260}, 24, 18, Color(0, 0, 0, 0.4f));
+        r.FillRoundedRect({s.card, 1500, 200, 260}, 24, Color::White());
+        if (s.token) r.FillCircle({800, 1300}, 40, Color::Hex(0xDC2626));
+        r.DrawLine({100, 1850}, {980, 1850}, 6, Color::White());
+        r.DrawText("Score " + std::to_string(s.score), {.size = 48}, {600, 1780, 400, 80},
+                   Color::Hex(0x0F172A));
+        r.EndFrame();
+    };
+    int w = 0, h = 0;
+    const std::int64_t whole = 540 * 960;
+    std::vector<std::vector<std::uint32_t>> drawn;
+    for (const auto& s : steps) {
+        frame(s);
+        if (s.small)
+            EXPECT_LT(r.pixelsRedrawn(), whole / 4) << s.what;
+        else
+            EXPECT_EQ(r.pixelsRedrawn(), whole) << s.what;
+        drawn.push_back(r.ReadPixels(w, h));
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        r.Invalidate();
+        frame(steps[i]);
+        EXPECT_EQ(r.pixelsRedrawn(), whole);
+        const auto again = r.ReadPixels(w, h);
+        std::size_t differing = 0, first = 0;
+        for (std::size_t k = 0; k < again.size(); ++k)
+            if (again[k] != drawn[i][k] && differing++ == 0) first = k;
+        EXPECT_EQ(differing, 0u) << steps[i].what << ": first at " << first % w << "," << first / w;
     }
 }
 
