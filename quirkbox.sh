@@ -36,6 +36,10 @@ build() {
 cmd="${1:-run}"
 shift || true
 case "$cmd" in
+    setup)
+        # Only the Debian packages the build and the tests need (CI's first step).
+        install_missing
+        ;;
     run)
         install_missing
         build release
