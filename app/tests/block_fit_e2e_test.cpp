@@ -107,7 +107,7 @@ TEST(BlockFitEndToEnd, DragsLevelsOfEachGridToCompletionAndResumesAHalfSolvedBoa
         DragShapes(triangle, 0, static_cast<int>(triangle.shapes().size())) +
         "wait 2\nexpect-node level_complete\n"
         "tap level_complete/Card/BtnNextLevel\nwait 1\nexpect-text Level 2\n"
-        "tap GameScreen/BtnBack\nwait 1\nexpect-node LevelList\nback\nwait 1\nexpect-node PackList\n"
+        "tap GameFrame/TopBar/BtnBack\nwait 1\nexpect-node LevelList\nback\nwait 1\nexpect-node PackList\n"
         // A hexagon level.
         "tap-text Hexagon Starter\nwait 1\ntap Level_1\nwait 1\n" +
         DragShapes(hexagon, 0, static_cast<int>(hexagon.shapes().size())) +

@@ -79,7 +79,6 @@ bool GameManager::StartLevel(const PackInfo& pack, int levelIndex) {
     _activePack = &pack;
     _activeLevel = &level;
     _activeDone = false;
-    _pendingCompletion.reset();
 
     const LevelSaveData* saved = nullptr;
     auto it = _state.levelSaves.find(level.Id());
@@ -134,7 +133,6 @@ void GameManager::LeaveLevel() {
     _activeLevel = nullptr;
     _activePack = nullptr;
     _activeDone = false;
-    _pendingCompletion.reset();
     _area.Clear();
     if (_dirty) Save();
 }
@@ -233,26 +231,18 @@ void GameManager::CheckActiveLevelCompleted() {
     MarkDirty();
     Save();
     if (hooks.playSound) hooks.playSound(kSoundLevelCompleted);
-    _pendingCompletion = c;
-    _completionTimer = kCompletionShowSeconds;
+    // The interstitial first; the screen keeps the full board in view a moment before the popup.
+    auto open = [this, c] {
+        if (hooks.showCompletionPopup) hooks.showCompletionPopup(c);
+        _events.Publish(EventManager::kActiveLevelCompleted);
+    };
+    if (hooks.requestInterstitial)
+        hooks.requestInterstitial(open);
+    else
+        open();
 }
 
 void GameManager::Update(float deltaTime) {
-    if (_pendingCompletion) {
-        _completionTimer -= deltaTime;
-        if (_completionTimer <= 0) {
-            const LevelCompletion c = *_pendingCompletion;
-            _pendingCompletion.reset();
-            auto open = [this, c] {
-                if (hooks.showCompletionPopup) hooks.showCompletionPopup(c);
-                _events.Publish(EventManager::kActiveLevelCompleted);
-            };
-            if (hooks.requestInterstitial)
-                hooks.requestInterstitial(open);
-            else
-                open();
-        }
-    }
     if (_dirty) {
         _saveTimer += deltaTime;
         if (_saveTimer >= saveInterval) Save();

@@ -44,7 +44,6 @@ class GameManager {
     static constexpr const char* kScreenGame = "game";
     static constexpr const char* kPopupLevelComplete = "level_complete";
     static constexpr const char* kSoundLevelCompleted = "level-completed";
-    static constexpr float kCompletionShowSeconds = 1.0f;  // the full board alone before the popup
 
     explicit GameManager(std::vector<BundleInfo> bundles);
     ~GameManager();  // writes the save
@@ -123,8 +122,6 @@ class GameManager {
     const PackInfo* _activePack = nullptr;
     const LevelData* _activeLevel = nullptr;
     bool _activeDone = false;
-    std::optional<LevelCompletion> _pendingCompletion;
-    float _completionTimer = 0;
     bool _dirty = false;
     bool _keepDamagedSave = false;
     float _saveTimer = 0;

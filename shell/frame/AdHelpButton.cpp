@@ -37,4 +37,12 @@ void AdHelpButton::Show(AdHelpState state, bool enabled) {
     _button->interactable = enabled && state == AdHelpState::Available;
 }
 
+void AdHelpButton::ShowWithoutAd(bool enabled, const std::string& reason) {
+    _state = AdHelpState::Available;
+    if (!_button) return;
+    _caption->SetText(!enabled && !reason.empty() ? reason : _name);
+    _tag->SetActive(false);
+    _button->interactable = enabled;
+}
+
 }  // namespace qb

@@ -30,6 +30,9 @@ class AdHelpButton {
     void Show(AdHelpState state, bool enabled = true);
     // Show(Now(adStarted)), once a frame.
     void Refresh(bool adStarted = false, bool enabled = true) { Show(Now(adStarted), enabled); }
+    // The same tool while no ad is needed for it (a free hint, or a tool that never needs one): no tag;
+    // when it takes no press, `reason` ("No hint left") stands as the caption, else its name.
+    void ShowWithoutAd(bool enabled, const std::string& reason = "");
 
     Button* button() const { return _button; }
     Label* caption() const { return _caption; }

@@ -51,11 +51,10 @@ class BlockFitGameTest : public ::testing::Test {
     }
 
     const PackInfo& pack() { return game->bundles()[0].packInfos[0]; }
-    // Places both dominoes as rows (the file's solution) and lets the completion pause pass.
+    // Places both dominoes as rows (the file's solution).
     void Solve(GameManager& g) {
         g.SetShapePlaced(0, CellPos{0, 0});
         g.SetShapePlaced(1, CellPos{0, 1});
-        g.Update(GameManager::kCompletionShowSeconds);
     }
     std::string SaveText() { return DataFolder::Current().Read(GameSave::SavePath()).value_or(""); }
 
@@ -75,8 +74,7 @@ TEST_F(BlockFitGameTest, AnyArrangementThatPlacesEveryShapeCompletesTheLevel) {
     EXPECT_TRUE(game->SetShapePlaced(0, CellPos{0, 1}));
     EXPECT_TRUE(game->activeLevelDone());
     EXPECT_EQ(sounds, std::vector<std::string>{GameManager::kSoundLevelCompleted});
-    EXPECT_TRUE(completions.empty()) << "the full board shows for a moment first";
-    game->Update(GameManager::kCompletionShowSeconds);
+    // The screen keeps the full board in view a moment (the shared frame's end delay).
     ASSERT_EQ(completions.size(), 1u);
     EXPECT_TRUE(completions[0].firstTime);
     EXPECT_EQ(completions[0].levelNumber, 1);

@@ -6,7 +6,6 @@
 #include "games/block_fit/ui/LevelListScreen.h"
 #include "games/block_fit/ui/PackListScreen.h"
 #include "platform/audio/Audio.h"
-#include "platform/core/Time.h"
 #include "shell/boot/ShellServices.h"
 #include "shell/bus/GameEventsConfig.h"
 #include "shell/bus/Observer.h"
@@ -37,9 +36,6 @@ BlockFitScene::BlockFitScene(std::vector<BundleInfo> bundles) : Scene(kSceneName
 }
 
 BlockFitScene::~BlockFitScene() {
-    if (_subscribed)
-        Observer::Main().RemoveObserver(GameEventsConfig::OnReplayMiniGame,
-                                        BusHandler(this, &BlockFitScene::OnLevelReplay));
     // The manager writes what changed as it goes out; the hooks point into this scene.
     _game.hooks = {};
 }
@@ -51,7 +47,20 @@ void BlockFitScene::Build() {
     _gameScreen = Add<GameScreen>(_game);
     _popup = Add<CompletionPopup>();
 
-    _packs->onBack = [this] { GoHome(); };
+    _frame = Add<GameFrame>(kHubTitle);
+    _frame->SetHooks({
+        // The popup's back key answers "Levels".
+        .stepBack =
+            [this] {
+                if (!_popup->IsShown()) return false;
+                _popup->Dismiss();
+                return true;
+            },
+        .levelUp = [this] { OnClickBack(); },
+        .replay = [this] { OnLevelReplay(); },
+        .canPause = [this] { return _screen == GameManager::kScreenGame; },
+    });
+    _frame->SetSave([this] { _game.Save(); });
     _packs->onPack = [this](const PackInfo& pack) {
         const auto& bundles = _game.bundles();
         for (std::size_t b = 0; b < bundles.size(); ++b)
@@ -59,22 +68,14 @@ void BlockFitScene::Build() {
                 if (&p == &pack) _game.SelectBundle(static_cast<int>(b));
         _game.SelectPack(pack);
     };
-    _levels->onBack = [this] { ShowScreen(GameManager::kScreenBundles); };
     _levels->onLevel = [this](const PackInfo& pack, int index) { _game.StartLevel(pack, index); };
     _levels->onLocked = [this] { Toast("Finish the level before it first"); };
-    _gameScreen->onBack = [this] {
-        _game.LeaveLevel();
-        ShowScreen(GameManager::kScreenLevels);
-    };
-    _gameScreen->onPause = [this] { OnClickPause(); };
     _gameScreen->onHint = [this] { OnClickHint(); };
     _gameScreen->onRestart = [this] {
         _gameScreen->playArea()->Cancel();
         _game.ResetActiveLevel();
     };
-    _gameScreen->hintAffordable = [this] {
-        return _game.freeHints || ShellServices::Ads().IsRewardedReady();
-    };
+    _gameScreen->hintFree = [this] { return _game.freeHints; };
     _gameScreen->playArea()->onSound = PlaySound;
     _popup->onAnswer = [this](const std::string& action) { _game.OnCompletionPopupClosed(action); };
 
@@ -84,7 +85,10 @@ void BlockFitScene::Build() {
     _game.hooks.setBanner = [](bool visible) { ShellServices::Ads().SetBannerView(visible); };
     _game.hooks.playSound = PlaySound;
     _game.hooks.showScreen = [this](const std::string& screen) { ShowScreen(screen); };
-    _game.hooks.showCompletionPopup = [this](const LevelCompletion& c) { _popup->Open(c); };
+    // The full board stays in view a moment first, on the frame's clock.
+    _game.hooks.showCompletionPopup = [this](const LevelCompletion& c) {
+        _frame->ShowEndPanel([this, c] { _popup->Open(c); });
+    };
     // The shell's dialogs name the level being played (the pause dialog's Replay carries it).
     _game.events().Subscribe(EventManager::kLevelStarted, [this] {
         if (const LevelData* level = _game.activeLevel())
@@ -97,21 +101,22 @@ void BlockFitScene::Build() {
 }
 
 void BlockFitScene::Start() {
-    Observer::Main().AddObserver(GameEventsConfig::OnReplayMiniGame,
-                                 BusHandler(this, &BlockFitScene::OnLevelReplay));
-    _subscribed = true;
-    if (auto* events = EventSystem::Current()) _keys = events->OnKey([this](Key key) { return OnKey(key); });
-    DeviceSettings& device = DeviceSettings::Current();
-    _onPause = device.OnPause([this] { _game.OnApplicationPause(true); });
-    _onQuit = device.OnQuit([this] { _game.Save(); });
     ShellServices::Ads().SetBannerView(true);
     _game.Load();
     ShowScreen(GameManager::kScreenBundles);
 }
 
 void BlockFitScene::Update() {
-    _gameScreen->playArea()->locked = DialogInFront() || _popup->IsShown();
-    _game.Update(Time::deltaTime());
+    _gameScreen->playArea()->locked = GameFrame::DialogInFront() || _popup->IsShown();
+    _game.Update(GameFrame::GameDeltaTime());
+    if (_screen == GameManager::kScreenGame) {
+        const std::string title = _gameScreen->Title();
+        if (!title.empty()) _frame->SetTitle(title);
+    } else if (_screen == GameManager::kScreenLevels) {
+        if (const PackInfo* pack = _game.selectedPack()) _frame->SetTitle(pack->packName);
+    } else {
+        _frame->SetTitle(kHubTitle);
+    }
 }
 
 void BlockFitScene::Layout() {
@@ -130,7 +135,10 @@ void BlockFitScene::ShowScreen(const std::string& screen) {
     if (screen == GameManager::kScreenLevels) {
         if (const PackInfo* pack = _game.selectedPack()) _levels->ShowPack(*pack);
     }
-    if (screen != GameManager::kScreenGame) _gameScreen->playArea()->Cancel();
+    if (screen != GameManager::kScreenGame) {
+        _gameScreen->playArea()->Cancel();
+        _frame->CancelEndCard();
+    }
 }
 
 void BlockFitScene::OnClickHint() {
@@ -144,12 +152,17 @@ void BlockFitScene::OnClickHint() {
         return;
     }
     const auto life = ReceiverLife();
+    _gameScreen->hintAdStarted = true;
     ShellServices::Ads().ShowRewarded(
         [this, life] {
-            if (!life.expired()) ShowHint();
+            if (life.expired()) return;
+            _gameScreen->hintAdStarted = false;
+            ShowHint();
         },
         [this, life] {
-            if (!life.expired()) Toast(kRewardNotReady);
+            if (life.expired()) return;
+            _gameScreen->hintAdStarted = false;
+            Toast(kRewardNotReady);
         });
 }
 
@@ -158,14 +171,16 @@ void BlockFitScene::ShowHint() {
     if (_game.TryUseHint(shape)) PlaySound("hint");
 }
 
-void BlockFitScene::OnClickPause() {
-    _gameScreen->playArea()->Cancel();
-    if (auto* dialogs = DialogManager::Instance()) dialogs->ShowDialog(DialogIndex::DialogPause);
-}
-
-void BlockFitScene::GoHome() {
-    _game.Save();
-    Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
+void BlockFitScene::OnClickBack() {
+    if (_screen == GameManager::kScreenGame) {
+        _game.LeaveLevel();
+        ShowScreen(GameManager::kScreenLevels);
+    } else if (_screen == GameManager::kScreenLevels) {
+        ShowScreen(GameManager::kScreenBundles);
+    } else {
+        // The frame saves on the way out.
+        Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
+    }
 }
 
 void BlockFitScene::Toast(const std::string& text) {
@@ -186,32 +201,12 @@ void BlockFitScene::Toast(const std::string& text) {
     floating._finishAnchor = to;
 }
 
-bool BlockFitScene::DialogInFront() const {
-    auto* dialogs = DialogManager::Instance();
-    return dialogs && dialogs->CurrentDialog();
-}
-
-void BlockFitScene::OnLevelReplay(const ObserverParam*) {
+void BlockFitScene::OnLevelReplay() {
     // The pause dialog's Replay: the same level again from an empty board.
     if (_screen == GameManager::kScreenGame && _game.activeLevel()) {
         _gameScreen->playArea()->Cancel();
         _game.ResetActiveLevel();
     }
-}
-
-bool BlockFitScene::OnKey(Key key) {
-    if (key != Key::Back || !ActiveInHierarchy() || DialogInFront()) return false;
-    if (_popup->IsShown()) {
-        _popup->Dismiss();
-        return true;
-    }
-    if (_screen == GameManager::kScreenGame)
-        OnClickPause();
-    else if (_screen == GameManager::kScreenLevels)
-        ShowScreen(GameManager::kScreenBundles);
-    else
-        GoHome();
-    return true;
 }
 
 }  // namespace qb::block_fit

@@ -1,18 +1,18 @@
 #pragma once
 // The Block Fit scene, "Mini-BlockFit": the game manager and its three screens (packs, a pack's levels,
-// the level being played) with the completion popup. It carries the manager's requests to the shell
-// (interstitials, the banner, the rewarded ad behind a hint, sounds, the floating message), saves when
-// the app is paused or quits, answers the pause dialog's Replay by restarting the level, and takes the
-// back key one screen up (the pause dialog while playing).
+// the level being played) with the completion popup, in the shared GameFrame. It carries the manager's
+// requests to the shell (interstitials, the banner, the rewarded ad behind a hint, sounds, the floating
+// message), saves through the frame, answers the pause dialog's Replay by restarting the level, and takes
+// the back key one screen up (the pause dialog while playing).
 #include <string>
 #include <vector>
 
 #include "games/block_fit/GameManager.h"
 #include "platform/device/DeviceSettings.h"
-#include "platform/scene/EventSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "shell/bus/ObserverParam.h"
 #include "shell/bus/ObserverReceiver.h"
+#include "shell/frame/GameFrame.h"
 
 namespace qb::block_fit {
 
@@ -39,18 +39,17 @@ class BlockFitScene : public Scene, public ObserverReceiver {
 
     GameManager& game() { return _game; }
     const std::string& screen() const { return _screen; }
-    bool OnKey(Key key);
-    void OnLevelReplay(const ObserverParam* param);
+    void OnLevelReplay();
+    GameFrame* frame() const { return _frame; }
 
   private:
     void Build();
     void ShowScreen(const std::string& screen);
     void OnClickHint();
     void ShowHint();
-    void OnClickPause();
-    void GoHome();
+    // The frame's back arrow and the popup's back key: one screen up, the hub from the packs.
+    void OnClickBack();
     void Toast(const std::string& text);
-    bool DialogInFront() const;
 
     GameManager _game;
     std::string _screen;
@@ -58,9 +57,7 @@ class BlockFitScene : public Scene, public ObserverReceiver {
     LevelListScreen* _levels = nullptr;
     GameScreen* _gameScreen = nullptr;
     CompletionPopup* _popup = nullptr;
-    KeySubscription _keys;
-    LifecycleToken _onPause, _onQuit;
-    bool _subscribed = false;
+    GameFrame* _frame = nullptr;
 };
 
 }  // namespace qb::block_fit

@@ -2,33 +2,18 @@
 
 #include <algorithm>
 
-#include "games/block_fit/ui/BlockFitArt.h"
-#include "platform/render/Renderer.h"
 #include "platform/routines/Tween.h"
+#include "shell/dialogs/EndCardLayout.h"
 #include "shell/style/Style.h"
 
 namespace qb::block_fit {
 
 namespace {
-constexpr Vec2 kCardSize{860, 1200};
-constexpr Vec2 kButton{620, style::kControlHeight - 10};
-
-// Three pieces falling into place: a full board.
-class DoneArt : public Node {
-  public:
-    DoneArt() : Node("DoneArt") {}
-    const char* TypeName() const override { return "Icon"; }
-    void Draw(Renderer& r) override {
-        const float cell = std::min(size.x, size.y) / 3;
-        const int owner[3][3] = {{0, 0, 1}, {2, 0, 1}, {2, 2, 1}};
-        for (int y = 0; y < 3; ++y)
-            for (int x = 0; x < 3; ++x) {
-                const float l = -1.5f * cell + x * cell, t = -1.5f * cell + y * cell;
-                art::DrawCell(r, {{l, t}, {l + cell, t}, {l + cell, t + cell}, {l, t + cell}},
-                              art::ShapeColor(owner[y][x] * 2));
-            }
-    }
-};
+// The shared end card's places (EndCardLayout): the band with the badge and "YOU WIN!", the line, the pack;
+// the buttons two by two, the lower row where every end card has its buttons.
+constexpr float kCardHeight = 1040;
+constexpr Vec2 kCardSize{EndCardLayout::kWidth, kCardHeight};
+constexpr float kRowGap = 170;  // between the two rows of buttons
 }  // namespace
 
 CompletionPopup::CompletionPopup() : Node(GameManager::kPopupLevelComplete) {
@@ -38,25 +23,23 @@ CompletionPopup::CompletionPopup() : Node(GameManager::kPopupLevelComplete) {
     scrim->SetStretch();
     scrim->interactive = true;
     _card = style::AddCard(*this, "Card", kCardSize);
-    const float top = -kCardSize.y / 2;
-    auto* done = _card->Add<DoneArt>();
-    done->size = {170, 170};
-    done->position = {0, top + 140};
-    style::AddLabel(*_card, "Title", "YOU WIN!", style::kFontTitle, style::kTextPrimary,
-                    {kCardSize.x - 100, 110}, {0, top + 300}, true);
-    _line = style::AddLabel(*_card, "TxtLine", "", style::kFontBody, style::kTextPrimary,
-                            {kCardSize.x - 100, 70}, {0, top + 385}, true);
+    const float top = EndCardLayout::Top(kCardHeight);
+    const EndCardLayout::Band band = EndCardLayout::AddBand(*_card, kCardHeight);
+    EndCardLayout::SetKind(band, EndBadge::Kind::Win);
+    band.title->SetText("YOU WIN!");
+    _line = EndCardLayout::AddLine(*_card, kCardHeight, "TxtLine");
+    _line->size.y = 90;
     _pack = style::AddLabel(*_card, "TxtPack", "", style::kFontSmall, style::kTextSecondary,
-                            {kCardSize.x - 100, 56}, {0, top + 455});
-    float y = top + 590;
+                            {kCardSize.x - 100, 56}, {0, top + 575});
+    const Vec2 left = EndCardLayout::LeftButton(kCardHeight), right = EndCardLayout::RightButton(kCardHeight);
+    const Vec2 up{0, -kRowGap};
+    const Vec2 size = EndCardLayout::kButtonSize;
     _btnNext =
-        style::AddButton(*_card, "BtnNextLevel", "Next level", style::ButtonKind::Positive, kButton, {0, y});
+        style::AddButton(*_card, "BtnNextLevel", "Next level", style::ButtonKind::Positive, size, right);
     _btnReplay =
-        style::AddButton(*_card, "BtnReplay", "Replay", style::ButtonKind::Primary, kButton, {0, y += 160});
-    _btnLevels =
-        style::AddButton(*_card, "BtnLevels", "Levels", style::ButtonKind::Secondary, kButton, {0, y += 160});
-    _btnPacks =
-        style::AddButton(*_card, "BtnPacks", "Packs", style::ButtonKind::Secondary, kButton, {0, y += 160});
+        style::AddButton(*_card, "BtnReplay", "Replay", style::ButtonKind::Primary, size, right + up);
+    _btnLevels = style::AddButton(*_card, "BtnLevels", "Levels", style::ButtonKind::Secondary, size, left);
+    _btnPacks = style::AddButton(*_card, "BtnPacks", "Packs", style::ButtonKind::Secondary, size, left + up);
     _btnNext->AddListener([this] { Answer("next_level"); });
     _btnReplay->AddListener([this] { Answer("replay"); });
     _btnLevels->AddListener([this] { Answer("back_to_level_list"); });
@@ -73,11 +56,9 @@ void CompletionPopup::Open(const LevelCompletion& c) {
     _line->SetText("Level " + std::to_string(c.levelNumber) + " complete");
     _pack->SetText(c.isLastLevelInPack ? c.packName + ": every level done" : c.packName);
     _btnNext->SetActive(!c.isLastLevelInPack);
-    // Without a next level the other buttons move up one place.
-    const float top = -kCardSize.y / 2 + 590 - (c.isLastLevelInPack ? 160.0f : 0.0f);
-    _btnReplay->position = {0, top + 160};
-    _btnLevels->position = {0, top + 320};
-    _btnPacks->position = {0, top + 480};
+    // Without a next level Replay takes its place, where every end card has it.
+    const Vec2 right = EndCardLayout::RightButton(kCardHeight);
+    _btnReplay->position = c.isLastLevelInPack ? right : right + Vec2(0, -kRowGap);
     SetActive(true);
     Tweens::Kill(this);
     opacity = 0;

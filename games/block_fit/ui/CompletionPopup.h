@@ -1,6 +1,7 @@
 #pragma once
-// The "level_complete" popup: a scrim and a card that pops in with "YOU WIN!", the level and pack, and
-// the ways on: "Next level" (not after a pack's last level), "Replay", "Levels" and "Packs". Each answer
+// The "level_complete" popup: a scrim and a card in the shared end card's places that pops in with the
+// badge and "YOU WIN!", the level and pack, and the ways on: "Next level" (not after a pack's last level),
+// "Replay", "Levels" and "Packs". Each answer
 // goes to the game manager once per showing; the back key answers "Levels".
 #include <functional>
 #include <string>

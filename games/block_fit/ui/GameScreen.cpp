@@ -6,8 +6,10 @@
 namespace qb::block_fit {
 
 namespace {
+constexpr float kToolDiameter = 120;
+
 void Call(const std::function<void()>& fn) {
-    if (auto* sound = SoundMgr::Instance()) sound->OnPlayClickSound();
+    SoundMgr::PlayClick();
     if (fn) fn();
 }
 }  // namespace
@@ -15,41 +17,36 @@ void Call(const std::function<void()>& fn) {
 GameScreen::GameScreen(GameManager& game) : Node("GameScreen"), _game(game) {
     SetStretch();
     _play = Add<PlayArea>(game);
-    _btnBack = style::AddIconButton(*this, "BtnBack", style::Icon::Back, {});
-    _btnPause = style::AddIconButton(*this, "BtnPause", style::Icon::Pause, {});
-    _title = style::AddLabel(*this, "Title", "", style::kFontHeading, style::kTextPrimary, {}, {}, true);
     _pack = style::AddLabel(*this, "TxtPack", "", style::kFontSmall, style::kTextSecondary, {});
-    _btnHint = style::AddButton(*this, "BtnHint", "Hint", style::ButtonKind::Positive, {});
-    _hintCaption =
-        style::AddLabel(*_btnHint, "TxtHintCaption", "", style::kFontSmall * 0.8f, style::kTextOnAccent, {});
-    _hintCaption->SetStretch({12, 70, 12, 6});
-    _btnRestart = style::AddButton(*this, "BtnRestart", "Restart", style::ButtonKind::Secondary, {});
-    for (Node* n :
-         {static_cast<Node*>(_btnBack), static_cast<Node*>(_btnPause), static_cast<Node*>(_title),
-          static_cast<Node*>(_pack), static_cast<Node*>(_btnHint), static_cast<Node*>(_btnRestart)}) {
+    _hint = AdHelpButton::Add(*this, "BtnHint", "Hint", static_cast<int>(style::Icon::Hint), kToolDiameter);
+    _restart = AdHelpButton::Add(*this, "BtnRestart", "Restart", static_cast<int>(style::Icon::Replay),
+                                 kToolDiameter);
+    for (Node* n : {static_cast<Node*>(_pack), static_cast<Node*>(_hint.button()),
+                    static_cast<Node*>(_restart.button())}) {
         n->anchor = {0, 0};
         n->order = 5;
     }
-    _btnBack->AddListener([this] { Call(onBack); });
-    _btnPause->AddListener([this] { Call(onPause); });
-    _btnHint->AddListener([this] { Call(onHint); });
-    _btnRestart->AddListener([this] { Call(onRestart); });
+    _hint.button()->AddListener([this] { Call(onHint); });
+    _restart.button()->AddListener([this] { Call(onRestart); });
+}
+
+std::string GameScreen::Title() const {
+    const LevelData* level = _game.activeLevel();
+    return level ? "Level " + std::to_string(level->LevelIndex() + 1) : std::string();
 }
 
 void GameScreen::Update() {
     const LevelData* level = _game.activeLevel();
     if (!level) return;
-    _title->SetText("Level " + std::to_string(level->LevelIndex() + 1));
     if (const PackInfo* pack = _game.activePack()) _pack->SetText(pack->packName);
-    const bool candidate = _game.HasHintCandidate();
-    const bool affordable = !hintAffordable || hintAffordable();
-    _btnHint->interactable = candidate && affordable;
-    // The button keeps its name; the reason it takes no press shows under it.
-    const char* caption = !candidate ? "No hint left" : affordable ? "" : "No ad available";
-    _hintCaption->SetText(caption);
-    _hintCaption->SetActive(*caption != '\0');
-    _btnHint->label()->SetStretch(*caption ? Insets{16, 4, 16, 44} : Insets{16, 8, 16, 8});
-    _btnRestart->interactable = !_game.activeLevelDone();
+    // The tool keeps its look; the reason it takes no press is its caption.
+    if (!_game.HasHintCandidate())
+        _hint.ShowWithoutAd(false, "No hint left");
+    else if (hintFree && hintFree())
+        _hint.ShowWithoutAd(true);
+    else
+        _hint.Refresh(hintAdStarted);
+    _restart.ShowWithoutAd(!_game.activeLevelDone());
 }
 
 void GameScreen::Layout() {
@@ -59,20 +56,15 @@ void GameScreen::Layout() {
     if (!_game.activeLevel()) return;
     _play->UpdateLayout(size);
     const PlayLayout& l = _play->layout();
-    const float barY = l.topBar.y + l.topBar.h / 2;
-    const float inset = style::kSpacing + style::kIconButton / 2;
-    _btnBack->position = {inset, barY};
-    _btnPause->position = {size.x - inset, barY};
-    _title->size = {size.x - 4 * style::kIconButton, 84};
-    _title->position = {size.x / 2, barY - 24};
-    _pack->size = {size.x - 4 * style::kIconButton, 52};
-    _pack->position = {size.x / 2, barY + 44};
-    const float buttonW = std::min(440.0f, (l.toolRow.w - style::kSpacing) / 2);
-    const float rowY = l.toolRow.y + l.toolRow.h / 2;
+    // The pack's name in the band under the frame's bar.
+    _pack->size = {size.x - 2 * style::kSpacing, 52};
+    _pack->position = {size.x / 2, l.topBar.y + l.topBar.h - 30};
+    // The tools' centres high in their row, the captions under them.
+    const float rowY = l.toolRow.y + kToolDiameter / 2 + 8;
     const float cx = l.toolRow.x + l.toolRow.w / 2;
-    _btnHint->size = _btnRestart->size = {buttonW, style::kControlHeight - 12};
-    _btnHint->position = {cx - buttonW / 2 - style::kSpacing / 2, rowY};
-    _btnRestart->position = {cx + buttonW / 2 + style::kSpacing / 2, rowY};
+    const float apart = std::min(220.0f, l.toolRow.w / 4);
+    _hint.button()->position = {cx - apart, rowY};
+    _restart.button()->position = {cx + apart, rowY};
 }
 
 }  // namespace qb::block_fit

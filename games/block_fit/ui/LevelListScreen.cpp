@@ -4,15 +4,13 @@
 #include <vector>
 
 #include "platform/render/Renderer.h"
+#include "shell/frame/TopBarLayout.h"
 #include "shell/sound/SoundMgr.h"
 #include "shell/style/Style.h"
 
 namespace qb::block_fit {
 
 namespace {
-void PlayClick() {
-    if (auto* sound = SoundMgr::Instance()) sound->OnPlayClickSound();
-}
 
 enum class LevelState { Locked, Open, InProgress, Next, Done };
 
@@ -54,14 +52,6 @@ class LevelMark : public Node {
 
 LevelListScreen::LevelListScreen(GameManager& game) : Node("LevelList"), _game(game) {
     SetStretch();
-    _btnBack = style::AddIconButton(*this, "BtnBack", style::Icon::Back, {});
-    _btnBack->anchor = {0, 0};
-    _btnBack->AddListener([this] {
-        PlayClick();
-        if (onBack) onBack();
-    });
-    _title = style::AddLabel(*this, "Title", "", style::kFontTitle, style::kTextPrimary, {}, {}, true);
-    _title->anchor = {0.5f, 0};
     _progress = style::AddLabel(*this, "TxtProgress", "", style::kFontBody, style::kTextSecondary, {});
     _progress->anchor = {0.5f, 0};
     _scroll = Add<ScrollView>("Levels");
@@ -71,7 +61,6 @@ LevelListScreen::LevelListScreen(GameManager& game) : Node("LevelList"), _game(g
 
 void LevelListScreen::ShowPack(const PackInfo& pack) {
     _pack = &pack;
-    _title->SetText(pack.packName);
     const int count = static_cast<int>(pack.levels().size());
     while (static_cast<int>(_buttons.size()) < count) {
         auto* button = _scroll->content()->Add<Button>("", style::kSurface, style::kRadius);
@@ -86,7 +75,7 @@ void LevelListScreen::ShowPack(const PackInfo& pack) {
         mark->size = {60, 60};
         const int index = static_cast<int>(_buttons.size());
         button->AddListener([this, index] {
-            PlayClick();
+            SoundMgr::PlayClick();
             if (!_pack) return;
             if (_game.IsLevelLocked(*_pack, index)) {
                 if (onLocked) onLocked();
@@ -132,12 +121,11 @@ void LevelListScreen::Refresh() {
 
 void LevelListScreen::Layout() {
     const float w = size.x, h = size.y, top = topInset;
-    _btnBack->position = {style::kSpacing + style::kIconButton / 2, top + 170.0f / 2};
-    _title->size = {w - 4 * style::kIconButton, 110};
-    _title->position = {0, top + 170.0f / 2};
+    // Under the scene's frame, whose title names the pack.
+    const float bar = TopBarLayout::kHeight;
     _progress->size = {w - 2 * style::kSpacing, 64};
-    _progress->position = {0, top + 170 + 20};
-    const float listTop = top + 170 + 80;
+    _progress->position = {0, top + bar + 20};
+    const float listTop = top + bar + 80;
     _scroll->position = {0, listTop};
     _scroll->size = {w, std::max(300.0f, h - listTop - bottomInset)};
     const int count = _pack ? static_cast<int>(_pack->levels().size()) : 0;

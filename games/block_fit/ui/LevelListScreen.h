@@ -21,7 +21,6 @@ class LevelListScreen : public Node {
     explicit LevelListScreen(GameManager& game);
 
     float topInset = 0, bottomInset = 0;
-    std::function<void()> onBack;
     std::function<void(const PackInfo&, int levelIndex)> onLevel;
     std::function<void()> onLocked;
 
@@ -32,8 +31,6 @@ class LevelListScreen : public Node {
   private:
     GameManager& _game;
     const PackInfo* _pack = nullptr;
-    Button* _btnBack = nullptr;
-    Label* _title = nullptr;
     Label* _progress = nullptr;
     ScrollView* _scroll = nullptr;
     std::vector<Button*> _buttons;

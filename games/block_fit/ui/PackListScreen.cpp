@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/Renderer.h"
+#include "shell/frame/TopBarLayout.h"
 #include "shell/sound/SoundMgr.h"
 #include "shell/style/Style.h"
 
@@ -21,22 +22,10 @@ class LockIcon : public Node {
     }
 };
 
-void PlayClick() {
-    if (auto* sound = SoundMgr::Instance()) sound->OnPlayClickSound();
-}
 }  // namespace
 
 PackListScreen::PackListScreen(GameManager& game) : Node("PackList"), _game(game) {
     SetStretch();
-    _btnBack = style::AddIconButton(*this, "BtnBack", style::Icon::Back, {});
-    _btnBack->anchor = {0, 0};
-    _btnBack->AddListener([this] {
-        PlayClick();
-        if (onBack) onBack();
-    });
-    _title = style::AddLabel(*this, "Title", "Block Fit", style::kFontTitle, style::kTextPrimary, {700, 110},
-                             {}, true);
-    _title->anchor = {0.5f, 0};
     _scroll = Add<ScrollView>("Packs");
     _scroll->anchor = {0, 0};
     _scroll->pivot = {0, 0};
@@ -81,7 +70,7 @@ PackListScreen::PackListScreen(GameManager& game) : Node("PackList"), _game(game
             row.lock->anchor = {1, 0.5f};
             const PackInfo* p = &pack;
             row.button->AddListener([this, p] {
-                PlayClick();
+                SoundMgr::PlayClick();
                 if (onPack) onPack(*p);
             });
             rows.push_back(row);
@@ -108,11 +97,8 @@ void PackListScreen::Refresh() {
 void PackListScreen::Layout() {
     const float w = size.x, h = size.y;
     const float top = topInset, margin = style::kSpacing;
-    _btnBack->position = {margin + style::kIconButton / 2, top + 170.0f / 2};
-    _title->position = {0, top + 170.0f / 2};
-    _title->size = {w - 4 * style::kIconButton, 110};
-
-    const float listTop = top + 170;
+    // Under the scene's frame.
+    const float listTop = top + TopBarLayout::kHeight;
     _scroll->position = {0, listTop};
     _scroll->size = {w, std::max(300.0f, h - listTop - bottomInset)};
 

@@ -22,7 +22,6 @@ class PackListScreen : public Node {
     explicit PackListScreen(GameManager& game);
 
     float topInset = 0, bottomInset = 0;
-    std::function<void()> onBack;
     std::function<void(const PackInfo&)> onPack;
 
     void Refresh();
@@ -38,8 +37,6 @@ class PackListScreen : public Node {
         Node* lock = nullptr;
     };
     GameManager& _game;
-    Button* _btnBack = nullptr;
-    Label* _title = nullptr;
     ScrollView* _scroll = nullptr;
     std::vector<Label*> _headings;
     std::vector<std::vector<Row>> _rows;  // per bundle

@@ -7,12 +7,14 @@
 #include "games/block_fit/GridGeometry.h"
 #include "games/block_fit/LevelData.h"
 #include "platform/core/Geometry.h"
+#include "shell/frame/TopBarLayout.h"
 
 namespace qb::block_fit {
 
 struct PlayLayout {
-    static constexpr float kTopBarHeight = 170;
-    static constexpr float kToolRowHeight = 150;
+    // The shared frame's bar and the pack's name under it.
+    static constexpr float kTopBarHeight = TopBarLayout::kHeight + 56;
+    static constexpr float kToolRowHeight = 220;  // round tools with their captions under them
     static constexpr float kMargin = 32;
 
     struct Slot {

@@ -66,14 +66,18 @@ TEST_F(BlockFitSceneTest, TheBackKeyGoesUpOneScreenAndTheCompletionPopupAnswersL
     EXPECT_EQ(scene->screen(), GameManager::kScreenGame);
     game().SetShapePlaced(0, CellPos{0, 0});
     game().SetShapePlaced(1, CellPos{0, 1});
-    Frame(GameManager::kCompletionShowSeconds + 0.1f);
+    // The full board alone for the frame's end delay, then the popup.
     auto* popup = scene->FindComponent<CompletionPopup>();
+    Frame(kEndCardDelaySeconds - 0.2f);
+    EXPECT_FALSE(popup->IsShown());
+    Frame(0.3f);
     ASSERT_TRUE(popup->IsShown());
-    EXPECT_TRUE(scene->OnKey(Key::Back));
+    EXPECT_TRUE(scene->frame()->OnBackKey());
     EXPECT_FALSE(popup->IsShown());
     EXPECT_EQ(scene->screen(), GameManager::kScreenLevels);
     EXPECT_EQ(game().activeLevel(), nullptr);
-    EXPECT_TRUE(scene->OnKey(Key::Back));
+    Frame();
+    EXPECT_TRUE(scene->frame()->OnBackKey());
     EXPECT_EQ(scene->screen(), GameManager::kScreenBundles);
 }
 
