@@ -7,6 +7,7 @@
 #include "games/solitaire/ui/CardArt.h"
 #include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
+#include "shell/style/Palettes.h"
 
 namespace qb::solitaire {
 
@@ -59,7 +60,12 @@ void CardView::Follow(float deltaTime, bool snap) {
 void CardView::Draw(Renderer& r) {
     const Rect rect = LocalRect();
     if (_table.logic().DraggedCard() == &_card) r.DrawShadow(rect, rect.w * 0.09f, 24, Color(0, 0, 0, 0.35f));
-    r.DrawPicture(CardArt::SeenPath(_card._cachedPicturePath), rect, _card.tint);
+    if (_seenSerial != style::PaletteSerial() || _pathFor != _card._cachedPicturePath) {
+        _pathFor = _card._cachedPicturePath;
+        _seenPath = CardArt::SeenPath(_pathFor);
+        _seenSerial = style::PaletteSerial();
+    }
+    r.DrawPicture(_seenPath, rect, _card.tint);
     if (_card.faceUp()) {
         const FrontSet& set = CardArt::Front(_table.logic().VisualData.Front);
         CardArt::DrawRank(r, set, _card.CardType, _card.Number, size, _card.tint);

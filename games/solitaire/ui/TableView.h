@@ -2,6 +2,7 @@
 // The card table on screen: an empty-slot mark per pile, one node per card that glides to where the model
 // puts it (at once while it is dragged or slid by a hint), and the sparkle behind a dragged card. Pointer
 // input on a card or a slot goes straight to the table's drag, click and stock handlers.
+#include <string>
 #include <vector>
 
 #include "games/solitaire/SolitaireTable.h"
@@ -23,6 +24,9 @@ class CardView : public Node {
     SolitaireTable& _table;
     Card& _card;
     bool _placed = false;
+    // The picture drawn for the card's path in the palette in use, made again only when either changes.
+    std::string _pathFor, _seenPath;
+    int _seenSerial = -1;
 };
 
 class PileView : public Node {
