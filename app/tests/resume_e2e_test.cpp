@@ -65,6 +65,17 @@ std::string DropInColumn(int column) {
     return "tapat " + std::to_string(p.x) + " " + std::to_string(p.y) + "\nwait 1.5\n";
 }
 
+// Against the computer: the person rolls and moves the first token the die allows, a few times, and the
+// run stops when the person's roll is due again (the moment a Ludo game saves by itself).
+std::string LudoTurns(int turns) {
+    std::string script = "tap-text Play vs Computer\nwait 1.5\n";
+    for (int i = 0; i < turns; ++i)
+        script +=
+            "wait-text 30 Your turn \xC2\xB7 Click the die\ntap Dice\nwait 0.8\ntap TokenBlue0\ntap "
+            "TokenBlue1\ntap TokenBlue2\ntap TokenBlue3\nwait 1\n";
+    return script + "wait-text 30 Your turn \xC2\xB7 Click the die\n";
+}
+
 struct ResumeCase {
     const char* game;
     const char* open;           // from the hub to the game's first screen
@@ -115,6 +126,14 @@ const std::vector<ResumeCase>& Cases() {
                     PathHas(n, "BannerArea/TurnBanner");
          },
          {"seconds"}},
+        {"ludo",
+         "tap-text Ludo\nwait 2\nexpect-node Mini-Ludo/MenuLudo\n",
+         LudoTurns(3),
+         "SaveFiles/ludo_game.json",
+         "Continue your game of Ludo? You against 1 computer, turn ",
+         "wait-text 5 Your turn \xC2\xB7 Click the die\n",
+         [](const nlohmann::json& n) { return PathHas(n, "Board/Token") || PathHas(n, "TxtStatus"); },
+         {}},
     };
     return cases;
 }

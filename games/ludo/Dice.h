@@ -34,6 +34,11 @@ class Dice {
     }
     void Update(float dt);
     void Reset();
+    // A resumed turn's die, standing on a number already rolled.
+    void Show(int number) {
+        _rolling = false;
+        _number = number;
+    }
 
     std::function<void(int)> onDiceRolled;
 

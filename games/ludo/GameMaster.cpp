@@ -56,7 +56,67 @@ void GameMaster::Stop() {
 }
 
 void GameMaster::Update(float dt) {
-    if (_playing) _turns.Update(dt);
+    if (!_playing) return;
+    const TurnManager::Phase before = _turns.phase();
+    _turns.Update(dt);
+    const TurnManager::Phase now = _turns.phase();
+    if (now != before && (now == TurnManager::Phase::HumanRoll || now == TurnManager::Phase::GameOver))
+        SaveProgress();
+}
+
+int GameMaster::PathLength() const {
+    return static_cast<int>(_board.Path(TokenType::Blue).size());
+}
+
+std::optional<LudoSave> GameMaster::Capture() const {
+    using Phase = TurnManager::Phase;
+    const Phase phase = _turns.phase();
+    if (!_playing || _turns.turns() < 2 || _tokens.AnyAnimating() ||
+        (phase != Phase::TurnStart && phase != Phase::ComputerWait && phase != Phase::HumanRoll &&
+         phase != Phase::HumanChoose))
+        return std::nullopt;
+    LudoSave save;
+    save.seats = seats();
+    for (const Seat& seat : save.seats) {
+        std::vector<int> places(LudoSave::kTokensPerSeat, -1);
+        for (const Token* token : _tokens.Tokens(seat.type))
+            if (token->spot() >= 0 && token->spot() < LudoSave::kTokensPerSeat)
+                places[static_cast<std::size_t>(token->spot())] =
+                    token->state() == TokenState::Locked ? -1 : token->CurrentWaypointIndex();
+        save.tokens.push_back(std::move(places));
+    }
+    save.current = _turns.currentSeat();
+    save.turns = _turns.turns();
+    save.sixes = _turns.diceSixCount();
+    save.die = phase == Phase::HumanChoose ? _turns.lastDiceNum() : 0;
+    return save;
+}
+
+bool GameMaster::Restore(const LudoSave& save, TokenMotion motion) {
+    SetSeats(save.seats);
+    if (!OnPlay(motion)) return false;
+    for (std::size_t seat = 0; seat < save.seats.size() && seat < save.tokens.size(); ++seat)
+        for (Token* token : _tokens.Tokens(save.seats[seat].type)) {
+            const int spot = token->spot();
+            if (spot < 0 || spot >= static_cast<int>(save.tokens[seat].size())) continue;
+            const int place = save.tokens[seat][static_cast<std::size_t>(spot)];
+            if (place >= 0) token->PlaceAt(place);
+        }
+    _turns.Resume(save.current, save.turns, save.sixes, save.die);
+    return true;
+}
+
+std::optional<LudoSave> GameMaster::ReadSavedGame() const {
+    const int length = PathLength();
+    return LudoSave::Slot().Load<LudoSave>(
+        [length](std::string_view text, std::string& why) { return LudoSave::FromJson(text, length, why); });
+}
+
+void GameMaster::SaveProgress() const {
+    if (auto save = Capture())
+        LudoSave::Slot().Write(save->ToJson());
+    else if (_turns.gameOver())
+        LudoSave::Slot().Remove();
 }
 
 std::optional<DialogEndRequest> GameMaster::TakeEndDialogRequest() {

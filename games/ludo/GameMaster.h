@@ -7,6 +7,7 @@
 
 #include "games/ludo/Board.h"
 #include "games/ludo/Dice.h"
+#include "games/ludo/LudoSave.h"
 #include "games/ludo/OpponentController.h"
 #include "games/ludo/TokenManager.h"
 #include "games/ludo/TurnManager.h"
@@ -46,6 +47,16 @@ class GameMaster {
     const TurnManager& turns() const { return _turns; }
     OpponentController& opponent() { return _opponent; }
     bool playing() const { return _playing; }
+    // The game as a save, while nothing moves and after the first turn; nothing otherwise.
+    std::optional<LudoSave> Capture() const;
+    // The saved seats, tokens and turn; false (and nothing started) when they do not fit this board.
+    bool Restore(const LudoSave& save, TokenMotion motion = {});
+    std::optional<LudoSave> ReadSavedGame() const;
+    // At the save moments, and by itself each time a person's roll is due: the game in progress is written
+    // (mid-roll or mid-move the last save stays); a finished game's file removed.
+    void SaveProgress() const;
+    int PathLength() const;
+
     // Changes whenever the tokens are made anew or cleared, so views never hold on to old ones.
     int generation() const { return _generation; }
 

@@ -1,5 +1,7 @@
 #include "games/ludo/TurnManager.h"
 
+#include <algorithm>
+
 namespace qb::ludo {
 
 TurnManager::TurnManager(TokenManager& tokens, Dice& dice, OpponentController& opponent)
@@ -28,6 +30,31 @@ void TurnManager::Init(const std::vector<TokenType>& selectedTypes) {
         return;
     }
     StartTurn();
+}
+
+void TurnManager::Resume(int seat, int turns, int sixes, int die) {
+    if (_selectedTypes.empty()) return;
+    _currentToken = std::clamp(seat, 0, static_cast<int>(_selectedTypes.size()) - 1);
+    _turns = turns;
+    _diceSixCount = sixes;
+    _highlight = false;
+    _dice.Reset();
+    if (die <= 0) {
+        _phase = Phase::TurnStart;
+        _timer = kTurnStartSeconds;
+        return;
+    }
+    // The roll is made: the choice it left, as DiceRolled would have offered it.
+    _highlight = true;
+    _lastDiceNum = die;
+    _dice.Show(die);
+    const auto movable = _tokens.GetMovableTokens(current(), die);
+    if (movable.size() >= 2 && currentIsHuman()) {
+        for (Token* t : movable) t->SetSelectionMode(true);
+        _phase = Phase::HumanChoose;
+    } else {
+        TokenSelected(movable.empty() ? nullptr : movable.front());
+    }
 }
 
 bool TurnManager::currentIsHuman() const {

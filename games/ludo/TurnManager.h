@@ -22,6 +22,9 @@ class TurnManager {
     TurnManager(TokenManager& tokens, Dice& dice, OpponentController& opponent);
 
     void Init(const std::vector<TokenType>& selectedTypes);
+    // After Init and the tokens put back: a saved turn goes on. die 0: the turn starts (its roll to come);
+    // else a person's rolled die waits for the choice of a token.
+    void Resume(int seat, int turns, int sixes, int die);
     void Stop() { _phase = Phase::Off; }
     void Update(float dt);
 
@@ -46,6 +49,7 @@ class TurnManager {
     bool gameOver() const { return _phase == Phase::GameOver; }
     TokenType winner() const { return _winner; }
     int turns() const { return _turns; }
+    int currentSeat() const { return _currentToken; }
 
     std::vector<LudoEvent>& events() { return _events; }
 

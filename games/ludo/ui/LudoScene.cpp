@@ -1,6 +1,7 @@
 #include "games/ludo/ui/LudoScene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "games/ludo/LudoSetup.h"
 #include "games/ludo/ui/BoardView.h"
@@ -15,6 +16,7 @@
 #include "shell/bus/GameEventsConfig.h"
 #include "shell/bus/Observer.h"
 #include "shell/data/GameSettingMgr.h"
+#include "shell/dialogs/ContinueOffer.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/DialogPause.h"
 #include "shell/sound/SoundMgr.h"
@@ -87,6 +89,7 @@ LudoScene::LudoScene(std::uint64_t seed) : Scene(kSceneName), _game(seed) {
 }
 
 LudoScene::~LudoScene() {
+    _game.SaveProgress();  // leaving the screen keeps the game for next time
     if (_subscribed)
         Observer::Main().RemoveObserver(GameEventsConfig::OnReplayMiniGame,
                                         BusHandler(this, &LudoScene::OnLevelReplay));
@@ -97,7 +100,37 @@ void LudoScene::Start() {
                                  BusHandler(this, &LudoScene::OnLevelReplay));
     _subscribed = true;
     if (auto* events = EventSystem::Current()) _keys = events->OnKey([this](Key key) { return OnKey(key); });
+    DeviceSettings& device = DeviceSettings::Current();
+    _onPause = device.OnPause([this] { _game.SaveProgress(); });
+    _onQuit = device.OnQuit([this] { _game.SaveProgress(); });
     _menu->Show();
+    OfferSavedGame();
+}
+
+void LudoScene::OfferSavedGame() {
+    auto saved = _game.ReadSavedGame();
+    if (!saved) return;
+    const int people = Humans(saved->seats);
+    const int computers = static_cast<int>(saved->seats.size()) - people;
+    auto count = [](int n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    const std::string who =
+        people == 0 ? count(computers, "computer", "computers")
+        : people == 1
+            ? "You against " + count(computers, "computer", "computers")
+            : count(people, "person", "people") +
+                  (computers > 0 ? " and " + count(computers, "computer", "computers") : std::string());
+    ShowContinueOffer({kHubTitle, who + ", turn " + std::to_string(saved->turns) + ".",
+                       [this, save = *saved] {
+                           if (!_menu->shown() || _game.playing()) return;
+                           _resume = save;
+                           _seats = save.seats;
+                           GameSettingMgr::_IsWithAI =
+                               Humans(save.seats) < static_cast<int>(save.seats.size());
+                           _menu->Hide();
+                       },
+                       nullptr, _life});
 }
 
 void LudoScene::Layout() {
@@ -130,8 +163,14 @@ void LudoScene::OnPlay(int playerCount, int numberAI) {
 void LudoScene::StartGame() {
     _pendingEnd.reset();
     _lastNews.clear();
-    _game.SetSeats(_seats);
-    if (!_game.OnPlay()) {
+    bool started = false;
+    if (_resume) {
+        started = _game.Restore(*std::exchange(_resume, std::nullopt));
+    } else {
+        _game.SetSeats(_seats);
+        started = _game.OnPlay();
+    }
+    if (!started) {
         Log::Warning("LudoScene", "the seats cannot play; back to setup");
         BackToSetup();
         return;
@@ -160,11 +199,17 @@ void LudoScene::OnClickBack() {
         return;
     }
     _question->ShowDialog(
-        "End this game?", "The game so far will be lost.", [this] { BackToSetup(); }, nullptr);
+        "End this game?", "The game so far will be lost.",
+        [this] {
+            LudoSave::Slot().Remove();
+            BackToSetup();
+        },
+        nullptr);
 }
 
 void LudoScene::OnClickPause() {
     PlayClick();
+    _game.SaveProgress();
     if (auto* dialogs = DialogManager::Instance()) dialogs->ShowDialog(DialogIndex::DialogPause);
 }
 
@@ -172,6 +217,7 @@ void LudoScene::OnLevelReplay(const ObserverParam*) {
     // The same seats again at once; from the setup screen there is nothing to replay.
     if (_seats.empty() || _menu->shown()) return;
     if (_question->showing()) _question->No();
+    LudoSave::Slot().Remove();
     StartGame();
 }
 

@@ -3,12 +3,14 @@
 // back arrow (setup: the hub; in a game: ask, then back to setup) and, during a game, the pause icon. It
 // feeds the frame clock and the taps to GameMaster, turns its events into sounds and marks, and opens the
 // end card a second after the last token comes home. "levelreplay" starts the same seats again.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "games/ludo/GameMaster.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/device/DeviceSettings.h"
 #include "platform/scene/EventSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -48,6 +50,7 @@ class LudoScene : public Scene, public ObserverReceiver {
 
   private:
     void StartGame();
+    void OfferSavedGame();
     void BackToSetup();
     void HandleEvents();
     void ShowEndDialog();
@@ -71,6 +74,10 @@ class LudoScene : public Scene, public ObserverReceiver {
     AudioClipPtr _hopClip, _diceClip, _captureClip;
     KeySubscription _keys;
     bool _subscribed = false;
+    std::optional<LudoSave> _resume;   // the saved game the setup's fade-out leads into
+    LifecycleToken _onPause, _onQuit;  // the game in progress is saved then
+    std::shared_ptr<int> _life =
+        std::make_shared<int>(0);  // the continue offer answers while the screen lives
 };
 
 }  // namespace qb::ludo
