@@ -57,7 +57,7 @@ TEST(CheckersEndToEnd, TwoPlayersWinOnASmallBoardReplayThenLeaveThroughTheMenu) 
                          "tap BtnTwoPlayers\n"
                          "wait 1.5\n"
                          "expect-node Mini-Checkers/Board/Tile_5_5\n"
-                         "expect-text WHITE'S TURN\n"
+                         "expect-text White's turn\n"
                          "expect-text Player 1\n";
     int step = 0;
     for (const Step& s : kShortWin) {
@@ -72,9 +72,9 @@ TEST(CheckersEndToEnd, TwoPlayersWinOnASmallBoardReplayThenLeaveThroughTheMenu) 
         (dir / "over.json").string() +
         "\n"
         // Replay: the same small two-player board again at once, without the menu.
-        "tap GameOverPanel/Card/BtnReplay\n"
+        "tap DialogEnd/Panel/BtnReplay\n"
         "wait 2\n"
-        "expect-no-node GameOverPanel/Card\n"
+        "expect-no-node DialogEnd\n"
         "expect-no-node Mini-CheckersMenu\n"
         "expect-node Mini-Checkers/Board/Tile_5_5\n"
         "expect-no-node Mini-Checkers/Board/Tile_6_6\n"
@@ -87,13 +87,13 @@ TEST(CheckersEndToEnd, TwoPlayersWinOnASmallBoardReplayThenLeaveThroughTheMenu) 
         "wait 0.3\n"
         "expect-no-node LeaveConfirm/Card\n"
         "expect-node Mini-Checkers/Board\n"
-        "tap Mini-Checkers/TopBar/BtnBack\n"
+        "tap Mini-Checkers/GameFrame/TopBar/BtnBack\n"
         "wait 0.3\n"
         "tap LeaveConfirm/Card/BtnLeave\n"
         "wait 2\n"
         "expect-node Mini-CheckersMenu/Menu/BtnTwoPlayers\n"
         "expect-no-node Mini-Checkers\n"
-        "tap Mini-CheckersMenu/TopBar/BtnBack\n"
+        "tap Mini-CheckersMenu/GameFrame/TopBar/BtnBack\n"
         "wait 3\n"
         "expect-node StartView\n"
         "expect-no-node Mini-CheckersMenu\n";
@@ -108,16 +108,16 @@ TEST(CheckersEndToEnd, TwoPlayersWinOnASmallBoardReplayThenLeaveThroughTheMenu) 
 
     // In the middle of the chain the turn has not passed and Black has lost one piece.
     const auto chain = ReadDump(dir / "chain.json");
-    EXPECT_EQ(TextOf(chain, "TurnBanner"), "WHITE'S TURN");
+    EXPECT_EQ(TextOf(chain, "TurnBanner"), "White's turn");
     EXPECT_EQ(TextOf(chain, "CountBlack"), "2 pieces");
 
     const auto over = ReadDump(dir / "over.json");
     // Two people: the winning colour, on the winning picture, and the time the clock stopped at.
-    EXPECT_EQ(TextOf(over, "GameOverPanel/Card/Band/TxtWinner"), "WHITE WINS");
-    EXPECT_FALSE(FindNode(over, "GameOverPanel/Card/Band/BadgeWin").is_null());
+    EXPECT_EQ(TextOf(over, "DialogEnd/Panel/Background/Title"), "WHITE WINS");
+    EXPECT_FALSE(FindNode(over, "DialogEnd/Panel/Background/BadgeWin").is_null());
     EXPECT_EQ(TextOf(over, "CountBlack"), "0 pieces");
     EXPECT_EQ(TextOf(over, "CountWhite"), "3 pieces");
-    EXPECT_EQ(TextOf(over, "GameOverPanel/Card/TxtDetail"), "Player 1 won in " + TextOf(over, "TxtTimer"));
+    EXPECT_EQ(TextOf(over, "DialogEnd/Panel/TxtMiddle"), "Player 1 won in " + TextOf(over, "TxtTimer"));
 }
 
 TEST(CheckersEndToEnd, AgainstTheComputerAForfeitIsALossAndTheClockStops) {
@@ -133,19 +133,19 @@ TEST(CheckersEndToEnd, AgainstTheComputerAForfeitIsALossAndTheClockStops) {
                                "dump " +
                                (dir / "answered.json").string() +
                                "\n"
-                               "expect-text WHITE'S TURN\n"
+                               "expect-text Your turn\n"
                                "tap BtnForfeit\n"
                                "expect-text Sure?\n"
                                "tap BtnForfeit\n"
                                "wait 0.5\n"
                                // The final position first, the panel a moment later.
-                               "expect-no-node GameOverPanel/Card\n"
+                               "expect-no-node DialogEnd\n"
                                "wait 3\n"
-                               "expect-node GameOverPanel/Card\n"
+                               "expect-node DialogEnd\n"
                                "dump " +
                                (dir / "over.json").string() +
                                "\n"
-                               "tap GameOverPanel/Card/BtnHome\n"
+                               "tap DialogEnd/Panel/BtnHome\n"
                                "wait 3\n"
                                "expect-node StartView\n"
                                "expect-no-node Mini-Checkers\n";
@@ -158,10 +158,9 @@ TEST(CheckersEndToEnd, AgainstTheComputerAForfeitIsALossAndTheClockStops) {
     const auto over = ReadDump(dir / "over.json");
     // Against the computer a loss reads as one, on the losing picture; seconds after the end the clock
     // still shows the time on the card.
-    EXPECT_EQ(TextOf(over, "GameOverPanel/Card/Band/TxtWinner"), "GAME OVER");
-    EXPECT_FALSE(FindNode(over, "GameOverPanel/Card/Band/BadgeLose").is_null());
-    EXPECT_EQ(TextOf(over, "GameOverPanel/Card/TxtDetail"),
-              "The Computer won in " + TextOf(over, "TxtTimer"));
+    EXPECT_EQ(TextOf(over, "DialogEnd/Panel/Background/Title"), "GAME OVER");
+    EXPECT_FALSE(FindNode(over, "DialogEnd/Panel/Background/BadgeLose").is_null());
+    EXPECT_EQ(TextOf(over, "DialogEnd/Panel/TxtMiddle"), "The Computer won in " + TextOf(over, "TxtTimer"));
 }
 
 }  // namespace

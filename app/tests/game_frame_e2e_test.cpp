@@ -113,6 +113,8 @@ struct FrameRow {
     // Seconds from the end of `finish` to the Replay tap. Where `finish` ends on the final move, just past
     // the second: the card is fading in and must already take the tap.
     float replayTapAfter = 1.5f;
+    bool pausable = true;                         // a game with nothing to pause shows no BtnPause
+    const char* statusNode = "GameFrame/Status";  // a game's own turn banner may carry the status line
 };
 
 const FrameRow kRows[] = {
@@ -136,6 +138,12 @@ const FrameRow kRows[] = {
      "tap-text Play vs Computer\nwait 1\ntap-text Select\nwait 2\n" + TicTacToeCells({{1, 1}, {0, 0}}) +
          "wait 2\n",
      "Your turn", nullptr, 1.1f - 0.3f},
+    // Two people: White gives the game up, so Black wins. Nothing to pause; the banner is the status line.
+    {"Checkers", "Checkers", "Mini-Checkers", "tap BtnTwoPlayers\nwait 3\n",
+     "tap BtnForfeit\ntap BtnForfeit\n", "BLACK WINS", "BadgeWin", "Mini-CheckersMenu/Menu/BtnTwoPlayers",
+     "Mini-CheckersMenu", "BannerArea/TurnBanner", "White's turn",
+     "tap BtnVsComputer\nwait 3\ntap Tile_2_2\ntap Tile_3_3\nwait 3\n", "Your turn", nullptr, 1.1f, false,
+     "BannerArea/TurnBanner"},
 };
 
 void PrintTo(const FrameRow& row, std::ostream* out) {
@@ -169,6 +177,10 @@ TEST_P(GameFrameEndToEnd, TopBarEndCardReplayBackKeyAndStatusLine) {
         const TopBarLayout expected = TopBarLayout::For(1080, 0);
         for (const auto& [node, rect] : {std::pair{"BtnBack", expected.back}, {"BtnPause", expected.pause}}) {
             const auto found = FindNode(tree, scene + "/GameFrame/TopBar/" + node);
+            if (std::string(node) == "BtnPause" && !row.pausable) {
+                EXPECT_TRUE(found.is_null()) << "a pause with nothing to pause";
+                continue;
+            }
             ASSERT_FALSE(found.is_null()) << node;
             EXPECT_EQ(found["rect"], nlohmann::json({rect.x, rect.y, rect.w, rect.h})) << node;
         }
@@ -213,7 +225,7 @@ TEST_P(GameFrameEndToEnd, TopBarEndCardReplayBackKeyAndStatusLine) {
     const auto computer =
         run(Open(row) + row.computerMove + "dump " + status.string() + "\n", dir / "computer");
     ASSERT_EQ(computer.status, 0) << computer.output;
-    EXPECT_EQ(TextOf(ReadDump(status), scene + "/GameFrame/Status"), row.statusAfterComputer);
+    EXPECT_EQ(TextOf(ReadDump(status), scene + "/" + row.statusNode), row.statusAfterComputer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, GameFrameEndToEnd, ::testing::ValuesIn(kRows),

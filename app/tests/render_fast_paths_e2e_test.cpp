@@ -35,8 +35,8 @@ TEST(RenderFastPathsE2E, ScreensMatchThePlainPath) {
          "tap BtnVsComputer\nwait 1.5\n"},
         // Tables of shapes and lines: a carrom board in play, four computers playing ludo.
         {"carrom",
-         "tap Mini-Checkers/TopBar/BtnBack\nwait 0.3\ntap LeaveConfirm/Card/BtnLeave\nwait 2\n"
-         "tap Mini-CheckersMenu/TopBar/BtnBack\nwait 3\nexpect-node StartView\n"
+         "tap Mini-Checkers/GameFrame/TopBar/BtnBack\nwait 0.3\ntap LeaveConfirm/Card/BtnLeave\nwait 2\n"
+         "tap Mini-CheckersMenu/GameFrame/TopBar/BtnBack\nwait 3\nexpect-node StartView\n"
          "tap-text Carrom\nwait 2\ntap-text Two Players\nwait 3\ndrag 540 1500 540 1800 0.4\nwait 0.5\n"},
         // Frames in which a small part changes (coins rolling to a stop, then the striker's turning ring)
         // draw only that part again over the last picture.

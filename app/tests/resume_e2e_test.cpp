@@ -120,7 +120,7 @@ const std::vector<ResumeCase>& Cases() {
          "1.5\n",
          "SaveFiles/checkers_game.json",
          "Continue your game of Checkers? Two players, 8 x 8, 00:0",
-         "wait 3\nexpect-node Mini-Checkers/TopBar/TxtTimer\n",
+         "wait 3\nexpect-node Mini-Checkers/GameFrame/TopBar/TxtTimer\n",
          [](const nlohmann::json& n) {
              return PathHas(n, "/CountWhite") || PathHas(n, "/CountBlack") ||
                     PathHas(n, "BannerArea/TurnBanner");

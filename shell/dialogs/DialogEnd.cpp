@@ -1,5 +1,6 @@
 #include "shell/dialogs/DialogEnd.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -19,6 +20,7 @@ namespace {
 
 constexpr Vec2 kCardSize{EndCardLayout::kWidth, EndCardLayout::kHeight};
 constexpr Vec2 kButtonSize = EndCardLayout::kButtonSize;
+constexpr float kExtraRowAbove = 165;  // the game's own buttons, above Home and Replay
 
 std::string Upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -50,6 +52,19 @@ DialogEnd::DialogEnd() : BaseDialog(DialogIndex::DialogEnd) {
         AddDialogButton(*panel, "BtnReplay", "Replay", style::ButtonKind::Primary, kButtonSize, right);
     _btnNext = AddDialogButton(*panel, "BtnNext", "Next", style::ButtonKind::Positive, kButtonSize, right);
     _btnNext->SetActive(false);
+
+    for (int i = 0; i < kMaxExtraButtons; ++i) {
+        Button* extra = AddDialogButton(*panel, "BtnExtra", "", style::ButtonKind::Secondary, kButtonSize,
+                                        {0, left.y - kExtraRowAbove});
+        extra->AddListener([this, i] {
+            if (i >= static_cast<int>(_param.extraButtons.size()) || !TryAnswer()) return;
+            HideSelf([click = _param.extraButtons[i].onClick] {
+                if (click) click();
+            });
+        });
+        extra->SetActive(false);
+        _extras.push_back(extra);
+    }
 
     _btnHome->AddListener([this] { OnClickHome(); });
     backButton = _btnHome;
@@ -102,6 +117,34 @@ void DialogEnd::OnSetup(const DialogParam* param) {
         _txtTitle->SetText(_param.title);
     // Never a stale text from an earlier showing: other show types get the template's own (empty) text.
     _txtMiddle->SetText(MiddleText(_param));
+    SetUpExtraButtons();
+}
+
+void DialogEnd::SetUpExtraButtons() {
+    const int count = std::min(kMaxExtraButtons, static_cast<int>(_param.extraButtons.size()));
+    if (static_cast<int>(_param.extraButtons.size()) > count)
+        Log::Warning("DialogEnd", "more than three buttons of the game's own; the rest are left out");
+    const float width =
+        count > 0 ? std::min(kButtonSize.x, (kCardSize.x - 120 - 40.0f * (count - 1)) / count) : 0;
+    for (int i = 0; i < kMaxExtraButtons; ++i) {
+        Button* extra = _extras[i];
+        extra->SetActive(i < count);
+        if (i >= count) continue;
+        extra->SetName(_param.extraButtons[i].name);
+        extra->label()->SetText(_param.extraButtons[i].text);
+        extra->size = {width, kButtonSize.y};
+        extra->position.x = (i - (count - 1) / 2.0f) * (width + 40);
+    }
+    // A row of the game's own buttons makes the card taller, between the line and Home / Replay; the band,
+    // the line and the bottom row keep their places from the card's edges.
+    const float height = kCardSize.y + (count > 0 ? kExtraRowAbove : 0);
+    card()->size.y = height;
+    _background->position.y =
+        EndCardLayout::Top(height) + EndCardLayout::kBandInset + EndCardLayout::kBandHeight / 2;
+    _txtMiddle->position = EndCardLayout::Line(height);
+    const float buttonsY = EndCardLayout::LeftButton(height).y;
+    for (Button* b : {_btnHome, _btnReplay, _btnNext}) b->position.y = buttonsY;
+    for (Button* extra : _extras) extra->position.y = buttonsY - kExtraRowAbove;
 }
 
 void DialogEnd::OnClickHome() {

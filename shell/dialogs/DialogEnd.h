@@ -1,7 +1,8 @@
 #pragma once
 // End of a game: a title by the end state (or the game's own), the game's line, and Home, Replay and Next.
 // The answer goes out on the bus once the dialog has hidden: "OnBackHomeMenu", "levelreplay" or "nextlevel".
-// The back key runs the parameter's onBack (one level up) when the game gave one, else it is Home.
+// The back key runs the parameter's onBack (one level up) when the game gave one, else it is Home. A game's
+// own buttons (extraButtons) sit in a row above Home and Replay, the badge, title and line staying put.
 #include "platform/ui/Button.h"
 #include "shell/dialogs/BaseDialog.h"
 #include "shell/dialogs/EndCardLayout.h"
@@ -23,6 +24,7 @@ class DialogEnd : public BaseDialog {
     Button* HomeButton() const { return _btnHome; }
     Button* ReplayButton() const { return _btnReplay; }
     Button* NextButton() const { return _btnNext; }
+    static constexpr int kMaxExtraButtons = 3;
     // The picture behind the title: a star on green, two bars on the neutral draw colour, a cross on slate.
     enum class Look { Win, Draw, Lose };
     Look look() const { return _look; }
@@ -33,6 +35,7 @@ class DialogEnd : public BaseDialog {
     void OnClickReplay();
     void OnClickNext();
     void SetLook(Look look);
+    void SetUpExtraButtons();
 
     DialogEndParam _param;
     EnumDialogEndTypeShow _typeShow = EnumDialogEndTypeShow::None;
@@ -44,6 +47,7 @@ class DialogEnd : public BaseDialog {
     Button* _btnHome = nullptr;
     Button* _btnReplay = nullptr;
     Button* _btnNext = nullptr;
+    std::vector<Button*> _extras;
     Look _look = Look::Draw;
 };
 

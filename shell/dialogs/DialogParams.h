@@ -33,6 +33,14 @@ class DialogDifficultyParam : public DialogParamOf<DialogDifficultyParam> {
     bool offerExpert = false;                      // a fourth position, "Expert", above Hard
 };
 
+// A button of the game's own on the end card, in a row between the line and Home / Replay ("Menu",
+// "Levels"); onClick runs after the card has hidden.
+struct EndCardButton {
+    std::string name;  // the node's name ("BtnMenu")
+    std::string text;
+    std::function<void()> onClick;
+};
+
 class DialogEndParam : public DialogParamOf<DialogEndParam> {
   public:
     EnumDialogEndTypeShow typeShow = EnumDialogEndTypeShow::None;
@@ -44,6 +52,7 @@ class DialogEndParam : public DialogParamOf<DialogEndParam> {
     // The back key: one level up from the finished game (its menu, or the hub when it has none), run after
     // the card has hidden. Unset, the back key does what Home does.
     std::function<void()> onBack;
+    std::vector<EndCardButton> extraButtons;  // at most three
 };
 
 class DialogReviveParam : public DialogParamOf<DialogReviveParam> {

@@ -4,7 +4,8 @@
 
 namespace qb {
 
-DialogEndParam EndCardParam(const DialogEndRequest& request, std::function<void()> onBack) {
+DialogEndParam EndCardParam(const DialogEndRequest& request, std::function<void()> onBack,
+                            std::vector<EndCardButton> extras) {
     DialogEndParam param;
     param.typeShow = request.typeShow;
     param.endState = request.endState;
@@ -12,16 +13,20 @@ DialogEndParam EndCardParam(const DialogEndRequest& request, std::function<void(
     param.title = request.title;
     param.line = request.line;
     param.onBack = std::move(onBack);
+    param.extraButtons = std::move(extras);
     return param;
 }
 
-void ShowEndCard(const DialogEndRequest& request, std::function<void()> onBack) {
+void ShowEndCard(const DialogEndRequest& request, std::function<void()> onBack,
+                 std::vector<EndCardButton> extras) {
     if (auto* dialogs = DialogManager::Instance())
-        dialogs->ShowDialog(DialogIndex::DialogEnd, EndCardParam(request, std::move(onBack)));
+        dialogs->ShowDialog(DialogIndex::DialogEnd,
+                            EndCardParam(request, std::move(onBack), std::move(extras)));
 }
 
-void PendingEndCard::Arm(DialogEndRequest request, float delaySeconds) {
+void PendingEndCard::Arm(DialogEndRequest request, float delaySeconds, std::vector<EndCardButton> extras) {
     _request = std::move(request);
+    _extras = std::move(extras);
     _left = delaySeconds;
 }
 
@@ -31,7 +36,7 @@ bool PendingEndCard::Update(float deltaTime) {
     if (_left > 0) return false;
     const DialogEndRequest request = std::move(*_request);
     _request.reset();
-    ShowEndCard(request, onBack);
+    ShowEndCard(request, onBack, std::move(_extras));
     return true;
 }
 

@@ -40,6 +40,7 @@ GameFrame::GameFrame(std::string title) : Node("GameFrame") {
                              true);
     _statusLabel =
         style::AddLabel(*this, "Status", "", style::kFontHeading, style::kTextPrimary, {}, {}, true);
+    _statusTarget = _statusLabel;
     // The card's back key: one level up, while this screen is still there to go up from.
     _endCard.onBack = [this, life = ReceiverLife()] {
         if (!life.expired()) LevelUp();
@@ -59,6 +60,11 @@ Button* GameFrame::AddBarButton(const std::string& name, style::Icon icon) {
     return button;
 }
 
+void GameFrame::UseStatusLabel(Label* label) {
+    _statusTarget = label ? label : _statusLabel;
+    _statusLabel->SetActive(!label);
+}
+
 void GameFrame::PlaceStatus(const Rect& rect) {
     _statusPlaced = true;
     _statusRect = rect;
@@ -73,9 +79,9 @@ float GameFrame::GameDeltaTime() {
     return DialogInFront() ? 0.0f : Time::deltaTime();
 }
 
-void GameFrame::ShowEndCard(DialogEndRequest request, float delay) {
+void GameFrame::ShowEndCard(DialogEndRequest request, float delay, std::vector<EndCardButton> extras) {
     _endPanel = nullptr;
-    _endCard.Arm(std::move(request), delay);
+    _endCard.Arm(std::move(request), delay, std::move(extras));
     _endShownFor = 0;
 }
 
@@ -142,7 +148,7 @@ void GameFrame::Update() {
     const float dt = GameDeltaTime();
     _btnPause->SetActive(CanPause());
     _status.Update(dt);
-    _statusLabel->SetText(_status.Text());
+    _statusTarget->SetText(_status.Text());
     if (_endCard.IsArmed() && !DialogInFront()) {
         _endShownFor += dt;
         // The time the final position had, on the game clock: what the end-to-end tests read.

@@ -77,6 +77,9 @@ class GameFrame : public Node, public ObserverReceiver {
     // ---- the status line ----
     StatusLine& Status() { return _status; }
     Label* StatusLabel() const { return _statusLabel; }
+    // A game whose turn line is a widget of its own (a banner that slides in) hands it over: the frame
+    // writes the status into it every frame, and its own line stays hidden.
+    void UseStatusLabel(Label* label);
     // The line's rectangle in the scene's coordinates; by default a band right under the bar.
     void PlaceStatus(const Rect& rect);
     static constexpr float kStatusHeight = 90;
@@ -85,8 +88,10 @@ class GameFrame : public Node, public ObserverReceiver {
     static bool DialogInFront();
     // This frame's game time: stopped while a dialog is in front.
     static float GameDeltaTime();
-    // Shows the shared end card once the final position has been in view for `delay` of game time.
-    void ShowEndCard(DialogEndRequest request, float delay = kEndCardDelaySeconds);
+    // Shows the shared end card once the final position has been in view for `delay` of game time; extras
+    // are the game's own buttons on it ("Menu"), in the row above Home and Replay.
+    void ShowEndCard(DialogEndRequest request, float delay = kEndCardDelaySeconds,
+                     std::vector<EndCardButton> extras = {});
     // A game whose end panel carries more (statistics, Next level) opens its own panel, laid out as the
     // shared card (EndCardLayout), on the same clock: `open` runs once the final position has had `delay`.
     void ShowEndPanel(std::function<void()> open, float delay = kEndCardDelaySeconds);
@@ -122,6 +127,7 @@ class GameFrame : public Node, public ObserverReceiver {
     Label* _title = nullptr;
     std::vector<Button*> _extras;
     Label* _statusLabel = nullptr;
+    Label* _statusTarget = nullptr;  // where the status is written: the frame's line or the game's
     bool _statusPlaced = false;
     Rect _statusRect;
     StatusLine _status;

@@ -69,14 +69,26 @@ CheckersMenuScene::CheckersMenuScene() : Scene(kMenuSceneName), _audio(CheckersP
     _txtSummary = style::AddLabel(*_title, "TxtSummary", "", style::kFontSmall, style::kTextSecondary,
                                   {900, 60}, {0, top + 1235});
 
-    _topBar = Add<Node>("TopBar");
-    _topBar->anchor = {0, 0};
-    _topBar->pivot = {0, 0};
-    _topBar->order = 5;
-    // One level up from the menu is the hub; the menu has nothing to pause, so no pause control.
-    _btnBack = style::AddIconButton(*_topBar, "BtnBack", style::Icon::Back, {});
-    _btnBack->anchor = {0, 0.5f};
-    _btnBack->AddListener([this] { OnClickBack(); });
+    // The game's name is the block's own big title; one level up from the menu is the hub, and the menu has
+    // nothing to pause.
+    _frame = Add<GameFrame>("");
+    _frame->SetHooks({
+        .stepBack =
+            [this] {
+                if (_playAge >= 0) return true;  // on its way to the game
+                if (!_options->IsOpen()) return false;
+                _options->Close();
+                return true;
+            },
+        .levelUp = [this] { OnClickBack(); },
+        // Replay from the pause dialog over the menu starts the menu afresh.
+        .replay =
+            [] {
+                if (auto* loader = LoadingSceneMgr::Instance())
+                    loader->LoadSceneByName(kMenuSceneName, nullptr);
+            },
+        .canPause = [] { return false; },
+    });
 
     _options = Add<OptionsPanel>();
     _options->order = 20;
@@ -89,42 +101,23 @@ CheckersMenuScene::CheckersMenuScene() : Scene(kMenuSceneName), _audio(CheckersP
     RefreshSummary();
 }
 
-CheckersMenuScene::~CheckersMenuScene() {
-    if (_subscribed)
-        Observer::Main().RemoveObserver(GameEventsConfig::OnReplayMiniGame,
-                                        BusHandler(this, &CheckersMenuScene::OnLevelReplay));
-}
+CheckersMenuScene::~CheckersMenuScene() = default;
 
 void CheckersMenuScene::Start() {
-    Observer::Main().AddObserver(GameEventsConfig::OnReplayMiniGame,
-                                 BusHandler(this, &CheckersMenuScene::OnLevelReplay));
-    _subscribed = true;
     GameSettingMgr::_IsOnMenu = true;
     _audio.PlayMusic();
     OfferSavedGame();
-    if (auto* events = EventSystem::Current())
-        _backKey = events->OnKey([this](Key key) {
-            if (key != Key::Back || _playAge >= 0) return false;
-            if (_options->IsOpen())
-                _options->Close();
-            else
-                OnClickBack();
-            return true;
-        });
 }
 
 void CheckersMenuScene::Layout() {
     const SafeAreaInsets& safe = DeviceSettings::Current().SafeArea();
-    _topBar->position = {0, safe.top};
-    _topBar->size = {size.x, 150};
-    const float inset = style::kSpacing + style::kIconButton / 2;
-    _btnBack->position = {inset, 0};
     // Between the top bar and the shell's banner advertisement at the bottom.
     constexpr float kBannerReserve = 170;
-    const float room = size.y - safe.top - safe.bottom - 150 - kBannerReserve;
+    const float bar = TopBarLayout::kHeight;
+    const float room = size.y - safe.top - safe.bottom - bar - kBannerReserve;
     const float fit = std::min({1.0f, room / kBlockHeight, size.x / _title->size.x});
     _title->scale = {fit, fit};
-    _title->position = {0, (safe.top + 150 - safe.bottom - kBannerReserve) / 2 - _lift};
+    _title->position = {0, (safe.top + bar - safe.bottom - kBannerReserve) / 2 - _lift};
 }
 
 namespace {
@@ -204,11 +197,6 @@ void CheckersMenuScene::OnClickBack() {
     if (_playAge >= 0) return;
     _audio.PlayButtonClickSound();
     Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
-}
-
-void CheckersMenuScene::OnLevelReplay(const ObserverParam*) {
-    // Replay from the pause dialog over the menu starts the menu afresh.
-    if (auto* loader = LoadingSceneMgr::Instance()) loader->LoadSceneByName(kMenuSceneName, nullptr);
 }
 
 }  // namespace qb::checkers

@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "shell/bus/ObserverReceiver.h"
+#include "shell/frame/GameFrame.h"
 
 namespace qb {
 class ObserverParam;
@@ -36,7 +37,6 @@ class CheckersMenuScene : public Scene, public ObserverReceiver {
     void FadeMenuMusic() { _audio.FadeMenuMusic(); }
     void OnClickOptions();
     void OnClickBack();
-    void OnLevelReplay(const ObserverParam* param);
 
     MenuAudio& Audio() { return _audio; }
     OptionsPanel& Options() { return *_options; }
@@ -46,15 +46,12 @@ class CheckersMenuScene : public Scene, public ObserverReceiver {
     void OfferSavedGame();
 
     MenuAudio _audio;
-    Node* _topBar = nullptr;
-    Button* _btnBack = nullptr;
+    GameFrame* _frame = nullptr;
     Node* _title = nullptr;  // the block the "PlayGame" animation moves
     Label* _txtSummary = nullptr;
     OptionsPanel* _options = nullptr;
     float _playAge = -1;
     float _lift = 0;  // how far the title block has risen
-    bool _subscribed = false;
-    KeySubscription _backKey;
     std::shared_ptr<int> _life =
         std::make_shared<int>(0);  // the continue offer answers while the screen lives
 };

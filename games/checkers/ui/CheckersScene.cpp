@@ -5,7 +5,6 @@
 #include "games/checkers/CheckersPrefs.h"
 #include "games/checkers/ui/BoardView.h"
 #include "games/checkers/ui/CheckersSceneNames.h"
-#include "games/checkers/ui/GameOverPanel.h"
 #include "games/checkers/ui/LeaveConfirmPanel.h"
 #include "games/checkers/ui/PlayerCard.h"
 #include "games/checkers/ui/TurnTextChanger.h"
@@ -14,15 +13,15 @@
 #include "platform/device/DeviceSettings.h"
 #include "platform/device/PointerKind.h"
 #include "shell/boot/LoadingSceneMgr.h"
-#include "shell/dialogs/EndCard.h"
+#include "shell/boot/ShellServices.h"
+#include "shell/frame/StatusLine.h"
 #include "shell/style/Style.h"
 
 namespace qb::checkers {
 
 namespace {
-constexpr float kTopBarHeight = 150;
 constexpr float kCardHeight = 150;
-constexpr float kBannerHeight = 100;
+constexpr float kBannerHeight = 110;
 constexpr float kHintHeight = 80;
 constexpr Vec2 kForfeitSize{260, 110};
 // The shell's banner advertisement covers the bottom strip.
@@ -56,19 +55,30 @@ CheckersScene::CheckersScene(GameSetup setup, int volumePercent)
     _board = Add<BoardView>(*_game);
     _board->onTileTapped = [this](TileIndex tile) { OnTileTapped(tile); };
 
-    _topBar = Add<Node>("TopBar");
-    _topBar->anchor = {0, 0};
-    _topBar->pivot = {0, 0};
-    _topBar->order = 5;
-    _btnBack = style::AddIconButton(*_topBar, "BtnBack", style::Icon::Back, {});
-    _btnBack->anchor = {0, 0.5f};
-    _btnBack->AddListener([this] { OnClickBack(); });
-    _txtTimer = style::AddLabel(*_topBar, "TxtTimer", "00:00", style::kFontHeading, style::kTextPrimary,
-                                {360, 90}, {}, true);
-    _btnForfeit =
-        style::AddButton(*_topBar, "BtnForfeit", "Forfeit", style::ButtonKind::Danger, kForfeitSize);
-    _btnForfeit->anchor = {1, 0.5f};
-    _btnForfeit->AddListener([this] { OnClickForfeit(); });
+    _frame = Add<GameFrame>("00:00");
+    // The bar's title is the game's clock.
+    _txtTimer = _frame->Title();
+    _txtTimer->SetName("TxtTimer");
+    _frame->SetHooks({
+        // The question in front takes the key first; nothing else while the screen is being left.
+        .stepBack =
+            [this] {
+                if (_leaving) return true;
+                if (!_leaveConfirm->IsOpen()) return false;
+                _leaveConfirm->Close();
+                return true;
+            },
+        .levelUp = [this] { OnClickBack(); },
+        .replay =
+            [] {
+                if (auto* loader = LoadingSceneMgr::Instance())
+                    loader->LoadSceneByName(kGameSceneName, nullptr);
+            },
+        // Checkers has nothing to pause.
+        .canPause = [] { return false; },
+    });
+    // The game between turns is kept on going to the background, on quitting and on leaving.
+    _frame->SetSave([this] { _game->SaveProgress(StoredPawnRows()); });
 
     const TurnHandler& turns = _game->Turns();
     _cardWhite = Add<PlayerCard>("PlayerWhite", PawnColor::White, "TxtPlayer1", "CountWhite");
@@ -85,19 +95,18 @@ CheckersScene::CheckersScene(GameSetup setup, int volumePercent)
     _bannerArea->order = 5;
     _banner = _bannerArea->Add<TurnTextChanger>();
     _banner->ChangeTurnText(turns.GetTurn(), turns.IsGameVsCPU());
+    _frame->UseStatusLabel(_banner);
+    _frame->Status().SetTurnSource([this] { return TurnText(); });
+    _btnForfeit = style::AddButton(*this, "BtnForfeit", "Forfeit", style::ButtonKind::Danger, kForfeitSize);
+    _btnForfeit->anchor = {0, 0};
+    _btnForfeit->order = 5;
+    _btnForfeit->AddListener([this] { OnClickForfeit(); });
 
     _txtHint =
         style::AddLabel(*this, "TxtHint", "", style::kFontSmall, style::kTextSecondary, {1000, kHintHeight});
     _txtHint->anchor = {0.5f, 1};
     _txtHint->order = 5;
 
-    _gameOver = Add<GameOverPanel>();
-    _gameOver->order = 50;
-    _gameOver->onReplay = [] {
-        if (auto* loader = LoadingSceneMgr::Instance()) loader->LoadSceneByName(kGameSceneName, nullptr);
-    };
-    _gameOver->onDisableBoard = [this] { _board->SetActive(false); };
-    _gameOver->onLeave = [this] { _audio.FadeGameMusic(); };
     _leaveConfirm = Add<LeaveConfirmPanel>();
     _leaveConfirm->order = 60;
     _leaveConfirm->onLeave = [this] { OnBackMenu(); };
@@ -110,31 +119,20 @@ CheckersScene::~CheckersScene() {
 
 void CheckersScene::Start() {
     _audio.PlayMusic();
-    DeviceSettings& device = DeviceSettings::Current();
-    _onPause = device.OnPause([this] { _game->SaveProgress(StoredPawnRows()); });
-    _onQuit = device.OnQuit([this] { _game->SaveProgress(StoredPawnRows()); });
-    if (auto* events = EventSystem::Current())
-        _backKey = events->OnKey([this](Key key) {
-            if (key != Key::Back || _leaving) return false;
-            if (_leaveConfirm->IsOpen()) {
-                _leaveConfirm->Close();  // the question in front takes the key first
-                return true;
-            }
-            OnClickBack();
-            return true;
-        });
+}
+
+std::string CheckersScene::TurnText() const {
+    const TurnHandler& turns = _game->Turns();
+    if (turns.IsGameOver()) return turns.Winner() ? turns.ResultTitle(*turns.Winner()) : std::string();
+    const PawnColor turn = turns.GetTurn();
+    if (turns.IsGameVsCPU()) return turn == PawnColor::White ? TurnWords::kYou : TurnWords::kComputer;
+    return TurnWords::Seat(turn == PawnColor::White ? "White" : "Black");
 }
 
 void CheckersScene::Layout() {
     const SafeAreaInsets& safe = DeviceSettings::Current().SafeArea();
     const float margin = style::kSpacing;
-    float y = safe.top;
-    _topBar->position = {0, y};
-    _topBar->size = {size.x, kTopBarHeight};
-    _btnBack->position = {margin + style::kIconButton / 2, 0};
-    _btnForfeit->position = {-margin - kForfeitSize.x / 2, 0};
-    _txtTimer->position = {0, 0};
-    y += kTopBarHeight;
+    float y = TopBarLayout::For(size.x, safe.top).Bottom();
 
     const float cardWidth = std::min(500.0f, (size.x - 3 * margin) / 2);
     const float gap = size.x - 2 * cardWidth;
@@ -143,9 +141,12 @@ void CheckersScene::Layout() {
     _cardBlack->position = {size.x - gap / 3 - cardWidth / 2, y + kCardHeight / 2};
     y += kCardHeight + style::kSpacingSmall;
 
-    _bannerArea->size = {size.x - 2 * margin, kBannerHeight};
+    // The banner keeps the middle; the forfeit sits at the right end of its row.
+    const float bannerWidth = size.x - 2 * (margin + kForfeitSize.x + style::kSpacingSmall);
+    _bannerArea->size = {bannerWidth, kBannerHeight};
     _bannerArea->position = {size.x / 2, y + kBannerHeight / 2};
     _banner->size = _bannerArea->size;
+    _btnForfeit->position = {size.x - margin - kForfeitSize.x / 2, y + kBannerHeight / 2};
     y += kBannerHeight;
 
     const float bottom = size.y - safe.bottom - kBannerReserve - kHintHeight;
@@ -192,16 +193,12 @@ void CheckersScene::OnBackMenu() {
 }
 
 void CheckersScene::Update() {
-    const float dt = Time::deltaTime();
+    const float dt = GameFrame::GameDeltaTime();
     _game->Update(dt);
     HandleEvents();
     if (_forfeitConfirm > 0) {
         _forfeitConfirm -= dt;
         if (_forfeitConfirm <= 0) _btnForfeit->label()->SetText("Forfeit");
-    }
-    if (_gameOverDelay >= 0) {
-        _gameOverDelay -= dt;
-        if (_gameOverDelay < 0) ShowGameOver();
     }
     _txtHint->SetText(ForPointer("Drag with two fingers to turn the board, pinch to zoom",
                                  "Right-drag to turn the board, scroll to zoom"));
@@ -243,20 +240,29 @@ void CheckersScene::HandleEvents() {
                 _btnForfeit->label()->SetText("Forfeit");
                 _leaveConfirm->Close();
                 _game->SaveProgress(StoredPawnRows());  // a finished game leaves no save
-                // The last capture stays in view for a moment before the panel covers the board.
-                _gameOverDelay = kEndCardDelaySeconds;
+                ShowGameOver(event.color);
                 break;
             }
         }
     }
 }
 
-void CheckersScene::ShowGameOver() {
+void CheckersScene::ShowGameOver(PawnColor winner) {
     const TurnHandler& turns = _game->Turns();
-    if (!turns.Winner()) return;
-    const PawnColor winner = *turns.Winner();
-    _gameOver->Show(turns.ResultTitle(winner), turns.ResultLine(winner, _game->GameTimer().Text()),
-                    turns.IsLossForPlayer(winner));
+    DialogEndRequest request;
+    request.endState =
+        turns.IsLossForPlayer(winner) ? EnumDialogEndState::Lose : EnumDialogEndState::WinReplay;
+    request.title = turns.ResultTitle(winner);
+    request.line = turns.ResultLine(winner, _game->GameTimer().Text());
+    // The last capture stays in view for the frame's second; the card adds Menu to Home and Replay.
+    _frame->ShowEndCard(std::move(request), kEndCardDelaySeconds,
+                        {{"BtnMenu", "Menu", [life = _frame->ReceiverLife()] {
+                              ShellServices::Ads().OnInterstitialView([life] {
+                                  if (life.expired()) return;
+                                  if (auto* scenes = SceneManager::Current())
+                                      scenes->LoadScene(kMenuSceneName);
+                              });
+                          }}});
 }
 
 void CheckersScene::RefreshHud() {

@@ -1,9 +1,10 @@
 #pragma once
-// The game screen "Mini-Checkers": the 3D board in the middle, the two sides' cards with their counts, the
-// turn banner and the timer above it, a back control (to the menu, without an advertisement; a game in
-// progress asks first) and a forfeit control (tap twice: it gives the game to the other side), and the
-// game-over panel, which opens once the final position has been on screen for a moment. The game model does
-// the play; this screen forwards taps and the frame time to it and shows what it reports.
+// The game screen "Mini-Checkers", built in the shared GameFrame: the timer as the top bar's title, its back
+// arrow one level up (to the menu, without an advertisement; a game in progress asks first), the two sides'
+// cards with their counts, the turn banner (the frame's status line) with the forfeit control beside it
+// (tap twice: it gives the game to the other side), the 3D board, and the shared end card with a Menu
+// button of its own. The game model does the play; this screen forwards taps and game time to it and shows
+// what it reports.
 #include <memory>
 #include <optional>
 
@@ -14,11 +15,11 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "shell/frame/GameFrame.h"
 
 namespace qb::checkers {
 
 class BoardView;
-class GameOverPanel;
 class LeaveConfirmPanel;
 class PlayerCard;
 class TurnTextChanger;
@@ -56,14 +57,14 @@ class CheckersScene : public Scene {
 
   private:
     void HandleEvents();
-    void ShowGameOver();
+    void ShowGameOver(PawnColor winner);
     void RefreshHud();
+    std::string TurnText() const;
 
     std::unique_ptr<CheckersGame> _game;
     GameAudio _audio;
     BoardView* _board = nullptr;
-    Node* _topBar = nullptr;
-    Button* _btnBack = nullptr;
+    GameFrame* _frame = nullptr;
     Button* _btnForfeit = nullptr;
     Label* _txtTimer = nullptr;
     PlayerCard* _cardWhite = nullptr;
@@ -71,13 +72,9 @@ class CheckersScene : public Scene {
     Node* _bannerArea = nullptr;
     TurnTextChanger* _banner = nullptr;  // slides within its area
     Label* _txtHint = nullptr;
-    GameOverPanel* _gameOver = nullptr;
     LeaveConfirmPanel* _leaveConfirm = nullptr;
-    float _gameOverDelay = -1;  // counts down to the game-over panel
     float _forfeitConfirm = 0;
     bool _leaving = false;
-    KeySubscription _backKey;
-    LifecycleToken _onPause, _onQuit;  // the game between turns is saved then
 };
 
 }  // namespace qb::checkers
