@@ -22,7 +22,8 @@ constexpr Color kLudoSeatsBlueYellow[] = {Color::Hex(0x4444BB), Color::Hex(0xDD1
                                           Color::Hex(0xFFCC77)};
 constexpr Color kConnectFourPieces[] = {Color::Hex(0x2563EB), Color::Hex(0xDC2626)};
 constexpr Color kTicTacToeMarks[] = {Color::Hex(0x0000FF), Color::Hex(0xFF0000)};
-constexpr Color kCarromCoins[] = {Color::Hex(0xF4EBD6), Color::Hex(0x2A2623), Color::Hex(0xC4251D)};
+constexpr Color kCarromCoins[] = {Color::Hex(0xF4EBD6), Color::Hex(0x2A2623), Color::Hex(0xC4251D),
+                                  Color::Hex(0x1E4E8C)};
 constexpr Color kSolitaireSuits[] = {Color::Hex(0x1F2937), Color::Hex(0xC62828), Color::Hex(0x1F2937),
                                      Color::Hex(0xC62828)};
 constexpr Color kSolitaireFourColor[] = {Color::Hex(0x1F2937), Color::Hex(0xC62828), Color::Hex(0x15803D),
@@ -164,7 +165,7 @@ PaletteView ViewOf(PaletteRole role) {
         case PaletteRole::TicTacToeMarks:
             return {"Tic-tac-toe marks", 1, {}, {}, true};
         case PaletteRole::CarromCoins:
-            return {"Carrom coins", 1, {}, {}, true};
+            return {"Carrom coins and striker", 1, {}, {}, true};
         case PaletteRole::SolitaireSuits:
             return {"Solitaire suits", 1, {}, {}, true};
         case PaletteRole::SolitaireFourColor:

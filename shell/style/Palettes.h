@@ -26,7 +26,7 @@ enum class PaletteRole : int {
     LudoSeats,           // blue, red, green, yellow
     ConnectFourPieces,   // blue, red
     TicTacToeMarks,      // X, O
-    CarromCoins,         // white, black, the queen
+    CarromCoins,         // white, black, the queen, the striker's rings
     SolitaireSuits,      // classic faces: spade, heart, club, diamond
     SolitaireFourColor,  // four-colour faces: spade, heart, club, diamond
     WordSearchFound,     // found-word highlights, drawn at kFoundWordAlpha over the grid's card

@@ -112,7 +112,7 @@ void CarromArt::DrawTable(Renderer& r, Vec2 c, float u) {
 }
 
 namespace {
-// White, black, the queen.
+// White, black, the queen, the striker's rings.
 Color CoinPaint(int index) {
     return style::PaletteColor(style::PaletteRole::CarromCoins, index);
 }
@@ -147,8 +147,8 @@ void CarromArt::DrawStriker(Renderer& r, Vec2 at, float radius, float opacity) {
     auto a = [opacity](Color col) { return col.WithAlpha(col.a * opacity); };
     r.FillCircle(at + Vec2{radius * 0.1f, radius * 0.16f}, radius, a(Color(0.1f, 0.05f, 0, 0.4f)));
     r.FillCircle(at, radius, a(Color::Hex(0xF7F4EC)));
-    r.StrokeCircle(at, radius * 0.95f, std::max(1.0f, radius * 0.1f), a(Color::Hex(0x1E4E8C)));
-    r.StrokeCircle(at, radius * 0.7f, std::max(1.0f, radius * 0.05f), a(Color::Hex(0x1E4E8C)));
+    r.StrokeCircle(at, radius * 0.95f, std::max(1.0f, radius * 0.1f), a(CoinPaint(3)));
+    r.StrokeCircle(at, radius * 0.7f, std::max(1.0f, radius * 0.05f), a(CoinPaint(3)));
     for (int i = 0; i < 6; ++i) {
         const float ang = static_cast<float>(i) * kPi / 3;
         const Vec2 tip = at + Vec2{std::cos(ang), std::sin(ang)} * (radius * 0.55f);
