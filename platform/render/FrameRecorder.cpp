@@ -10,6 +10,18 @@ FrameRecorder::~FrameRecorder() {
     if (_kept) SDL_FreeSurface(_kept);
 }
 
+void FrameRecorder::MakeKept() {
+    if (!_target.surface || (_kept && _kept->w == _target.surface->w && _kept->h == _target.surface->h))
+        return;
+    if (_kept) SDL_FreeSurface(_kept);
+    DropKept();
+    _kept = SDL_CreateRGBSurfaceWithFormat(0, _target.surface->w, _target.surface->h, 32,
+                                           SDL_PIXELFORMAT_ARGB8888);
+    // Written once now: the memory's first touch would otherwise fall in the frame that first keeps a
+    // picture.
+    if (_kept) std::memset(_kept->pixels, 0, std::size_t(_kept->pitch) * std::size_t(_kept->h));
+}
+
 void FrameRecorder::Begin() {
     ops.clear();
     vertices.clear();
@@ -294,9 +306,7 @@ void FrameRecorder::ReplayFrame(SDL_Renderer* sdl, bool targetKept) {
         _target.Replay(sdl, ops[i], vertices);
         if (i + 1 != keepAt) continue;
         SDL_RenderFlush(sdl);
-        if (!_kept)
-            _kept = SDL_CreateRGBSurfaceWithFormat(0, _target.surface->w, _target.surface->h, 32,
-                                                   SDL_PIXELFORMAT_ARGB8888);
+        if (!_kept) MakeKept();
         if (!_kept) continue;
         CopyPixels(_target.surface, _kept);
         _keptAt = keepAt;

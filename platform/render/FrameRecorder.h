@@ -36,6 +36,9 @@ class FrameRecorder {
         DropKept();
     }
     void DropKept() { _keptAt = 0; }
+    // The surface the kept picture is copied to, made for the target's size ahead of the first frame that
+    // keeps one.
+    void MakeKept();
     // Calls of the last drawn frame taken from the kept picture.
     std::size_t callsTakenFromKeptPicture() const { return _lastSkipped; }
     // The part of the target the last drawn frame drew again.

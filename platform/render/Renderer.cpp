@@ -100,6 +100,7 @@ void Renderer::Invalidate() {
 void Renderer::SetTargetSurface(SDL_Surface* surface) {
     if (surface != _impl->target.surface) _impl->frames.DropKept();
     _impl->target.surface = surface;
+    if (surface && _fast) _impl->frames.MakeKept();
 }
 
 void Renderer::SetFastPaths(bool on) {
