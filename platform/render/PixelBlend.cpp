@@ -1,5 +1,10 @@
 #include "platform/render/PixelBlend.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -180,6 +185,103 @@ void BlendTinted(std::uint32_t* dst, const std::uint32_t* src, int n, unsigned m
 void CopyCovered(std::uint32_t* dst, const std::uint32_t* src, int n) {
     for (int i = 0; i < n; ++i)
         if (src[i] >> 24) dst[i] = src[i];
+}
+
+namespace {
+// SDL blends an untinted texture into ARGB pixels with one of two pieces of arithmetic, chosen when it is
+// built and by the processor: the 64-bit vector one takes each channel's share in 16-bit lanes, both shifted
+// down by 8 and summed with saturation; the plain one moves the pixel towards the texel, two channels packed
+// in one word. A clear texel leaves the pixel, an opaque one replaces it, in both.
+enum class Untinted { Unknown, Lanes, Packed };
+
+inline std::uint32_t UntintedLanes(std::uint32_t s, std::uint32_t d) {
+    const unsigned a = s >> 24, inv = a ^ 0xFF;
+    auto lane = [&](int shift, unsigned k) {
+        const unsigned v = ((((s >> shift) & 255) * k) >> 8) + ((((d >> shift) & 255) * inv) >> 8);
+        return std::uint32_t(v > 255 ? 255 : v) << shift;
+    };
+    return lane(24, 255) | lane(16, a) | lane(8, a) | lane(0, a);
+}
+
+inline std::uint32_t UntintedPacked(std::uint32_t s, std::uint32_t d) {
+    const std::uint32_t a = s >> 24;
+    std::uint32_t da = d >> 24;
+    const std::uint32_t s1 = s & 0xff00ff;
+    std::uint32_t d1 = d & 0xff00ff;
+    d1 = (d1 + ((s1 - d1) * a >> 8)) & 0xff00ff;
+    const std::uint32_t sg = s & 0xff00;
+    std::uint32_t dg = d & 0xff00;
+    dg = (dg + ((sg - dg) * a >> 8)) & 0xff00;
+    da = a + (da * (a ^ 0xFF) >> 8);
+    return d1 | dg | (da << 24);
+}
+
+template <std::uint32_t (*Blend)(std::uint32_t, std::uint32_t)>
+void BlendRow(std::uint32_t* dst, const std::uint32_t* src, int n) {
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t s = src[i], a = s >> 24;
+        if (a == 255)
+            dst[i] = s;
+        else if (a)
+            dst[i] = Blend(s, dst[i]);
+    }
+}
+
+// Which of the two SDL uses here, found by letting it blend a table of texels and pixels once.
+Untinted FindUntinted() {
+    constexpr int kWidth = 256, kHeight = 64;
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    Untinted found = Untinted::Unknown;
+    if (from && to) {
+        auto* s = static_cast<std::uint32_t*>(from->pixels);
+        auto* d = static_cast<std::uint32_t*>(to->pixels);
+        std::uint32_t seed = 12345;
+        auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                // Every alpha in each row, against pixels of every kind, the extremes among them.
+                const std::uint32_t colour = y == 0 ? 0xffffffu : y == 1 ? 0 : next() & 0xffffff;
+                s[y * kWidth + x] = std::uint32_t(x) << 24 | colour;
+                d[y * kWidth + x] = y == 2 ? 0xffffffffu : y == 3 ? 0 : next();
+            }
+        std::vector<std::uint32_t> lanes(d, d + kWidth * kHeight), packed = lanes;
+        BlendRow<UntintedLanes>(lanes.data(), s, kWidth * kHeight);
+        BlendRow<UntintedPacked>(packed.data(), s, kWidth * kHeight);
+        SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND);
+        if (SDL_BlitSurface(from, nullptr, to, nullptr) == 0) {
+            if (std::equal(lanes.begin(), lanes.end(), d))
+                found = Untinted::Lanes;
+            else if (std::equal(packed.begin(), packed.end(), d))
+                found = Untinted::Packed;
+        }
+    }
+    if (from) SDL_FreeSurface(from);
+    if (to) SDL_FreeSurface(to);
+    return found;
+}
+
+Untinted UntintedKind() {
+    static const Untinted kind = FindUntinted();
+    return kind;
+}
+}  // namespace
+
+bool UntintedKnown() {
+    return UntintedKind() != Untinted::Unknown;
+}
+
+bool BlendUntinted(std::uint32_t* dst, const std::uint32_t* src, int n) {
+    switch (UntintedKind()) {
+        case Untinted::Lanes:
+            BlendRow<UntintedLanes>(dst, src, n);
+            return true;
+        case Untinted::Packed:
+            BlendRow<UntintedPacked>(dst, src, n);
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace qb::pixels

@@ -13,6 +13,12 @@ void BlendTinted(std::uint32_t* dst, const std::uint32_t* src, int n, unsigned m
 // The texels that are not clear replace the pixels under them.
 void CopyCovered(std::uint32_t* dst, const std::uint32_t* src, int n);
 
+// Texels blended over `n` pixels by their own alpha, untinted, as SDL's blitter does it on this machine
+// (its arithmetic differs from the tinted copy's). False when that blitter's arithmetic is not one of those
+// known here: the caller leaves such copies to SDL.
+bool BlendUntinted(std::uint32_t* dst, const std::uint32_t* src, int n);
+bool UntintedKnown();
+
 // The plain one-pixel-at-a-time forms of the first two, kept to check the others against.
 void BlendFillScalar(std::uint32_t* dst, int n, unsigned r, unsigned g, unsigned b, unsigned a);
 void BlendTintedScalar(std::uint32_t* dst, const std::uint32_t* src, int n, unsigned mr, unsigned mg,

@@ -80,8 +80,9 @@ void SoftwareTarget::ClearStretches() {
 }
 
 bool SoftwareTarget::FastCopy(SDL_Renderer* sdl, const DrawOp& op) {
-    // Untinted copies take another path inside SDL with other rounding: those stay with SDL.
-    if (!surface || !shortcuts || (op.r == 255 && op.g == 255 && op.b == 255 && op.a == 255)) return false;
+    // Untinted copies go through another piece of SDL's blitter, done here too when it is known.
+    const bool untinted = op.r == 255 && op.g == 255 && op.b == 255 && op.a == 255;
+    if (!surface || !shortcuts || (untinted && !pixels::UntintedKnown())) return false;
     auto source = sources.find(op.texture);
     if (source == sources.end()) return false;
     const int x = int(op.dst.x), y = int(op.dst.y), w = int(op.dst.w), h = int(op.dst.h);
@@ -150,7 +151,10 @@ bool SoftwareTarget::FastCopy(SDL_Renderer* sdl, const DrawOp& op) {
         auto* d =
             reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + (dst.y + row) * surface->pitch) +
             dst.x;
-        pixels::BlendTinted(d, s, dst.w, op.r, op.g, op.b, op.a);
+        if (untinted)
+            pixels::BlendUntinted(d, s, dst.w);
+        else
+            pixels::BlendTinted(d, s, dst.w, op.r, op.g, op.b, op.a);
     }
     return true;
 }
@@ -283,8 +287,8 @@ bool SoftwareTarget::CutsExactly(const DrawOp& op, const std::vector<SDL_Vertex>
                    ((op.blend == SDL_BLENDMODE_NONE && surface->format->format == SDL_PIXELFORMAT_ARGB8888) ||
                     op.blend == SDL_BLENDMODE_BLEND);
         case DrawOp::Copy: {
-            if ((op.r == 255 && op.g == 255 && op.b == 255 && op.a == 255) || !sources.count(op.texture) ||
-                !whole(op.dst))
+            if ((op.r == 255 && op.g == 255 && op.b == 255 && op.a == 255 && !pixels::UntintedKnown()) ||
+                !sources.count(op.texture) || !whole(op.dst))
                 return false;
             if (op.src.w == int(op.dst.w) && op.src.h == int(op.dst.h)) return true;
             SDL_ScaleMode mode = SDL_ScaleModeNearest;

@@ -1,6 +1,8 @@
 // The vector row loops must give exactly the pixels of the one-at-a-time forms, tails and all.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -54,6 +56,28 @@ TEST(PixelBlend, ClearTexelsLeaveThePixelAndOpaqueOnesReplaceIt) {
     pixels::BlendTinted(under, source, 2, 255, 255, 255, 255);
     EXPECT_EQ(under[0], 0xff123456u);
     EXPECT_EQ(under[1], 0xff204060u);
+}
+
+TEST(PixelBlend, UntintedBlendIsSdlsOwn) {
+    // SDL's blitter on this machine is one whose arithmetic is known here; otherwise untinted copies would
+    // quietly stay with SDL, correct but slow.
+    ASSERT_TRUE(pixels::UntintedKnown());
+    std::mt19937 rng(5);
+    const int w = 257, h = 9;
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(from && to);
+    const auto source = RandomPixels(rng, w * h), under = RandomPixels(rng, w * h);
+    std::copy(source.begin(), source.end(), static_cast<std::uint32_t*>(from->pixels));
+    std::copy(under.begin(), under.end(), static_cast<std::uint32_t*>(to->pixels));
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND);
+    ASSERT_EQ(SDL_BlitSurface(from, nullptr, to, nullptr), 0);
+    auto ours = under;
+    ASSERT_TRUE(pixels::BlendUntinted(ours.data(), source.data(), w * h));
+    const auto* sdl = static_cast<const std::uint32_t*>(to->pixels);
+    EXPECT_TRUE(std::equal(ours.begin(), ours.end(), sdl));
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
 }
 
 }  // namespace

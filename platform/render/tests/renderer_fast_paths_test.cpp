@@ -259,7 +259,7 @@ TEST(RendererRedraw, AFrameStartedFromTheKeptPictureEqualsAWholeDrawing) {
         r.FillRoundedRect({60, 160, 960, 1500}, 40, panel);
         r.PushClip({0, 200, 1080, 1600});
         r.FillRect({0, 0, 1080, 1920}, Color(0.2f, 0.5f, 0.9f, 0.5f));
-        r.FillCircle({x, 900}, 600, Color(1, 0.8f, 0.1f, 0.8f));
+        r.FillCircle({x, 1000}, 800, Color(1, 0.8f, 0.1f, 0.8f));
         r.PopClip();
         r.EndFrame();
     };
