@@ -33,6 +33,8 @@ class AdHelpButton {
     // The same tool while no ad is needed for it (a free hint, or a tool that never needs one): no tag;
     // when it takes no press, `reason` ("No hint left") stands as the caption, else its name.
     void ShowWithoutAd(bool enabled, const std::string& reason = "");
+    // The tool's name as its caption shows it when it takes a press ("Undo 3").
+    void SetName(std::string name) { _name = std::move(name); }
 
     Button* button() const { return _button; }
     Label* caption() const { return _caption; }

@@ -21,6 +21,9 @@ TopBarLayout TopBarLayout::For(float canvasWidth, float safeTop, int extraButton
     const float rightUsed = canvasWidth - right;
     const float side = std::max(leftUsed, rightUsed);
     layout.title = {side, safeTop, std::max(0.0f, canvasWidth - 2 * side), kHeight};
+    // Many extras (a house and a gear beside the pause): off the middle rather than too narrow to read.
+    if (layout.title.w < kMinTitle)
+        layout.title = {leftUsed, safeTop, std::max(0.0f, canvasWidth - leftUsed - rightUsed), kHeight};
     return layout;
 }
 

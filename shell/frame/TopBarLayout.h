@@ -9,10 +9,11 @@
 namespace qb {
 
 struct TopBarLayout {
-    static constexpr float kHeight = 200;  // below the safe area
-    static constexpr float kMargin = 40;   // from the canvas edges
-    static constexpr float kButton = 128;  // every bar button's diameter (style::kIconButton)
-    static constexpr float kGap = 24;      // between neighbouring bar buttons
+    static constexpr float kHeight = 200;    // below the safe area
+    static constexpr float kMargin = 40;     // from the canvas edges
+    static constexpr float kButton = 128;    // every bar button's diameter (style::kIconButton)
+    static constexpr float kGap = 24;        // between neighbouring bar buttons
+    static constexpr float kMinTitle = 360;  // narrower centred, the title takes all the room between
 
     Rect bar;                  // the whole band, under the safe area
     Rect back;                 // BtnBack

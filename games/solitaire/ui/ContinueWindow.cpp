@@ -1,6 +1,7 @@
 // The offer to continue the saved game when a table opens: New Game or Continue.
 #include "games/solitaire/ui/SolitaireScene.h"
 #include "games/solitaire/ui/SolitaireSceneParts.h"
+#include "shell/sound/SoundMgr.h"
 #include "shell/style/Style.h"
 
 namespace qb::solitaire {
@@ -11,12 +12,12 @@ void SolitaireScene::BuildContinueWindow() {
     _continueText = _continueWin->AddText("TxtContinue", "", style::kFontBody, {0, -60}, {780, 160});
     _continueWin->AddButton("BtnNewGame", "New Game", ButtonKind::Secondary, {-200, 170})
         ->AddListener([this] {
-            PlayClick();
+            SoundMgr::PlayClick();
             _continueWin->Hide();
             StartNewDeal(false);
         });
     _continueWin->AddButton("BtnContinue", "Continue", ButtonKind::Primary, {200, 170})->AddListener([this] {
-        PlayClick();
+        SoundMgr::PlayClick();
         _continueWin->Hide();
         ContinueSavedGame();
     });

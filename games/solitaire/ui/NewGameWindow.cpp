@@ -6,6 +6,7 @@
 #include "games/solitaire/ui/SolitaireScene.h"
 #include "games/solitaire/ui/SolitaireSceneParts.h"
 #include "platform/storage/KeyValueStore.h"
+#include "shell/sound/SoundMgr.h"
 #include "shell/style/Style.h"
 
 namespace qb::solitaire {
@@ -53,17 +54,17 @@ void SolitaireScene::BuildNewGameWindow() {
     _winnableChips = ChipRow(*card, "BtnWinnable", {"Off", "On"}, {230, -10}, 340,
                              [this](int i) { Prefs::SetInt(WinnableKey(_table.variant()), i); });
     _newGameWin->AddButton("BtnRandom", "New Deal", ButtonKind::Primary, {-200, 150})->AddListener([this] {
-        PlayClick();
+        SoundMgr::PlayClick();
         _newGameWin->Hide();
         StartNewDeal(false);
     });
     _newGameWin->AddButton("BtnReplay", "Same Deal", ButtonKind::Secondary, {200, 150})->AddListener([this] {
-        PlayClick();
+        SoundMgr::PlayClick();
         _newGameWin->Hide();
         StartNewDeal(true);
     });
     _newGameWin->AddButton("BtnClose", "Close", ButtonKind::Secondary, {0, 320})->AddListener([this] {
-        PlayClick();
+        SoundMgr::PlayClick();
         _newGameWin->Hide();
     });
 }

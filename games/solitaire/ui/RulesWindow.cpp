@@ -1,6 +1,7 @@
 // The rules of the table's variant, opened from the settings (and back to them on Close).
 #include "games/solitaire/ui/SolitaireScene.h"
 #include "games/solitaire/ui/SolitaireSceneParts.h"
+#include "shell/sound/SoundMgr.h"
 #include "shell/style/Style.h"
 
 namespace qb::solitaire {
@@ -28,7 +29,7 @@ void SolitaireScene::BuildRulesWindow() {
     _rulesWin = Add<SolitaireWindow>("RulesWindow", "Rules", Vec2{900, 900});
     _rulesWin->AddText("TxtRules", RulesText(_table.variant()), style::kFontBody, {0, -40}, {800, 560});
     _rulesWin->AddButton("BtnClose", "Close", ButtonKind::Primary, {0, 340})->AddListener([this] {
-        PlayClick();
+        SoundMgr::PlayClick();
         SwitchWindow(_rulesWin, _settingsWin);
     });
 }

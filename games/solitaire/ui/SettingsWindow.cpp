@@ -7,6 +7,7 @@
 
 #include "games/solitaire/ui/SolitaireScene.h"
 #include "games/solitaire/ui/SolitaireSceneParts.h"
+#include "shell/sound/SoundMgr.h"
 #include "shell/style/Style.h"
 
 namespace qb::solitaire {
@@ -45,7 +46,7 @@ void SolitaireScene::BuildSettingsWindow() {
             auto* swatch = card->Add<ThemeSwatch>(kind, names[i]);
             swatch->position = {(static_cast<float>(i) - (names.size() - 1) / 2.0f) * step, y};
             swatch->AddListener([this, kind, name = names[i]] {
-                PlayClick();
+                SoundMgr::PlayClick();
                 if (kind == ThemeSwatch::Kind::Background) _looks.SetBackground(name);
                 if (kind == ThemeSwatch::Kind::Back) _looks.SetCardBack(name, _table.logic());
                 if (kind == ThemeSwatch::Kind::Front) _looks.SetFront(name, _table.logic());
@@ -61,24 +62,24 @@ void SolitaireScene::BuildSettingsWindow() {
     y += 30;
     _settingsWin->AddButton("BtnNewDeal", "New Game", ButtonKind::Primary, {-230, y}, {420, 120})
         ->AddListener([this] {
-            PlayClick();
+            SoundMgr::PlayClick();
             RefreshChoices();
             SwitchWindow(_settingsWin, _newGameWin);
         });
     _settingsWin->AddButton("BtnStatistics", "Statistics", ButtonKind::Secondary, {230, y}, {420, 120})
         ->AddListener([this] {
-            PlayClick();
+            SoundMgr::PlayClick();
             SwitchWindow(_settingsWin, _statsWin);
         });
     y += 140;
     _settingsWin->AddButton("BtnRules", "Rules", ButtonKind::Secondary, {-230, y}, {420, 120})
         ->AddListener([this] {
-            PlayClick();
+            SoundMgr::PlayClick();
             SwitchWindow(_settingsWin, _rulesWin);
         });
     _settingsWin->AddButton("BtnClose", "Close", ButtonKind::Secondary, {230, y}, {420, 120})
         ->AddListener([this] {
-            PlayClick();
+            SoundMgr::PlayClick();
             _settingsWin->Hide();
         });
     _soundChips.Select(1);

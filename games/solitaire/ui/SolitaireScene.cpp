@@ -33,11 +33,6 @@ namespace {
 constexpr Color kInfoText = Color(1, 1, 1, 0.95f);
 constexpr float kToastSeconds = 2.0f;
 
-bool DialogInFront() {
-    auto* dialogs = DialogManager::Instance();
-    return dialogs && dialogs->CurrentDialog();
-}
-
 // The table's sounds, made once: foundation moves climb a major scale.
 const AudioClipPtr& CueClip(const SoundCue& cue) {
     static std::map<int, AudioClipPtr> clips;
@@ -80,15 +75,9 @@ const AudioClipPtr& CueClip(const SoundCue& cue) {
     return clips.emplace(key, clip).first->second;
 }
 
-Button* AddBarButton(Node& parent, const std::string& name, const std::string& text) {
-    return style::AddButton(parent, name, text, style::ButtonKind::Secondary, {250, 120});
-}
+constexpr float kToolDiameter = 112;
 
 }  // namespace
-
-void PlayClick() {
-    if (auto* sound = SoundMgr::Instance()) sound->OnPlayClickSound();
-}
 
 SolitaireScene::SolitaireScene(TableOptions options)
     : Scene(SolitaireSession::SceneFor(options.variant)), _table(options), _looks(CardArt::MakeLooks()) {
@@ -99,9 +88,6 @@ SolitaireScene::SolitaireScene(TableOptions options)
 
 SolitaireScene::~SolitaireScene() {
     Leave();
-    if (_listening)
-        Observer::Main().RemoveObserver(GameEventsConfig::OnReplayMiniGame,
-                                        BusHandler(this, &SolitaireScene::OnLevelReplay));
 }
 
 void SolitaireScene::Build() {
@@ -110,23 +96,25 @@ void SolitaireScene::Build() {
     _view = Add<TableView>(_table);
     _view->order = 1;
 
-    _topBar = Add<Node>("TopBar");
-    _topBar->anchor = {0, 0};
-    _topBar->pivot = {0, 0};
-    _topBar->order = 20;
-    _btnBack = style::AddIconButton(*_topBar, "BtnBack", style::Icon::Back, {});
-    _btnBack->anchor = {0, 0.5f};
-    _btnBack->AddListener([this] { OnClickBack(); });
-    _btnHome = style::AddIconButton(*_topBar, "BtnHome", style::Icon::Home, {});
-    _btnHome->anchor = {0, 0.5f};
-    _btnHome->AddListener([this] { OnClickHome(); });
-    _btnSettings = style::AddIconButton(*_topBar, "BtnSettings", style::Icon::Settings, {});
-    _btnSettings->anchor = {1, 0.5f};
+    _frame = Add<GameFrame>("");
+    _frame->SetHooks({
+        .stepBack = [this] { return CloseFrontWindow(); },
+        // One level up is the chooser of the three tables.
+        .levelUp = [this] { OnClickBack(); },
+        .replay = [this] { OnLevelReplay(); },
+    });
+    // While the offer to continue is open, the saved game is the one on offer: it is not overwritten.
+    _frame->SetSave([this] {
+        if (!_left && !_continueWin->shown()) _table.OnExit();
+    });
+    // On the table's colours.
+    _frame->Title()->color = kInfoText;
+    _frame->Title()->style.size = style::kFontHeading;
+    // A house always means the hub; the gear opens the settings.
+    _btnSettings = _frame->AddBarButton("BtnSettings", style::Icon::Settings);
     _btnSettings->AddListener([this] { OnClickSettings(); });
-    _btnPause = style::AddIconButton(*_topBar, "BtnPause", style::Icon::Pause, {});
-    _btnPause->anchor = {1, 0.5f};
-    _btnPause->AddListener([this] { OnClickPause(); });
-    _title = style::AddLabel(*_topBar, "Title", "", style::kFontHeading, kInfoText, {480, 100}, {}, true);
+    _btnHome = _frame->AddBarButton("BtnHome", style::Icon::Home);
+    _btnHome->AddListener([this] { OnClickHome(); });
 
     auto info = [this](const char* name) {
         Label* label =
@@ -143,12 +131,17 @@ void SolitaireScene::Build() {
     _bottomBar->anchor = {0, 0};
     _bottomBar->pivot = {0, 0};
     _bottomBar->order = 20;
-    _btnUndo = AddBarButton(*_bottomBar, "BtnUndo", "Undo");
-    _btnUndo->AddListener([this] { OnClickUndo(); });
-    _btnHint = AddBarButton(*_bottomBar, "BtnHint", "Hint");
-    _btnHint->AddListener([this] { OnClickHint(); });
-    _btnAuto = style::AddButton(*_bottomBar, "BtnAuto", "Auto", style::ButtonKind::Positive, {250, 120});
-    _btnAuto->AddListener([this] { OnClickAuto(); });
+    _undo =
+        AdHelpButton::Add(*_bottomBar, "BtnUndo", "Undo", static_cast<int>(style::Icon::Undo), kToolDiameter);
+    _undo.button()->AddListener([this] { OnClickUndo(); });
+    _hint =
+        AdHelpButton::Add(*_bottomBar, "BtnHint", "Hint", static_cast<int>(style::Icon::Hint), kToolDiameter);
+    _hint.button()->AddListener([this] { OnClickHint(); });
+    _auto =
+        AdHelpButton::Add(*_bottomBar, "BtnAuto", "Auto", static_cast<int>(style::Icon::Play), kToolDiameter);
+    _auto.button()->AddListener([this] { OnClickAuto(); });
+    // The captions on the table's colours.
+    for (AdHelpButton* tool : {&_undo, &_hint, &_auto}) tool->caption()->color = kInfoText;
 
     _finding = style::AddLabel(*this, "TxtFinding", "Finding a winnable deal...", style::kFontHeading,
                                kInfoText, {900, 120}, {}, true);
@@ -180,10 +173,6 @@ Rect SolitaireScene::TableArea(Vec2 size, float safeTop, float safeBottom) {
 }
 
 void SolitaireScene::Start() {
-    Observer::Main().AddObserver(GameEventsConfig::OnReplayMiniGame,
-                                 BusHandler(this, &SolitaireScene::OnLevelReplay));
-    _listening = true;
-    if (auto* events = EventSystem::Current()) _keys = events->OnKey([this](Key key) { return OnKey(key); });
     DeviceSettings& device = DeviceSettings::Current();
     // While the offer to continue is open, the saved game is the one on offer: it is not overwritten.
     _pause = device.OnPause([this] {
@@ -201,8 +190,8 @@ void SolitaireScene::Start() {
         if (!Prefs::HasKey(GameManager::_bestScoreKey) ||
             Prefs::GetInt(GameManager::_bestScoreKey) < win.finalScore)
             Prefs::SetInt(GameManager::_bestScoreKey, win.finalScore);
-        _pendingWin = win;
-        _winDelay = kShowWinSeconds;
+        // The last card stays in view a moment, on the frame's clock.
+        _frame->ShowEndPanel([this, win] { ShowWin(win); });
     };
     // Every opening of a table counts as a game played, under the rule on the table.
     const TableOptions options = _table.logic().CurrentOptions();
@@ -277,7 +266,7 @@ bool SolitaireScene::WinnableOnly() const {
 }
 
 void SolitaireScene::StartNewDeal(bool replay, bool counts) {
-    _pendingWin.reset();
+    _frame->CancelEndCard();
     _dealCounts = counts;
     _finder.Stop();
     if (!replay && WinnableOnly()) {
@@ -326,21 +315,11 @@ void SolitaireScene::DealArrived(const FoundDeal& deal) {
 }
 
 void SolitaireScene::RefreshTitle() {
-    _title->SetText(TableTitle(_table.logic().CurrentOptions()));
+    _frame->SetTitle(TableTitle(_table.logic().CurrentOptions()));
 }
 
 void SolitaireScene::Layout() {
     const SafeAreaInsets& safe = DeviceSettings::Current().SafeArea();
-    _topBar->position = {0, safe.top};
-    _topBar->size = {size.x, kTopBarHeight};
-    const float inset = kMargin + style::kIconButton / 2;
-    const float next = style::kIconButton + style::kSpacingSmall;
-    _btnBack->position = {inset, 0};
-    _btnHome->position = {inset + next, 0};
-    _btnPause->position = {-inset, 0};
-    _btnSettings->position = {-inset - next, 0};
-    _title->size = {std::max(200.0f, size.x - 2 * (2 * style::kIconButton + 3 * kMargin)), 100};
-
     const float infoY = safe.top + kTopBarHeight;
     const float third = (size.x - 2 * kMargin) / 3;
     Label* labels[] = {_timeLabel, _scoreLabel, _stepsLabel};
@@ -362,12 +341,13 @@ void SolitaireScene::Layout() {
     // The bar's buttons sit centred, however many are shown.
     const float step = std::min(300.0f, (size.x - 2 * kMargin) / 3);
     std::vector<Button*> shown;
-    for (Button* button : {_btnUndo, _btnHint, _btnAuto})
-        if (button->activeSelf()) shown.push_back(button);
+    for (AdHelpButton* tool : {&_undo, &_hint, &_auto})
+        if (tool->button()->activeSelf()) shown.push_back(tool->button());
     for (size_t i = 0; i < shown.size(); ++i) {
-        shown[i]->anchor = {0.5f, 0.5f};
-        shown[i]->size = {std::min(250.0f, step - 20), 120};
-        shown[i]->position = {step * (static_cast<float>(i) - (shown.size() - 1) / 2.0f), 0};
+        shown[i]->anchor = {0.5f, 0};
+        // High in the bar, the caption under it.
+        shown[i]->position = {step * (static_cast<float>(i) - (shown.size() - 1) / 2.0f),
+                              kToolDiameter / 2 + 12};
     }
     _toast->anchor = {0.5f, 0};
     _toast->position = {0, area.y + area.h * 0.45f};
@@ -398,7 +378,7 @@ void SolitaireScene::SwitchWindow(SolitaireWindow* current, SolitaireWindow* nex
 }
 
 void SolitaireScene::Update() {
-    const float dt = Time::deltaTime();
+    const float dt = GameFrame::GameDeltaTime();
     if (style::LeftHanded() != _leftHanded) {
         _leftHanded = style::LeftHanded();
         ApplyStockSide(_leftHanded);
@@ -408,7 +388,7 @@ void SolitaireScene::Update() {
     _background->color = bg.top;
     _background->gradientBottom = bg.bottom;
     // A dialog or window in front holds the table as it is.
-    const bool held = DialogInFront() || FrontWindow() != nullptr;
+    const bool held = GameFrame::DialogInFront() || FrontWindow() != nullptr;
     if (!held) _table.Update(dt);
     if (auto deal = _finder.TryTake()) DealArrived(*deal);
     if (_finder.Running()) {
@@ -437,10 +417,6 @@ void SolitaireScene::Update() {
         _toast->opacity = std::min(1.0f, _toastTime * 2);
         if (_toastTime <= 0) _toast->SetActive(false);
     }
-    if (_pendingWin) {
-        _winDelay -= dt;
-        if (_winDelay <= 0) ShowWin();
-    }
 }
 
 void SolitaireScene::RefreshLabels() {
@@ -450,20 +426,24 @@ void SolitaireScene::RefreshLabels() {
     _stepsLabel->SetText("Moves " + std::to_string(game.StepCount()));
 
     const UndoPerformer& undo = _table.undo();
-    _btnUndo->interactable = undo.undoButtonUsable && !_table.autoComplete().IsAutoCompleteActive;
-    const std::string undoText = undo.IsCountable
-                                     ? "Undo " + std::to_string(std::max(0, undo.AvailableUndoCounts))
-                                     : std::string("Undo");
-    if (_btnUndo->label()) _btnUndo->label()->SetText(undoText);
-    // Out of undos, the button pulses: a rewarded ad gives them back.
-    _pulse = undo.undoButtonAnimate ? _pulse + Time::unscaledDeltaTime() : 0;
+    const bool autoRunning = _table.autoComplete().IsAutoCompleteActive;
+    const bool undoUsable = undo.undoButtonUsable && !autoRunning;
+    _undo.SetName(undo.IsCountable ? "Undo " + std::to_string(std::max(0, undo.AvailableUndoCounts))
+                                   : std::string("Undo"));
+    // Out of counted undos, a rewarded ad gives them back: the shared look for help behind an ad.
+    if (undo.IsCountable && undo.AvailableUndoCounts == 0)
+        _undo.Refresh(_undoAdOut, undoUsable);
+    else
+        _undo.ShowWithoutAd(undoUsable);
+    // Out of undos, the button pulses while an ad can give them back.
+    _pulse = undo.undoButtonAnimate && _undo.button()->interactable ? _pulse + Time::unscaledDeltaTime() : 0;
     const float s = 1 + 0.06f * std::sin(_pulse * 6.0f);
-    _btnUndo->scale = {s, s};
-    _btnUndo->opacity = _btnUndo->interactable ? 1.0f : 0.5f;
+    _undo.button()->scale = {s, s};
 
-    _btnHint->interactable = _table.hints().hintButtonEnabled && !_table.autoComplete().IsAutoCompleteActive;
-    _btnHint->opacity = _btnHint->interactable ? 1.0f : 0.5f;
-    _btnAuto->SetActive(_table.autoComplete().ButtonShown() && _table.logic().IsGameStarted);
+    // Every hint is paid for by an ad.
+    _hint.Refresh(_hintAdOut, _table.hints().hintButtonEnabled && !autoRunning);
+    _auto.ShowWithoutAd(true);
+    _auto.button()->SetActive(_table.autoComplete().ButtonShown() && _table.logic().IsGameStarted);
 }
 
 void SolitaireScene::PlayCues() {
@@ -480,19 +460,20 @@ void SolitaireScene::ShowToast(const std::string& text) {
 }
 
 void SolitaireScene::OnClickUndo() {
-    PlayClick();
+    SoundMgr::PlayClick();
     UndoPerformer& undo = _table.undo();
     if (undo.IsCountable && undo.AvailableUndoCounts == 0) {
-        if (!ShellServices::Ads().IsRewardedReady()) {
-            ShowToast("No ad available");
-            return;
-        }
+        // The tool takes no press without an ad (its caption says so); a press from code does nothing.
+        if (_undoAdOut || !ShellServices::Ads().IsRewardedReady()) return;
+        _undoAdOut = true;
         ShellServices::Ads().ShowRewarded(
             [this, life = ReceiverLife()] {
-                if (!life.expired()) _table.undo().UpdateUndoCounts();
+                if (life.expired()) return;
+                _undoAdOut = false;
+                _table.undo().UpdateUndoCounts();
             },
             [this, life = ReceiverLife()] {
-                if (!life.expired()) ShowToast("No ad available");
+                if (!life.expired()) _undoAdOut = false;
             });
         return;
     }
@@ -500,17 +481,19 @@ void SolitaireScene::OnClickUndo() {
 }
 
 void SolitaireScene::OnClickHint() {
-    PlayClick();
+    SoundMgr::PlayClick();
     if (!_table.hints().IsHasHint()) return;
-    if (!ShellServices::Ads().IsRewardedReady()) {
-        ShowToast("No ad available");
-        return;
-    }
+    if (_hintAdOut || !ShellServices::Ads().IsRewardedReady()) return;
+    _hintAdOut = true;
     ShellServices::Ads().ShowRewarded(
         [this, life = ReceiverLife()] {
-            if (!life.expired()) ShowLeadingHint();
+            if (life.expired()) return;
+            _hintAdOut = false;
+            ShowLeadingHint();
         },
-        [] {});
+        [this, life = ReceiverLife()] {
+            if (!life.expired()) _hintAdOut = false;
+        });
 }
 
 void SolitaireScene::ShowLeadingHint() {
@@ -552,13 +535,8 @@ bool SolitaireScene::ShowLineStep(const SolveStep& step) {
 }
 
 void SolitaireScene::OnClickAuto() {
-    PlayClick();
+    SoundMgr::PlayClick();
     _table.autoComplete().CompleteGame();
-}
-
-void SolitaireScene::OnClickPause() {
-    PlayClick();
-    if (auto* dialogs = DialogManager::Instance()) dialogs->ShowDialog(DialogIndex::DialogPause);
 }
 
 void SolitaireScene::Leave() {
@@ -569,51 +547,45 @@ void SolitaireScene::Leave() {
 }
 
 void SolitaireScene::OnClickBack() {
-    PlayClick();
     Leave();
     if (auto* loader = LoadingSceneMgr::Instance())
         loader->LoadSceneByName(SolitaireSession::kChooserScene, {});
 }
 
 void SolitaireScene::OnClickHome() {
-    PlayClick();
+    SoundMgr::PlayClick();
     Leave();
     Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
 }
 
-void SolitaireScene::OnLevelReplay(const ObserverParam*) {
+void SolitaireScene::OnLevelReplay() {
     // Replay: the same kind of table again at once, with a fresh deal.
     for (SolitaireWindow* w = FrontWindow(); w; w = FrontWindow()) w->Hide();
     StartNewDeal(false);
 }
 
 void SolitaireScene::OnClickSettings() {
-    PlayClick();
+    SoundMgr::PlayClick();
     if (FrontWindow()) return;
     _settingsWin->Show();
 }
 
-bool SolitaireScene::OnKey(Key key) {
-    if (!ActiveInHierarchy() || DialogInFront()) return false;
-    if (key == Key::Back && FrontWindow()) {
-        // The window in front closes; the offer to continue answers "New Game", the win stays.
-        SolitaireWindow* front = FrontWindow();
-        if (front == _continueWin) {
-            _continueWin->Hide();
-            StartNewDeal(false);
-        } else if (front == _tutorialWin) {
-            Prefs::SetInt(kFirstPlayKey, 1);
-            front->Hide();
-        } else if (front != _winWin) {
-            front->Hide();
-        }
-        return true;
+bool SolitaireScene::CloseFrontWindow() {
+    SolitaireWindow* front = FrontWindow();
+    if (!front) return false;
+    // The offer to continue answers "New Game"; the win, the table's end card, goes one level up.
+    if (front == _continueWin) {
+        _continueWin->Hide();
+        StartNewDeal(false);
+    } else if (front == _tutorialWin) {
+        Prefs::SetInt(kFirstPlayKey, 1);
+        front->Hide();
+    } else if (front == _winWin) {
+        OnClickBack();
+    } else {
+        front->Hide();
     }
-    if (key == Key::Back) {
-        OnClickPause();
-        return true;
-    }
-    return false;
+    return true;
 }
 
 }  // namespace qb::solitaire

@@ -1,9 +1,10 @@
 #pragma once
-// One Solitaire table on screen: the top bar (back to the chooser, home, the table's name, settings,
-// pause), the time, score and moves, the table itself, and Undo, Hint and Auto along the bottom. Around it
-// the windows: the continue offer, how to play (once), the win with its time bonus, settings with the
-// looks, a new deal with the table's own choices, statistics and rules. It saves the game when the app
-// goes to the background and when the table is left, and deals the same kind again on "levelreplay".
+// One Solitaire table on screen, in the shared GameFrame (back to the chooser, the table's name, home and
+// settings as bar buttons, pause): the time, score and moves, the table itself, and Undo, Hint and Auto
+// along the bottom in the shared look for help behind an ad. Around it the windows: the continue offer,
+// how to play (once), the win with its time bonus (in the shared end card's places), settings with the
+// looks, a new deal with the table's own choices, statistics and rules. It saves through the frame and
+// when the app goes to the background, and deals the same kind again on "levelreplay".
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,15 +19,12 @@
 #include "games/solitaire/ui/SolitaireWindow.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/device/DeviceSettings.h"
-#include "platform/scene/EventSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "shell/bus/ObserverReceiver.h"
-
-namespace qb {
-class ObserverParam;
-}
+#include "shell/frame/AdHelpButton.h"
+#include "shell/frame/GameFrame.h"
 
 namespace qb::solitaire {
 
@@ -34,11 +32,10 @@ class TableView;
 
 class SolitaireScene : public Scene, public ObserverReceiver {
   public:
-    static constexpr float kTopBarHeight = 150;
+    static constexpr float kTopBarHeight = TopBarLayout::kHeight;  // the shared frame's bar
     static constexpr float kInfoHeight = 90;
-    static constexpr float kBottomBarHeight = 190;
+    static constexpr float kBottomBarHeight = 230;  // round tools with their captions under them
     static constexpr float kMargin = 20;
-    static constexpr float kShowWinSeconds = 1.0f;
 
     explicit SolitaireScene(TableOptions options);
     ~SolitaireScene() override;
@@ -54,11 +51,10 @@ class SolitaireScene : public Scene, public ObserverReceiver {
     void OnClickUndo();
     void OnClickHint();
     void OnClickAuto();
-    void OnClickPause();
     void OnClickBack();
     void OnClickHome();
-    void OnLevelReplay(const ObserverParam* param);
-    bool OnKey(Key key);
+    void OnLevelReplay();
+    GameFrame* frame() const { return _frame; }
 
     // The windows, for tests and the back key.
     SolitaireWindow* continueWindow() const { return _continueWin; }
@@ -106,7 +102,9 @@ class SolitaireScene : public Scene, public ObserverReceiver {
     void ApplyStockSide(bool left);
     void PlayCues();
     void ShowToast(const std::string& text);
-    void ShowWin();
+    void ShowWin(const WinResult& win);
+    // The back key's own step: the window in front answers it.
+    bool CloseFrontWindow();
     void Leave();
     void After(float seconds, std::function<void()> action);
     SolitaireWindow* FrontWindow() const;
@@ -117,19 +115,15 @@ class SolitaireScene : public Scene, public ObserverReceiver {
     CongratulationManager _congrats;
     TableView* _view = nullptr;
     Panel* _background = nullptr;
-    Node* _topBar = nullptr;
-    Button* _btnBack = nullptr;
+    GameFrame* _frame = nullptr;
     Button* _btnHome = nullptr;
     Button* _btnSettings = nullptr;
-    Button* _btnPause = nullptr;
-    Label* _title = nullptr;
     Label* _timeLabel = nullptr;
     Label* _scoreLabel = nullptr;
     Label* _stepsLabel = nullptr;
     Node* _bottomBar = nullptr;
-    Button* _btnUndo = nullptr;
-    Button* _btnHint = nullptr;
-    Button* _btnAuto = nullptr;
+    AdHelpButton _undo, _hint, _auto;
+    bool _undoAdOut = false, _hintAdOut = false;  // a rewarded ad started for the tool, not yet back
     Label* _toast = nullptr;
     SolitaireWindow* _continueWin = nullptr;
     SolitaireWindow* _tutorialWin = nullptr;
@@ -163,12 +157,8 @@ class SolitaireScene : public Scene, public ObserverReceiver {
     DeckRule _shownStatsRule = DeckRule::ONE_RULE;
     float _toastTime = 0;
     float _pulse = 0;
-    std::optional<WinResult> _pendingWin;
-    float _winDelay = 0;
     std::vector<std::pair<float, std::function<void()>>> _after;
-    KeySubscription _keys;
     LifecycleToken _pause, _resume, _quit;
-    bool _listening = false;
     bool _left = false;
 };
 

@@ -3,6 +3,7 @@
 
 #include "games/solitaire/ui/SolitaireScene.h"
 #include "games/solitaire/ui/SolitaireSceneParts.h"
+#include "shell/sound/SoundMgr.h"
 #include "shell/style/Style.h"
 
 namespace qb::solitaire {
@@ -38,7 +39,7 @@ void SolitaireScene::BuildStatisticsWindow() {
                        {0, 585}, {800, 60}, false, style::kTextSecondary);
 #endif
     _statsWin->AddButton("BtnClose", "Close", style::ButtonKind::Primary, {0, 690})->AddListener([this] {
-        PlayClick();
+        SoundMgr::PlayClick();
         _statsWin->Hide();
     });
 }

@@ -2,6 +2,7 @@
 #include "games/solitaire/ui/SolitaireScene.h"
 #include "games/solitaire/ui/SolitaireSceneParts.h"
 #include "platform/storage/KeyValueStore.h"
+#include "shell/sound/SoundMgr.h"
 #include "shell/style/Style.h"
 
 namespace qb::solitaire {
@@ -13,7 +14,7 @@ void SolitaireScene::BuildTutorialWindow() {
     _tutorialWin->AddText("TxtGestures", "Drag cards, or tap one to send it to its best place.",
                           style::kFontSmall, {0, 250}, {800, 100}, false, style::kTextSecondary);
     _tutorialWin->AddButton("BtnGotIt", "Got it", ButtonKind::Primary, {0, 390})->AddListener([this] {
-        PlayClick();
+        SoundMgr::PlayClick();
         Prefs::SetInt(kFirstPlayKey, 1);
         _tutorialWin->Hide();
     });

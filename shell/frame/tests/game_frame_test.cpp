@@ -143,7 +143,7 @@ TEST_F(GameFrameTest, TheStatusLineShowsAnEventForAMomentThenWhoseTurnItIsAgain)
     EXPECT_EQ(TurnWords::Player(2), "Player 2's turn");
 }
 
-TEST(TopBarLayoutTest, ExtrasSitBesideThePauseAndTheTitleStaysCentred) {
+TEST(TopBarLayoutTest, ExtrasSitBesideThePauseAndTheTitleStaysCentredWhileItHasRoom) {
     const TopBarLayout bar = TopBarLayout::For(1080, 0, 2);
     EXPECT_FLOAT_EQ(bar.back.x, TopBarLayout::kMargin);
     EXPECT_FLOAT_EQ(bar.pause.x + bar.pause.w, 1080 - TopBarLayout::kMargin);
@@ -151,8 +151,15 @@ TEST(TopBarLayoutTest, ExtrasSitBesideThePauseAndTheTitleStaysCentred) {
     EXPECT_LT(bar.extras[0].x + bar.extras[0].w, bar.pause.x);
     EXPECT_LT(bar.extras[1].x + bar.extras[1].w, bar.extras[0].x);
     EXPECT_LE(bar.title.x + bar.title.w, bar.extras[1].x);
-    EXPECT_NEAR(bar.title.Center().x, 540, 0.01f);
     EXPECT_GE(bar.back.w, 96.0f);
+    // One extra leaves the title centred; two leave too little in the middle, and the title takes the
+    // room between the back arrow and the extras.
+    const TopBarLayout one = TopBarLayout::For(1080, 0, 1);
+    EXPECT_NEAR(one.title.Center().x, 540, 0.01f);
+    EXPECT_GE(one.title.w, TopBarLayout::kMinTitle);
+    EXPECT_FLOAT_EQ(bar.title.x, bar.back.x + bar.back.w + TopBarLayout::kGap);
+    EXPECT_FLOAT_EQ(bar.title.x + bar.title.w, bar.extras[1].x - TopBarLayout::kGap);
+    EXPECT_GE(bar.title.w, TopBarLayout::kMinTitle);
     const TopBarLayout notched = TopBarLayout::For(1080, 90);
     EXPECT_FLOAT_EQ(notched.back.y - TopBarLayout::For(1080, 0).back.y, 90);
 }

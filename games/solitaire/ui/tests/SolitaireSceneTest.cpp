@@ -131,10 +131,13 @@ TEST_F(SolitaireSceneTest, HintNeedsAnAdAndTheBackKeyPauses) {
     EXPECT_FALSE(s.tutorialWindow()->shown());
     EXPECT_EQ(Prefs::GetInt("FirstPlay"), 1);
     ASSERT_TRUE(s.table().hints().IsHasHint());
+    // No ad: the tool says so in the shared look and takes no press.
+    Frames(1);
+    EXPECT_EQ(Find("BottomBar/BtnHint/TxtHint")->Text(), "No ad available");
+    EXPECT_FALSE(dynamic_cast<Button*>(Find("BottomBar/BtnHint"))->interactable);
     s.OnClickHint();
     Frames(1);
     EXPECT_FALSE(s.table().hints().IsHintProcess);
-    EXPECT_EQ(Find("Toast")->Text(), "No ad available");
     ads.ready = true;
     s.OnClickHint();
     // An unproven deal: a short search on the worker first, then the hint slides.
@@ -209,7 +212,7 @@ TEST_F(SolitaireSceneTest, TheContinueOfferComesBackForAReturningPlayer) {
     EXPECT_FALSE(s.continueWindow()->shown());
     EXPECT_EQ(s.table().logic().CurrentOptions().suits, SpiderSuitsType::FourSuits);
     EXPECT_EQ(s.table().game().StepCount(), 1);
-    EXPECT_EQ(s.Find("TopBar/Title")->Text(), "Spider 4 Suits");
+    EXPECT_EQ(s.Find("GameFrame/TopBar/Title")->Text(), "Spider 4 Suits");
 }
 
 TEST_F(SolitaireSceneTest, ScreenshotsMidDrag) {
