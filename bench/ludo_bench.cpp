@@ -88,7 +88,7 @@ void BM_GameScreenFrame(benchmark::State& state) {
     scene->OnPlay(4, 4);
     for (int i = 0; i < 30; ++i) app.Frame(1.0f / 60.0f, false);
     for (auto _ : state) {
-        if (scene->game().turns().gameOver()) scene->OnLevelReplay(nullptr);
+        if (scene->game().turns().gameOver()) scene->OnLevelReplay();
         app.Frame(1.0f / 60.0f, draw);
     }
     state.SetLabel(draw ? "drawn" : "updated");

@@ -144,6 +144,11 @@ const FrameRow kRows[] = {
      "Mini-CheckersMenu", "BannerArea/TurnBanner", "White's turn",
      "tap BtnVsComputer\nwait 3\ntap Tile_2_2\ntap Tile_3_3\nwait 3\n", "Your turn", nullptr, 1.1f, false,
      "BannerArea/TurnBanner"},
+    // Four computers play to the end by themselves; against the computer the person rolls and moves once.
+    {"Ludo", "Ludo", "Mini-Ludo", "tap-text Watch 4 Computers\nwait 1.5\n", "wait 1500\n", "BLUE WINS",
+     "BadgeWin", "Mini-Ludo/MenuLudo", "Mini-Ludo/MenuLudo", "GameFrame/TopBar/Title", "Ludo",
+     "tap-text Play vs Computer\nwait 1.5\ntap Dice\nwait 0.8\ntap TokenBlue0\ntap TokenBlue1\nwait 8\n",
+     "Your turn \xC2\xB7 Click the die", nullptr, 0.1f, true, "TxtStatus"},
 };
 
 void PrintTo(const FrameRow& row, std::ostream* out) {

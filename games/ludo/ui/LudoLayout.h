@@ -2,12 +2,13 @@
 // Where the board and the status line go on a canvas: portrait puts the die places above and below the
 // board, landscape beside it; the top bar and the banner strip stay clear.
 #include "platform/core/Geometry.h"
+#include "shell/frame/TopBarLayout.h"
 
 namespace qb::ludo {
 
 struct LudoLayout {
     static constexpr float kMargin = 30;
-    static constexpr float kTopBarHeight = 160;
+    static constexpr float kTopBarHeight = TopBarLayout::kHeight;  // the frame's bar
     static constexpr float kStatusHeight = 90;
     static constexpr float kBannerReserve = 170;
     // The die places take this share of the board's side on each side of it.

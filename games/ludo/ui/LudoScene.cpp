@@ -26,17 +26,8 @@ namespace qb::ludo {
 
 namespace {
 
-void PlayClick() {
-    if (auto* sound = SoundMgr::Instance()) sound->OnPlayClickSound();
-}
-
 void PlayEffect(const AudioClipPtr& clip, float volume) {
     if (auto* sound = SoundMgr::Instance()) sound->OnPlayEffectSound(clip, volume);
-}
-
-bool DialogInFront() {
-    auto* dialogs = DialogManager::Instance();
-    return dialogs && dialogs->CurrentDialog();
 }
 
 int Humans(const std::vector<Seat>& seats) {
@@ -50,12 +41,12 @@ LudoScene::LudoScene(std::uint64_t seed) : Scene(kSceneName), _game(seed) {
     _board = Add<BoardView>(_game);
     _board->order = 1;
     _board->onTokenTapped = [this](Token& token) {
-        if (!DialogInFront() && _game.turns().phase() == TurnManager::Phase::HumanChoose &&
+        if (!GameFrame::DialogInFront() && _game.turns().phase() == TurnManager::Phase::HumanChoose &&
             token.selectionMode())
             _game.turns().TokenSelected(&token);
     };
     _board->onDiceTapped = [this] {
-        if (!DialogInFront()) _game.turns().OnDiceTapped();
+        if (!GameFrame::DialogInFront()) _game.turns().OnDiceTapped();
     };
 
     _status = style::AddLabel(*this, "TxtStatus", "", style::kFontBody, style::kTextPrimary, {}, {}, true);
@@ -67,21 +58,25 @@ LudoScene::LudoScene(std::uint64_t seed) : Scene(kSceneName), _game(seed) {
     _menu->onPlay = [this](int players, int ai) { OnPlay(players, ai); };
     _menu->onHidden = [this] { StartGame(); };
 
-    _topBar = Add<Node>("TopBar");
-    _topBar->anchor = {0, 0};
-    _topBar->pivot = {0, 0};
-    _topBar->order = 20;
-    _btnBack = style::AddIconButton(*_topBar, "BtnBack", style::Icon::Back, {});
-    _btnBack->anchor = {0, 0.5f};
-    _btnBack->AddListener([this] { OnClickBack(); });
-    _btnPause = style::AddIconButton(*_topBar, "BtnPause", style::Icon::Pause, {});
-    _btnPause->anchor = {1, 0.5f};
-    _btnPause->AddListener([this] { OnClickPause(); });
-    _btnPause->SetActive(false);
-    _title = style::AddLabel(*_topBar, "Title", kHubTitle, style::kFontHeading, style::kTextPrimary,
-                             {600, 100}, {}, true);
-
     _question = Add<QuestionDialog>();
+    _frame = Add<GameFrame>(kHubTitle);
+    _frame->SetHooks({
+        // The question in front takes the key first.
+        .stepBack =
+            [this] {
+                if (!_question->showing()) return false;
+                _question->No();
+                return true;
+            },
+        .levelUp = [this] { OnClickBack(); },
+        .replay = [this] { OnLevelReplay(); },
+        .canPause = [this] { return _game.playing() && !_game.turns().gameOver(); },
+    });
+    // The game in progress is kept on pause, in the background, on quitting and on leaving.
+    _frame->SetSave([this] { _game.SaveProgress(); });
+    _frame->UseStatusLabel(_status);
+    _frame->Status().SetTurnSource([this] { return StatusText(); });
+    _question->order = _frame->order + 1;  // over the bar
 
     _hopClip = SynthesizeClip(UiSound::Pop);
     _diceClip = SynthesizeClip(UiSound::DiceRoll);
@@ -90,19 +85,9 @@ LudoScene::LudoScene(std::uint64_t seed) : Scene(kSceneName), _game(seed) {
 
 LudoScene::~LudoScene() {
     _game.SaveProgress();  // leaving the screen keeps the game for next time
-    if (_subscribed)
-        Observer::Main().RemoveObserver(GameEventsConfig::OnReplayMiniGame,
-                                        BusHandler(this, &LudoScene::OnLevelReplay));
 }
 
 void LudoScene::Start() {
-    Observer::Main().AddObserver(GameEventsConfig::OnReplayMiniGame,
-                                 BusHandler(this, &LudoScene::OnLevelReplay));
-    _subscribed = true;
-    if (auto* events = EventSystem::Current()) _keys = events->OnKey([this](Key key) { return OnKey(key); });
-    DeviceSettings& device = DeviceSettings::Current();
-    _onPause = device.OnPause([this] { _game.SaveProgress(); });
-    _onQuit = device.OnQuit([this] { _game.SaveProgress(); });
     _menu->Show();
     OfferSavedGame();
 }
@@ -135,11 +120,6 @@ void LudoScene::OfferSavedGame() {
 
 void LudoScene::Layout() {
     const SafeAreaInsets& safe = DeviceSettings::Current().SafeArea();
-    _topBar->position = {0, safe.top};
-    _topBar->size = {size.x, LudoLayout::kTopBarHeight};
-    const float inset = LudoLayout::kMargin + style::kIconButton / 2;
-    _btnBack->position = {inset, 0};
-    _btnPause->position = {-inset, 0};
 
     const LudoLayout layout = LudoLayout::Compute(size, safe.top, safe.bottom);
     _board->size = size;
@@ -150,7 +130,7 @@ void LudoScene::Layout() {
 }
 
 void LudoScene::OnPlay(int playerCount, int numberAI) {
-    PlayClick();
+    SoundMgr::PlayClick();
     // Against the computer the person plays the chosen colour; people alone or computers alone sit in order.
     const bool mixed = numberAI > 0 && numberAI < playerCount;
     _seats = mixed ? SeatsForColour(_menu->chosenColour(), playerCount) : SeatsFor(playerCount, numberAI);
@@ -161,8 +141,8 @@ void LudoScene::OnPlay(int playerCount, int numberAI) {
 }
 
 void LudoScene::StartGame() {
-    _pendingEnd.reset();
-    _lastNews.clear();
+    _frame->CancelEndCard();
+    _frame->Status().ClearEvent();
     bool started = false;
     if (_resume) {
         started = _game.Restore(*std::exchange(_resume, std::nullopt));
@@ -176,19 +156,16 @@ void LudoScene::StartGame() {
         return;
     }
     _board->SetSeatNames(SeatNames());
-    _btnPause->SetActive(true);
     ShellServices::Ads().SetBannerView(true);
 }
 
 void LudoScene::BackToSetup() {
     _game.Stop();
-    _pendingEnd.reset();
-    _btnPause->SetActive(false);
+    _frame->CancelEndCard();
     _menu->Show();
 }
 
 void LudoScene::OnClickBack() {
-    PlayClick();
     if (_question->showing()) return;
     if (!_game.playing()) {
         if (_menu->shown()) Observer::Main().Notify(GameEventsConfig::OnBackHomeMenu);
@@ -207,37 +184,12 @@ void LudoScene::OnClickBack() {
         nullptr);
 }
 
-void LudoScene::OnClickPause() {
-    PlayClick();
-    _game.SaveProgress();
-    if (auto* dialogs = DialogManager::Instance()) dialogs->ShowDialog(DialogIndex::DialogPause);
-}
-
-void LudoScene::OnLevelReplay(const ObserverParam*) {
+void LudoScene::OnLevelReplay() {
     // The same seats again at once; from the setup screen there is nothing to replay.
     if (_seats.empty() || _menu->shown()) return;
     if (_question->showing()) _question->No();
     LudoSave::Slot().Remove();
     StartGame();
-}
-
-bool LudoScene::OnKey(Key key) {
-    if (key != Key::Back || !ActiveInHierarchy()) return false;
-    if (auto* dialogs = DialogManager::Instance(); dialogs && dialogs->CurrentDialog()) {
-        // The pause dialog in front answers the back key with Continue.
-        auto* pause = dynamic_cast<DialogPause*>(dialogs->CurrentDialog());
-        if (!pause) return false;
-        pause->ContinueButton()->Click({});
-        return true;
-    }
-    if (_question->showing()) {
-        _question->No();
-    } else if (_game.playing()) {
-        OnClickPause();
-    } else {
-        OnClickBack();
-    }
-    return true;
 }
 
 std::vector<std::string> LudoScene::SeatNames() const {
@@ -258,11 +210,10 @@ std::string LudoScene::StatusText() const {
     const TurnManager& turns = _game.turns();
     const std::string colour = ColourName(turns.current());
     if (turns.gameOver()) return std::string(ColourName(turns.winner())) + " wins!";
-    if (!_lastNews.empty()) return _lastNews;
     const bool human = turns.currentIsHuman();
     const bool solo = Humans(_seats) == 1;
-    const std::string who =
-        human ? (solo ? std::string("Your turn") : colour + "'s turn") : colour + " · Computer";
+    const std::string who = human ? (solo ? std::string(TurnWords::kYou) : TurnWords::Seat(colour))
+                                  : colour + " · " + TurnWords::kComputer;
     switch (turns.phase()) {
         case TurnManager::Phase::HumanRoll:
             return who + " · " + ForPointer("Tap the die", "Click the die");
@@ -278,18 +229,13 @@ std::string LudoScene::StatusText() const {
 
 void LudoScene::Update() {
     const float dt = Time::deltaTime();
-    if (!DialogInFront() && !_question->showing()) {
+    if (!GameFrame::DialogInFront() && !_question->showing()) {
         _game.Update(dt);
         HandleEvents();
     }
     _board->Sync(dt);
-    if (_pendingEnd) {
-        _endDelay -= dt;
-        if (_endDelay <= 0) ShowEndDialog();
-    }
-    _status->SetText(StatusText());
     // The menu has its own big title; in landscape the status line takes the title's place.
-    _title->SetActive(_game.playing() && size.x <= size.y * 1.05f);
+    _frame->Title()->SetActive(_game.playing() && size.x <= size.y * 1.05f);
 }
 
 void LudoScene::HandleEvents() {
@@ -299,7 +245,7 @@ void LudoScene::HandleEvents() {
         switch (e.kind) {
             case LudoEvent::Kind::RollStarted:
                 PlayEffect(_diceClip, 0.7f);
-                _lastNews.clear();
+                _frame->Status().ClearEvent();
                 break;
             case LudoEvent::Kind::Hop:
                 PlayEffect(_hopClip, 0.35f);
@@ -312,32 +258,22 @@ void LudoScene::HandleEvents() {
                                                std::to_string(e.token->spot() + 1));
                 break;
             case LudoEvent::Kind::SixThreeTimes:
-                _lastNews = std::string("Three sixes! ") + ColourName(e.colour) + " loses the turn";
+                // For a moment, then whose turn it is again (the die may already be the next seat's).
+                _frame->Status().ShowEvent(std::string("Three sixes! ") + ColourName(e.colour) +
+                                           " loses the turn");
                 break;
             case LudoEvent::Kind::GameEnded:
-                _pendingEnd = _game.TakeEndDialogRequest();
-                _endDelay = kShowEndSeconds;
+                if (auto request = _game.TakeEndDialogRequest()) {
+                    Log::Info("LudoScene",
+                              request->txtShow.empty() ? request->title : request->txtShow.front());
+                    _frame->ShowEndCard(std::move(*request));
+                }
                 break;
             default:
                 break;
         }
     }
     events.clear();
-}
-
-void LudoScene::ShowEndDialog() {
-    const DialogEndRequest request = *_pendingEnd;
-    _pendingEnd.reset();
-    Log::Info("LudoScene", request.txtShow.empty() ? request.title : request.txtShow.front());
-    auto* dialogs = DialogManager::Instance();
-    if (!dialogs) return;
-    DialogEndParam param;
-    param.typeShow = request.typeShow;
-    param.endState = request.endState;
-    param.txtShow = request.txtShow;
-    param.title = request.title;
-    param.line = request.line;
-    dialogs->ShowDialog(DialogIndex::DialogEnd, param);
 }
 
 }  // namespace qb::ludo

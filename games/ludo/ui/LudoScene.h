@@ -1,8 +1,9 @@
 #pragma once
-// The Ludo screen: the setup menu when it opens, then the board in the same scene. The top bar has the
-// back arrow (setup: the hub; in a game: ask, then back to setup) and, during a game, the pause icon. It
-// feeds the frame clock and the taps to GameMaster, turns its events into sounds and marks, and opens the
-// end card a second after the last token comes home. "levelreplay" starts the same seats again.
+// The Ludo screen, built in the shared GameFrame: the setup menu when it opens, then the board in the same
+// scene. The bar's back arrow goes one level up (setup: the hub; in a game: ask, then back to setup), its
+// pause shows during a game. It feeds game time and the taps to GameMaster, turns its events into sounds,
+// marks and the status line (the game's own words after three sixes, for a moment), and hands the end card
+// to the frame. Replay starts the same seats again.
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "shell/bus/ObserverReceiver.h"
+#include "shell/frame/GameFrame.h"
 
 namespace qb {
 class ObserverParam;
@@ -31,7 +33,6 @@ class LudoScene : public Scene, public ObserverReceiver {
   public:
     static constexpr const char* kSceneName = "Mini-Ludo";
     static constexpr const char* kHubTitle = "Ludo";
-    static constexpr float kShowEndSeconds = 1.0f;
 
     explicit LudoScene(std::uint64_t seed);
     ~LudoScene() override;
@@ -43,18 +44,16 @@ class LudoScene : public Scene, public ObserverReceiver {
 
     void OnPlay(int playerCount, int numberAI);
     void OnClickBack();
-    void OnClickPause();
-    void OnLevelReplay(const ObserverParam* param);
+    void OnLevelReplay();
 
     GameMaster& game() { return _game; }
+    GameFrame* frame() const { return _frame; }
 
   private:
     void StartGame();
     void OfferSavedGame();
     void BackToSetup();
     void HandleEvents();
-    void ShowEndDialog();
-    bool OnKey(Key key);
     std::string StatusText() const;
     std::vector<std::string> SeatNames() const;
 
@@ -63,19 +62,10 @@ class LudoScene : public Scene, public ObserverReceiver {
     BoardView* _board = nullptr;
     LudoMenu* _menu = nullptr;
     QuestionDialog* _question = nullptr;
-    Node* _topBar = nullptr;
-    Button* _btnBack = nullptr;
-    Button* _btnPause = nullptr;
-    Label* _title = nullptr;
-    Label* _status = nullptr;
-    std::optional<DialogEndRequest> _pendingEnd;
-    float _endDelay = 0;
-    std::string _lastNews;
+    GameFrame* _frame = nullptr;
+    Label* _status = nullptr;  // the frame's status line, placed by LudoLayout
     AudioClipPtr _hopClip, _diceClip, _captureClip;
-    KeySubscription _keys;
-    bool _subscribed = false;
-    std::optional<LudoSave> _resume;   // the saved game the setup's fade-out leads into
-    LifecycleToken _onPause, _onQuit;  // the game in progress is saved then
+    std::optional<LudoSave> _resume;  // the saved game the setup's fade-out leads into
     std::shared_ptr<int> _life =
         std::make_shared<int>(0);  // the continue offer answers while the screen lives
 };
