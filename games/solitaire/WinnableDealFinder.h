@@ -3,14 +3,18 @@
 // tried one after another, each within its own time cap, until one is proven or the overall cap runs out
 // (then the last deal tried is handed over unproven). The main thread polls for the result once a frame.
 //
-// A few deals already proven are kept per kind of table. A search is answered from them at once when it
-// can be, and once a deal is handed over the worker goes on proving deals for that kind of table in the
-// background until its store is full again, so the next winnable deal is usually instant.
+// A few deals already proven are kept per kind of table, on disk as well, so they outlast the app. A search
+// is answered from them at once when it can be, and once a deal is handed over the worker goes on proving
+// deals for that kind of table in the background until its store is full again, so the next winnable deal
+// is usually instant.
 #include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -37,7 +41,7 @@ class WinnableDealFinder {
 
     ~WinnableDealFinder() { Stop(); }
     // Starts a search for a table of `options`; any earlier search stops first. A stored deal is handed
-    // over at once.
+    // over at once (the first time for a kind of table, as soon as the worker has read its file).
     void Start(const TableOptions& options, std::uint64_t seed, double secondsPerDeal = kSecondsPerDeal,
                double secondsInAll = kSecondsInAll);
     // Proves deals for `options` in the background until the store holds kStoreSize of them.
@@ -48,9 +52,18 @@ class WinnableDealFinder {
     bool Refilling() const { return _refilling.load(); }
     // Deals the running search has tried and not proven so far.
     int Tried() const { return _tried.load(); }
-    size_t Stored(const TableOptions& options) const;
+    // Deals in the store (reading its file first, on the caller's thread, if no search has yet).
+    size_t Stored(const TableOptions& options);
     // The deal once found; empty until then, and only once.
     std::optional<FoundDeal> TryTake();
+
+    // The file in the data folder that keeps the proven deals of this kind of table.
+    static std::string StoreFile(const TableOptions& options);
+    // The file's text, and back: a deal is kept only when it is a whole deal for the table and its line
+    // wins on the table's own rules; a damaged file reads as none (with the reason in `why`).
+    static std::string WriteStore(const std::vector<FoundDeal>& deals);
+    static std::optional<std::vector<FoundDeal>> ReadStore(std::string_view text, const TableOptions& options,
+                                                           std::string* why = nullptr);
 
   private:
     using StoreKey = std::tuple<int, int, int, int, int>;
@@ -58,6 +71,10 @@ class WinnableDealFinder {
     // Proves deals until one is found to hand over (when `handOver`) and the store is full.
     void Work(TableOptions options, std::uint64_t seed, double secondsPerDeal, double secondsInAll,
               bool handOver);
+    // Reads the file of a kind of table into its store, the first time only.
+    void ReadOnce(const TableOptions& options);
+    void Save(const TableOptions& options);
+    bool TakeStoredLocked(const TableOptions& options);
 
     std::jthread _worker;
     std::atomic<bool> _stop{false};
@@ -67,6 +84,7 @@ class WinnableDealFinder {
     mutable std::mutex _lock;
     std::optional<FoundDeal> _result;
     std::map<StoreKey, std::vector<FoundDeal>> _store;
+    std::set<StoreKey> _read;  // kinds whose file has been read
 };
 
 }  // namespace qb::solitaire

@@ -11,6 +11,7 @@
 #include "games/solitaire/WinningLine.h"
 #include "games/solitaire/tests/TableFixture.h"
 #include "platform/core/Random.h"
+#include "platform/storage/DataFolder.h"
 
 namespace qb::solitaire {
 namespace {
@@ -149,6 +150,7 @@ std::optional<FoundDeal> WaitForDeal(WinnableDealFinder& finder) {
 }
 
 TEST(WinnableDealFinder, HandsOverAProvenDealOnceWithItsWinningLine) {
+    ScopedTempDataFolder folder;
     TableOptions freecell;
     freecell.variant = Variant::Freecell;
     WinnableDealFinder finder;
@@ -173,6 +175,7 @@ TEST(WinnableDealFinder, HandsOverAProvenDealOnceWithItsWinningLine) {
 }
 
 TEST(WinnableDealFinder, RefillsItsStoreSoTheNextDealIsInstant) {
+    ScopedTempDataFolder folder;
     TableOptions freecell;
     freecell.variant = Variant::Freecell;
     freecell.cells = FreecellAmountType::TwoFreeCell;
@@ -194,6 +197,75 @@ TEST(WinnableDealFinder, RefillsItsStoreSoTheNextDealIsInstant) {
     EXPECT_EQ(finder.Stored(four), 0u);
     finder.Stop();
     EXPECT_FALSE(finder.Refilling());
+}
+
+// The store outlasts the finder on disk; a damaged file reads as no stored deals, and the finder goes on.
+TEST(WinnableDealFinder, KeepsItsStoreOnDiskAndReadsADamagedFileAsEmpty) {
+    ScopedTempDataFolder folder;
+    TableOptions freecell;
+    freecell.variant = Variant::Freecell;
+    freecell.cells = FreecellAmountType::TwoFreeCell;
+    const std::string file = WinnableDealFinder::StoreFile(freecell);
+    {
+        WinnableDealFinder finder;
+        finder.Refill(freecell, 8, 2.0);
+        for (int i = 0; i < 3000 && finder.Stored(freecell) < 2; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        finder.Stop();
+        ASSERT_GE(finder.Stored(freecell), 2u);
+    }
+    const std::optional<std::string> text = folder.folder().Read(file);
+    ASSERT_TRUE(text);
+    {
+        // A new finder (the app started again) reads the file on its worker and hands a stored deal over
+        // at once, with a line that wins; the file no longer holds that deal.
+        WinnableDealFinder finder;
+        finder.Start(freecell, 9);
+        const std::optional<FoundDeal> deal = WaitForDeal(finder);
+        finder.Stop();
+        ASSERT_TRUE(deal);
+        EXPECT_TRUE(deal->fromStore);
+        EXPECT_EQ(deal->tried, 0);
+        SolitaireTable table(freecell);
+        table.DealSpecific(deal->nums);
+        for (const SolveStep& step : deal->line) ASSERT_TRUE(PlayStep(table, step)) << DescribeStep(step);
+        EXPECT_FALSE(table.logic().IsGameStarted);
+        const auto now = WinnableDealFinder::ReadStore(folder.folder().Read(file).value_or(""), freecell);
+        ASSERT_TRUE(now);
+        for (const FoundDeal& kept : *now) EXPECT_NE(kept.nums, deal->nums);
+    }
+    const auto good = WinnableDealFinder::ReadStore(*text, freecell);
+    ASSERT_TRUE(good);
+    // A line that is short of a win, written with a good check, still does not pass.
+    std::vector<FoundDeal> shortLine = *good;
+    shortLine.front().line.pop_back();
+    std::string flipped = *text;
+    flipped[flipped.find("deal ") + 5] = flipped[flipped.find("deal ") + 5] == '1' ? '2' : '1';
+    TableOptions spider;
+    spider.variant = Variant::Spider;
+    const std::vector<std::pair<std::string, std::string>> damaged = {
+        {"half the file", text->substr(0, text->size() / 2)},
+        {"one digit changed", flipped},
+        {"not a store", "garbage\n"},
+        {"empty", ""},
+        {"a line that does not win", WinnableDealFinder::WriteStore(shortLine)},
+    };
+    for (const auto& [name, bytes] : damaged) {
+        std::string why;
+        EXPECT_FALSE(WinnableDealFinder::ReadStore(bytes, freecell, &why)) << name;
+        EXPECT_FALSE(why.empty()) << name;
+    }
+    // Another kind of table's deals are not whole packs for this one.
+    EXPECT_FALSE(WinnableDealFinder::ReadStore(*text, spider));
+    ASSERT_TRUE(folder.folder().WriteAtomic(file, text->substr(0, text->size() / 2)));
+    WinnableDealFinder finder;
+    EXPECT_EQ(finder.Stored(freecell), 0u);
+    finder.Start(freecell, 10, 3.0, 30.0);
+    const std::optional<FoundDeal> deal = WaitForDeal(finder);
+    finder.Stop();
+    ASSERT_TRUE(deal);
+    EXPECT_FALSE(deal->fromStore);
+    EXPECT_TRUE(deal->proven);
 }
 
 }  // namespace

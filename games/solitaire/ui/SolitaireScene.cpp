@@ -247,6 +247,7 @@ void SolitaireScene::ContinueSavedGame() {
     ApplyLooks();
     RefreshTitle();
     _view->Snap();
+    KeepStoreFilled();
 }
 
 const char* SolitaireScene::WinnableKey(Variant variant) {
@@ -263,6 +264,11 @@ const char* SolitaireScene::WinnableKey(Variant variant) {
 
 bool SolitaireScene::WinnableOnly() const {
     return Prefs::GetInt(WinnableKey(_table.variant()), 0) == 1;
+}
+
+void SolitaireScene::KeepStoreFilled() {
+    if (WinnableOnly() && !_finder.Running() && !_finder.Refilling())
+        _finder.Refill(_table.logic().CurrentOptions(), Random::Engine()());
 }
 
 void SolitaireScene::StartNewDeal(bool replay, bool counts) {
@@ -287,6 +293,7 @@ void SolitaireScene::StartNewDeal(bool replay, bool counts) {
     else
         _table.NewDeal();
     DealArrived({});
+    KeepStoreFilled();
 }
 
 void SolitaireScene::DealArrived(const FoundDeal& deal) {

@@ -92,6 +92,8 @@ class SolitaireScene : public Scene, public ObserverReceiver {
     void StartNewDeal(bool replay, bool counts = true);
     void DealArrived(const FoundDeal& deal);
     bool WinnableOnly() const;
+    // While "Winnable deals only" is on, the finder proves deals for its store as the player plays.
+    void KeepStoreFilled();
     void ContinueSavedGame();
     void RefreshLabels();
     void RefreshTitle();
