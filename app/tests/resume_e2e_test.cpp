@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/tests/HeadlessRun.h"
+#include "games/carrom/ui/BoardLayout.h"
+#include "games/carrom/ui/CarromScene.h"
 #include "games/connect_four/ui/BoardLayout.h"
 #include "games/connect_four/ui/ConnectFourScene.h"
 
@@ -76,6 +78,19 @@ std::string LudoTurns(int turns) {
     return script + "wait-text 30 Your turn \xC2\xB7 Click the die\n";
 }
 
+// Player 1's striker pulled along its baseline into a corner pocket, on the default 1080 x 1920 canvas.
+std::string CarromFoulShot() {
+    using namespace carrom;
+    const auto layout = carrom::BoardLayout::Compute({1080, 1920}, {0, CarromScene::kBannerReserve});
+    const Vec2 striker{0, BoardSpec::kBaselineY};
+    const Vec2 pocket = CarromBoard::Pockets()[3];
+    const Vec2 dir = (pocket - striker) / (pocket - striker).Length();
+    const Vec2 from = layout.ToCanvas(striker), to = layout.ToCanvas(striker - dir * 1.6f),
+               mid = layout.ToCanvas(striker - dir * 0.8f);
+    auto at = [](Vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y) + "\n"; };
+    return "press " + at(from) + "move " + at(mid) + "move " + at(to) + "release " + at(to) + "wait 6\n";
+}
+
 struct ResumeCase {
     const char* game;
     const char* open;           // from the hub to the game's first screen
@@ -133,6 +148,15 @@ const std::vector<ResumeCase>& Cases() {
          "Continue your game of Ludo? You against 1 computer, turn ",
          "wait-text 5 Your turn \xC2\xB7 Click the die\n",
          [](const nlohmann::json& n) { return PathHas(n, "Board/Token") || PathHas(n, "TxtStatus"); },
+         {}},
+        // Against the computer: player 1 fouls until the computer has shot too; saved between shots.
+        {"carrom",
+         "tap-text Carrom\nwait 2\nexpect-node BtnComputer\n",
+         "tap-text Play vs Computer\nwait 1\n" + CarromFoulShot() + CarromFoulShot() + CarromFoulShot(),
+         "SaveFiles/carrom_game.json",
+         "Continue your game of Carrom? Against the Computer (",
+         "wait 1\n",
+         [](const nlohmann::json& n) { return PathHas(n, "/TxtCoins") || PathHas(n, "/TxtName"); },
          {}},
     };
     return cases;

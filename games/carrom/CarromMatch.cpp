@@ -34,6 +34,7 @@ void CarromMatch::Start(const MatchConfig& config, Side first) {
     // The revive is the human's, so only a match with exactly one computer side offers it.
     _referee.Start(_config.vsComputer && !demo, first);
     _shots.clear();
+    _shotsBefore = 0;
     _events.clear();
     _accumulator = 0;
     _dragging = false;
@@ -99,6 +100,37 @@ void CarromMatch::FixedStep() {
     }
 }
 
+std::optional<CarromSave> CarromMatch::Capture() const {
+    if ((_phase != Phase::Showing && _phase != Phase::Aiming) || _dragging || _shotsBefore + shotCount() == 0)
+        return std::nullopt;
+    CarromSave save;
+    save.vsComputer = _referee.vsComputer();
+    save.difficulty = _config.difficulty[1];
+    for (const Coin& coin : _board.coins())
+        if (coin.onBoard) save.coins.push_back({coin.kind, coin.position});
+    save.referee = _referee.State();
+    save.shots = _shotsBefore + shotCount();
+    return save;
+}
+
+void CarromMatch::Restore(const MatchConfig& config, const CarromSave& save) {
+    MatchConfig resumed = config;
+    resumed.vsComputer = save.vsComputer;
+    resumed.computer = {false, save.vsComputer};
+    resumed.difficulty = {save.difficulty, save.difficulty};
+    Start(resumed, save.referee.shooter);
+    _board.Reset(save.coins);
+    _referee.Restore(save.referee);
+    _shotsBefore = save.shots;
+}
+
+void CarromMatch::SaveProgress() const {
+    if (auto save = Capture())
+        CarromSave::Slot().Write(save->ToJson());
+    else if (_phase == Phase::Over)
+        CarromSave::Slot().Remove();
+}
+
 bool CarromMatch::HumanToAim() const {
     return _phase == Phase::Aiming && !IsComputer(shooter());
 }
@@ -112,6 +144,7 @@ void CarromMatch::ShowTurn(bool announce) {
     _timer = kShowSeconds;
     _dragging = false;
     _plan.reset();
+    if (_saves) SaveProgress();
     if (!announce) return;
     std::string text;
     if (_names[0] == "You")
@@ -190,6 +223,7 @@ void CarromMatch::Apply(const ShotResult& r) {
         case NextShot::MatchOver:
             _phase = Phase::Over;
             _endPending = true;
+            if (_saves) CarromSave::Slot().Remove();
             Emit(MatchEvent::Kind::Ended);
             break;
     }

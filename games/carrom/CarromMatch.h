@@ -12,6 +12,7 @@
 
 #include "games/carrom/CarromBoard.h"
 #include "games/carrom/CarromRules.h"
+#include "games/carrom/CarromSave.h"
 #include "games/carrom/ComputerPlayer.h"
 #include "games/carrom/ShotClock.h"
 #include "games/carrom/StrikerAim.h"
@@ -120,6 +121,17 @@ class CarromMatch {
     // The end card's texts, from the player's side.
     DialogEndRequest EndRequest() const;
 
+    // The match between shots as a save: nothing before the first shot, while a shot rolls or waits for
+    // the revive answer, during a pull, or after the end.
+    std::optional<CarromSave> Capture() const;
+    // A saved match goes on: the board zooms in on its coins, and the side to shoot has its turn.
+    void Restore(const MatchConfig& config, const CarromSave& save);
+    // The screen's match saves itself as each shot begins (the tool's and the benchmarks' never do).
+    void EnableSaves(bool on) { _saves = on; }
+    bool savesEnabled() const { return _saves; }
+    // At the save moments: written between shots (mid-shot the last save stays); removed after the end.
+    void SaveProgress() const;
+
   private:
     void ShowTurn(bool announce);
     void Fire(Vec2 force);
@@ -151,6 +163,8 @@ class CarromMatch {
     std::vector<ShotRecord> _shots;
     std::vector<MatchEvent> _events;
     bool _endPending = false;
+    bool _saves = false;
+    int _shotsBefore = 0;  // a resumed match's shots before the restart
 };
 
 // The computer against itself, from a seed that also tosses for the first shot, stepped to the end or

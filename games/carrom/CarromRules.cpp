@@ -8,6 +8,15 @@ void Referee::Start(bool vsComputer, Side first) {
     _shooter = first;
 }
 
+void Referee::Restore(const RefereeState& state) {
+    *this = Referee();
+    _sides = state.sides;
+    _shooter = state.shooter;
+    _vsComputer = state.vsComputer;
+    _reviveUsed = state.reviveUsed;
+    _redWaiting = state.redWaiting;
+}
+
 bool Referee::redOnBoard() const {
     return !_redWaiting && !_redInShot && !_sides[0].holdsRed && !_sides[1].holdsRed;
 }

@@ -38,11 +38,23 @@ struct ShotResult {
     bool byFouls = false;  // the winner won because the other side ran out of lives
 };
 
+// What the referee knows between two shots: enough to carry a match on after a restart.
+struct RefereeState {
+    std::array<SideState, 2> sides{};
+    Side shooter = Side::One;
+    bool vsComputer = false;
+    bool reviveUsed = false;
+    bool redWaiting = false;  // pocketed earlier in this turn, waiting for its cover
+};
+
 class Referee {
   public:
     static constexpr int kCoinsToWin = 9;
 
     void Start(bool vsComputer, Side first);
+    // Between shots only (no shot's pockets pending).
+    RefereeState State() const { return {_sides, _shooter, _vsComputer, _reviveUsed, _redWaiting}; }
+    void Restore(const RefereeState& state);
 
     Side shooter() const { return _shooter; }
     const SideState& side(Side s) const { return _sides[static_cast<int>(s)]; }

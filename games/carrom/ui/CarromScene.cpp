@@ -18,7 +18,9 @@
 #include "shell/bus/GameEventsConfig.h"
 #include "shell/bus/Observer.h"
 #include "shell/data/GameSettingMgr.h"
+#include "shell/dialogs/ContinueOffer.h"
 #include "shell/dialogs/DialogManager.h"
+#include "shell/frame/PlayWords.h"
 #include "shell/sound/SoundMgr.h"
 #include "shell/style/Handedness.h"
 #include "shell/style/Style.h"
@@ -162,6 +164,7 @@ CarromScene::CarromScene() : Scene(kSceneName) {
 }
 
 CarromScene::~CarromScene() {
+    if (_match.savesEnabled()) _match.SaveProgress();  // leaving the screen keeps the match for next time
     GameSettingMgr::_IsOnMenu = false;
     if (_subscribed)
         Observer::Main().RemoveObserver(GameEventsConfig::OnReplayMiniGame,
@@ -175,11 +178,56 @@ void CarromScene::Start() {
     if (auto* events = EventSystem::Current()) _keys = events->OnKey([this](Key key) { return OnKey(key); });
     ShellServices::Ads().SetBannerView(true);
     GameSettingMgr::_IsOnMenu = true;
+    _match.EnableSaves(true);
+    DeviceSettings& device = DeviceSettings::Current();
+    _onPause = device.OnPause([this] {
+        if (_match.savesEnabled()) _match.SaveProgress();
+    });
+    _onQuit = device.OnQuit([this] {
+        if (_match.savesEnabled()) _match.SaveProgress();
+    });
     if (s_replay) {
         const MatchMode mode = *s_replay;
         s_replay.reset();
         OnPlay(mode);
+    } else {
+        OfferSavedGame();
     }
+}
+
+void CarromScene::OfferSavedGame() {
+    auto saved = CarromSave::Slot().Load<CarromSave>(
+        [](std::string_view text, std::string& why) { return CarromSave::FromJson(text, why); });
+    if (!saved) return;
+    const auto& one = saved->referee.sides[0];
+    const auto& two = saved->referee.sides[1];
+    const std::string who =
+        saved->vsComputer ? std::string("Against the Computer (") + DifficultyName(saved->difficulty) + ")"
+                          : std::string("Two players");
+    const std::string detail =
+        who + ", coins " + std::to_string(one.earned) + " to " + std::to_string(two.earned) + ".";
+    ShowContinueOffer({kHubTitle, detail,
+                       [this, save = *saved] {
+                           if (!_match.started()) ContinueMatch(save);
+                       },
+                       nullptr, _life});
+}
+
+void CarromScene::ContinueMatch(const CarromSave& save) {
+    _mode.vsComputer = save.vsComputer;
+    _mode.difficulty = save.difficulty;
+    GameSettingMgr::_IsWithAI = save.vsComputer;
+    GameSettingMgr::_Difficulty = static_cast<Difficulty>(save.difficulty);
+    GameSettingMgr::GameType = save.vsComputer ? "Computer" : "TwoPlayers";
+    MatchConfig config;
+    config.seed = static_cast<std::uint64_t>(Random::Range(1, INT_MAX));
+    _match.Restore(config, save);
+    _pendingEnd.reset();
+    _confirmLeft = 0;
+    ShowRedMessage(save.referee.redWaiting);
+    _menu->Slide(false);
+    GameSettingMgr::_IsOnMenu = false;
+    Log::Info("CarromScene", "a saved match continues");
 }
 
 void CarromScene::Layout() {
@@ -444,6 +492,7 @@ bool CarromScene::ConfirmLeave() {
 }
 
 void CarromScene::BackToMenu() {
+    _match.SaveProgress();  // a match left for the menu is kept
     _match.Stop();
     _pendingEnd.reset();
     _banner->SetActive(false);
@@ -482,12 +531,16 @@ void CarromScene::OnClickHome() {
 
 void CarromScene::OnClickPause() {
     PlayClick();
+    _match.SaveProgress();
     if (auto* dialogs = DialogManager::Instance()) dialogs->ShowDialog(DialogIndex::DialogPause);
 }
 
 void CarromScene::OnLevelReplay(const ObserverParam*) {
     // Replay goes straight into the same kind of match; from the menu it simply opens the menu again.
     if (_match.started()) s_replay = _mode;
+    // The match replayed is given up: its save goes, and nothing is saved when the screen reloads.
+    CarromSave::Slot().Remove();
+    _match.EnableSaves(false);
     if (auto* loader = LoadingSceneMgr::Instance()) loader->LoadSceneByName(kSceneName, {});
 }
 

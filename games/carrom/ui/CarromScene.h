@@ -3,12 +3,14 @@
 // pause), the turn banner and the red's message, and the menu over it all when the screen opens. It feeds
 // the pointer to CarromMatch in board units, plays its sounds, opens the revive offer and the end card,
 // and answers "levelreplay" by reloading itself straight into the same kind of match.
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "games/carrom/CarromMatch.h"
 #include "games/carrom/ui/BoardLayout.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/device/DeviceSettings.h"
 #include "platform/scene/EventSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -64,6 +66,8 @@ class CarromScene : public Scene, public ObserverReceiver {
     static inline std::optional<MatchMode> s_replay;
 
   private:
+    void OfferSavedGame();
+    void ContinueMatch(const CarromSave& save);
     // The steps of Update, in order.
     void AdvanceMatch(float dt);
     void HandleEvents();  // sounds, banners and dialogs for what the match reports
@@ -108,6 +112,9 @@ class CarromScene : public Scene, public ObserverReceiver {
     bool _redShown = false;
     float _redScale = 0;
     std::optional<DialogEndRequest> _pendingEnd;
+    LifecycleToken _onPause, _onQuit;  // the match between shots is saved then
+    std::shared_ptr<int> _life =
+        std::make_shared<int>(0);  // the continue offer answers while the screen lives
     float _endDelay = 0;
     float _confirmLeft = 0;
     bool _leaving = false;
