@@ -112,12 +112,6 @@ int PaletteSerial() {
     return gSerial;
 }
 
-ColorBlindPalette ColorBlindPaletteFromInt(int stored) {
-    if (stored == 1) return ColorBlindPalette::RedGreen;
-    if (stored == 2) return ColorBlindPalette::BlueYellow;
-    return ColorBlindPalette::Off;
-}
-
 const char* PaletteTag(ColorBlindPalette palette) {
     switch (palette) {
         case ColorBlindPalette::RedGreen:

@@ -9,7 +9,7 @@
 
 namespace qb::style {
 
-// The stored choice: 0 off, 1 red-green, 2 blue-yellow.
+// The settings' choice (ColorBlindPalette in shell/data/ComfortSettings.h), as the style keeps it.
 enum class ColorBlindPalette : int { Off = 0, RedGreen = 1, BlueYellow = 2 };
 
 // The palette in use. The settings set it at start-up and on every change.
@@ -17,8 +17,6 @@ ColorBlindPalette CurrentColorBlindPalette();
 void SetColorBlindPalette(ColorBlindPalette palette);
 // Rises on every change, for pictures drawn once and kept (card faces).
 int PaletteSerial();
-// A stored value to the choice; anything out of range is Off.
-ColorBlindPalette ColorBlindPaletteFromInt(int stored);
 // A short tag of the palette for picture paths: "" (off), "rg", "by".
 const char* PaletteTag(ColorBlindPalette palette);
 

@@ -143,8 +143,6 @@ TEST(Palettes, TheChoiceSwitchesEveryRoleAtOnce) {
     EXPECT_EQ(PaletteSerial(), serial + 1);
     SetColorBlindPalette(ColorBlindPalette::Off);
     EXPECT_EQ(PaletteColor(PaletteRole::LudoSeats, 1), usual);
-    EXPECT_EQ(ColorBlindPaletteFromInt(2), ColorBlindPalette::BlueYellow);
-    for (int bad : {-1, 3, 99}) EXPECT_EQ(ColorBlindPaletteFromInt(bad), ColorBlindPalette::Off);
 }
 
 }  // namespace
