@@ -18,9 +18,15 @@
 #include <vector>
 
 #include "app/tests/HeadlessRun.h"
+#include "games/block_fit/GridGeometry.h"
+#include "games/block_fit/PackInfo.h"
+#include "games/block_fit/ui/BlockFitScene.h"
+#include "games/block_fit/ui/PlayLayout.h"
 #include "games/connect_four/ui/BoardLayout.h"
 #include "games/connect_four/ui/ConnectFourScene.h"
 #include "games/line_clear/LineClearGame.h"
+#include "games/solitaire/SolitaireTable.h"
+#include "games/solitaire/ui/SolitaireScene.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/PrefsFile.h"
 #include "shell/frame/TopBarLayout.h"
@@ -85,6 +91,51 @@ void BlockPuzzleLostBoard(const std::filesystem::path& dir) {
     });
 }
 
+// A Freecell table whose every pile runs from the kings down to the aces on top, saved as the game to
+// continue: Auto finishes it.
+void SolitaireSortedFreecell(const std::filesystem::path& dir) {
+    StorePrefs(dir, [] {
+        solitaire::TableOptions options;
+        options.variant = solitaire::Variant::Freecell;
+        std::vector<std::int32_t> nums(52);
+        for (int k = 0; k < 52; ++k) nums[static_cast<size_t>(51 - k)] = (k % 4) * 13 + 12 - k / 4;
+        solitaire::SolitaireTable table(options);
+        table.ApplyLayout(solitaire::SolitaireScene::TableArea({1080, 1920}, 0, 0));
+        ASSERT_TRUE(table.DealSpecific(nums));
+        table.logic().SaveGameState(true);
+        Prefs::SetInt(solitaire::SolitaireScene::kFirstPlayKey, 1);
+    });
+}
+
+// Block Fit's first level of its first square pack, dragged into place shape by shape.
+const block_fit::LevelData& BlockFitFirstSquare() {
+    static const std::vector<block_fit::BundleInfo> bundles = block_fit::PackContent::LoadBundles();
+    for (const auto& bundle : bundles)
+        for (const auto& pack : bundle.packInfos)
+            if (pack.packId == "square_1") return pack.levels()[0];
+    throw std::runtime_error("no pack square_1");
+}
+
+std::string BlockFitSolve() {
+    const block_fit::LevelData& level = BlockFitFirstSquare();
+    const auto layout =
+        block_fit::PlayLayout::Compute({1080, 1920}, 0, block_fit::BlockFitScene::kBannerReserve, level);
+    const block_fit::GridGeometry g(level);
+    std::ostringstream script;
+    for (std::size_t i = 0; i < level.shapes().size(); ++i) {
+        const auto& shape = level.shapes()[i];
+        const Vec2 a = layout.TrayPoint(static_cast<int>(i), g.Center(shape.Anchor()));
+        const Vec2 b = layout.CellCenter(g, shape.Anchor());
+        script << "drag " << a.x << " " << a.y << " " << b.x << " " << b.y << " 0.4\nwait 0.3\n";
+    }
+    return script.str();
+}
+
+std::string BlockFitFresh() {
+    const int shapes = static_cast<int>(BlockFitFirstSquare().shapes().size());
+    return "0 of " + std::to_string(shapes) + " placed, 0 hints";
+}
+
 // Taps Tic-tac-toe cells by name, each followed by a short wait for the mark.
 std::string TicTacToeCells(const std::vector<std::pair<int, int>>& cells) {
     std::string script;
@@ -115,6 +166,10 @@ struct FrameRow {
     float replayTapAfter = 1.5f;
     bool pausable = true;                         // a game with nothing to pause shows no BtnPause
     const char* statusNode = "GameFrame/Status";  // a game's own turn banner may carry the status line
+    // A game whose end panel carries more has its own, in the shared card's places: its card node and
+    // the button that plays the same kind again.
+    const char* card = "DialogEnd/Panel";
+    const char* replayButton = "BtnReplay";
 };
 
 const FrameRow kRows[] = {
@@ -149,6 +204,17 @@ const FrameRow kRows[] = {
      "BadgeWin", "Mini-Ludo/MenuLudo", "Mini-Ludo/MenuLudo", "GameFrame/TopBar/Title", "Ludo",
      "tap-text Play vs Computer\nwait 1.5\ntap Dice\nwait 0.8\ntap TokenBlue0\ntap TokenBlue1\nwait 8\n",
      "Your turn \xC2\xB7 Click the die", nullptr, 0.1f, true, "TxtStatus"},
+    // A saved table Auto finishes; the win window's New Game deals the same kind again, and its back key
+    // goes to the chooser of the three tables.
+    {"Solitaire", "Solitaire", "Mini-Freecell",
+     "tap-text Freecell\nwait 2\nexpect-node ContinueWindow\ntap-text Continue\nwait 1\n",
+     "tap BtnAuto\nwait 20\n", "YOU WIN!", "BadgeWin", "Mini-Solitaire", "Mini-Solitaire", "TxtSteps",
+     "Moves 0", "", "", SolitaireSortedFreecell, 1.5f, true, "GameFrame/Status", "WinWindow/Card",
+     "BtnNewGame"},
+    // The popup's back key answers "Levels"; its Replay is the same level from an empty board.
+    {"BlockFit", "Block Fit", "Mini-BlockFit", "tap-text Square Starter\nwait 1\ntap Level_1\nwait 1\n",
+     BlockFitSolve(), "YOU WIN!", "BadgeWin", "Mini-BlockFit/LevelList", "Mini-BlockFit/LevelList",
+     "GameScreen/PlayArea", "", "", "", nullptr, 1.5f, true, "GameFrame/Status", "level_complete/Card"},
 };
 
 void PrintTo(const FrameRow& row, std::ostream* out) {
@@ -194,16 +260,20 @@ TEST_P(GameFrameEndToEnd, TopBarEndCardReplayBackKeyAndStatusLine) {
     // To the end and Replay (waiting for the fresh game's words); to the end again and the back key on the
     // card, from the start, since some ends (a saved board) come only once.
     const auto end = dir / "end.json", replay = dir / "replay.json", log = dir / "end.log";
-    const std::string toTheEnd = Open(row) + row.start + row.finish + "wait 1.5\nexpect-node DialogEnd\n";
+    // Block Fit's board tells its state in the node's text, not a label: a second is enough there.
+    const std::string card = row.card, replayText = *row.replayText ? row.replayText : BlockFitFresh();
+    const std::string waitForFresh = *row.replayText ? "wait-text 3 " + replayText + "\n" : "";
+    const std::string toTheEnd = Open(row) + row.start + row.finish + "wait 1.5\nexpect-node " + card + "\n";
     const auto played =
         run(Open(row) + row.start + row.finish + "wait " + std::to_string(row.replayTapAfter) +
-                "\nexpect-node DialogEnd\ndump " + end.string() + "\nlog " + log.string() +
-                "\ntap DialogEnd/Panel/BtnReplay\nwait 1\nwait-text 3 " + row.replayText +
-                "\nexpect-no-node DialogEnd\ndump " + replay.string() + "\n",
+                "\nexpect-node " + card + "\ndump " + end.string() + "\nlog " + log.string() + "\ntap " +
+                card + "/" + row.replayButton + "\nwait 1\n" + waitForFresh + "expect-no-node " + card +
+                "\ndump " + replay.string() + "\n",
             dir / "play");
     ASSERT_EQ(played.status, 0) << played.output;
-    const auto back = run(
-        toTheEnd + "back\nwait 2\nexpect-no-node DialogEnd\nexpect-node " + row.levelUp + "\n", dir / "back");
+    const auto back =
+        run(toTheEnd + "back\nwait 2\nexpect-no-node " + card + "\nexpect-node " + row.levelUp + "\n",
+            dir / "back");
     ASSERT_EQ(back.status, 0) << back.output;
 
     // The final position had about one second of game time before the card.
@@ -213,17 +283,16 @@ TEST_P(GameFrameEndToEnd, TopBarEndCardReplayBackKeyAndStatusLine) {
         << lines;
     EXPECT_NEAR(std::stof(match[1]), 1.0f, 0.05f);
 
-    const auto card = ReadDump(end);
-    EXPECT_EQ(TextOf(card, "DialogEnd/Panel/Background/Title"), row.title);
-    EXPECT_FALSE(FindNode(card, std::string("DialogEnd/Panel/Background/") + row.badge).is_null())
-        << row.badge;
+    const auto shown = ReadDump(end);
+    EXPECT_EQ(TextOf(shown, card + "/Background/Title"), row.title);
+    EXPECT_FALSE(FindNode(shown, card + "/Background/" + row.badge).is_null()) << row.badge;
 
     const auto again = ReadDump(replay);
-    EXPECT_TRUE(FindNode(again, "DialogEnd").is_null());
+    EXPECT_TRUE(FindNode(again, card).is_null());
     if (*row.menu) {
         EXPECT_TRUE(FindNode(again, row.menu).is_null()) << "Replay went through the menu";
     }
-    EXPECT_EQ(TextOf(again, scene + "/" + row.replayNode), row.replayText);
+    EXPECT_EQ(TextOf(again, scene + "/" + row.replayNode), replayText);
 
     if (row.computerMove.empty()) return;
     const auto status = dir / "status.json";
