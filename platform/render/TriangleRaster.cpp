@@ -85,6 +85,7 @@ void Triangle(SDL_Surface& t, const SDL_Rect& clip, Point d0, Point d1, Point d2
     int area = Cross(d0, d1, d2.x, d2.y);
     if (area == 0) return;
     const bool uniform = SameColour(c0, c1) && SameColour(c1, c2);
+    const bool opaque = c0.a == 255 && c1.a == 255 && c2.a == 255;
     const int minX = std::min({d0.x, d1.x, d2.x}), maxX = std::max({d0.x, d1.x, d2.x});
     const int minY = std::min({d0.y, d1.y, d2.y}), maxY = std::max({d0.y, d1.y, d2.y});
     SDL_Rect rect{minX >> 1, minY >> 1, (maxX - minX) >> 1, (maxY - minY) >> 1};
@@ -126,6 +127,15 @@ void Triangle(SDL_Surface& t, const SDL_Rect& clip, Point d0, Point d1, Point d2
                               (long long)d2d1y * (c0.*parts[k]) + (long long)d0d2y * (c1.*parts[k]) +
                                   (long long)d1d0y * (c2.*parts[k]),
                               area);
+        if (opaque) {
+            // An opaque colour blended over anything is the colour itself.
+            for (int x = lo; x <= hi; ++x) {
+                row[x] = 0xff000000u | std::uint32_t(channels[0].q) << 16 |
+                         std::uint32_t(channels[1].q) << 8 | std::uint32_t(channels[2].q);
+                for (int k = 0; k < 3; ++k) channels[k].Step(area);
+            }
+            continue;
+        }
         for (int x = lo; x <= hi; ++x) {
             BlendFillScalar(row + x, 1, unsigned(channels[0].q), unsigned(channels[1].q),
                             unsigned(channels[2].q), unsigned(channels[3].q));

@@ -186,6 +186,17 @@ TEST(RendererFastPaths, SamePixelsAsThePlainPath) {
              r.FillRectGradient({-250, -150, 500, 300}, Color::Hex(0x0EA5E9), Color(1, 1, 1, 0.4f));
              r.PopTransform();
          }},
+        {"opaque shaded triangles, drawn and kept as a still layer",
+         [](Renderer& r) {
+             r.PushTransform(Affine::Translate({540, 700}) * Affine::Rotate(31));
+             r.FillRectGradient({-300, -200, 600, 400}, Color::Hex(0x0EA5E9), Color::Hex(0x7C2D12));
+             r.PopTransform();
+             std::vector<Vertex> shaded = Board(12.5f);
+             for (std::size_t i = 0; i < shaded.size(); ++i)
+                 shaded[i].color = Color(0.1f + 0.8f * float(i % 7) / 6, 0.3f, 0.9f - 0.1f * float(i % 5));
+             r.DrawTriangles(shaded);
+             r.DrawStaticTriangles(&boardKey, shaded);
+         }},
         {"rotated shapes",
          [](Renderer& r) {
              r.PushTransform(Affine::Translate({540, 960}) * Affine::Rotate(23));
