@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "games/solitaire/SolitaireTypes.h"
+#include "platform/core/ClockText.h"
 
 namespace qb::solitaire {
 
@@ -39,12 +40,6 @@ void GameManager::Update(float deltaTime) {
     }
 }
 
-std::string GameManager::SetTimeLabel(int seconds) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d", (seconds % 3600) / 60, seconds % 60);
-    return text;
-}
-
 int GameManager::FinalScore(int score, int seconds) {
     return score + (seconds > 0 ? SolitaireConstants::SCORE_NUMBER / seconds : 0);
 }
@@ -55,7 +50,7 @@ WinResult GameManager::MakeWinResult(int score, int seconds, int steps) {
     win.steps = steps;
     win.score = score;
     win.finalScore = FinalScore(score, seconds);
-    win.timeText = "YOUR TIME: " + SetTimeLabel(seconds);
+    win.timeText = "YOUR TIME: " + ClockText(seconds);
     win.scoreText = "YOUR SCORE: " + std::to_string(win.finalScore);
     win.stepsText = "YOUR MOVES: " + std::to_string(steps);
     return win;

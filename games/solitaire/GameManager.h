@@ -33,7 +33,6 @@ class GameManager {
     // Advances the game clock by scaled seconds.
     void Update(float deltaTime);
 
-    static std::string SetTimeLabel(int seconds);  // "mm:ss", hours not shown
     static int FinalScore(int score, int seconds);
     static WinResult MakeWinResult(int score, int seconds, int steps);
 

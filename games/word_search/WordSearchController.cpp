@@ -19,12 +19,6 @@ int Sign(int v) {
 }
 }  // namespace
 
-std::string TimeText(int seconds) {
-    seconds = std::max(0, seconds);
-    const int s = seconds % 60;
-    return std::to_string(seconds / 60) + ":" + (s < 10 ? "0" : "") + std::to_string(s);
-}
-
 WordSearchController::WordSearchController(WordSearchContent content, ControllerHooks hooks)
     : _content(std::move(content)), _hooks(std::move(hooks)) {}
 

@@ -129,6 +129,5 @@ class WordSearchController {
 };
 
 // "{minutes}:{seconds}" with the seconds in two digits, from whole seconds.
-std::string TimeText(int seconds);
 
 }  // namespace qb::word_search

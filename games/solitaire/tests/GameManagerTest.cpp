@@ -6,14 +6,6 @@
 namespace qb::solitaire {
 namespace {
 
-TEST(GameManager, TimeLabelsShowMinutesAndSeconds) {
-    const struct {
-        int seconds;
-        const char* text;
-    } cases[] = {{0, "00:00"}, {59, "00:59"}, {61, "01:01"}, {3599, "59:59"}, {3661, "01:01"}};
-    for (const auto& c : cases) EXPECT_EQ(GameManager::SetTimeLabel(c.seconds), c.text);
-}
-
 TEST(GameManager, ClockStartsWithTheFirstStepAndTakesThirtyEveryThirtySeconds) {
     GameManager game;
     game.InitMenuView(0, 0, 0);

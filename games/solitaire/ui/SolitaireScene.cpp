@@ -12,6 +12,7 @@
 #include "games/solitaire/ui/SolitaireSession.h"
 #include "games/solitaire/ui/TableView.h"
 #include "platform/audio/AudioSynth.h"
+#include "platform/core/ClockText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -428,7 +429,7 @@ void SolitaireScene::Update() {
 
 void SolitaireScene::RefreshLabels() {
     const GameManager& game = _table.game();
-    _timeLabel->SetText("Time " + GameManager::SetTimeLabel(game.TimeCount()));
+    _timeLabel->SetText("Time " + ClockText(game.TimeCount()));
     _scoreLabel->SetText("Score " + std::to_string(game.ScoreCount()));
     _stepsLabel->SetText("Moves " + std::to_string(game.StepCount()));
 

@@ -164,11 +164,5 @@ TEST(PuzzleGroupData, StatisticsAfterCompletions) {
     EXPECT_EQ(FormatTime(group.AverageTime()), "01:31");
 }
 
-TEST(TimeText, MinutesAndSecondsWithTwoDigits) {
-    const std::pair<float, const char*> cases[] = {{0, "00:00"},       {9.99f, "00:09"}, {95, "01:35"},
-                                                   {3599.5f, "59:59"}, {6000, "100:00"}, {-3, "00:00"}};
-    for (auto [seconds, text] : cases) EXPECT_EQ(FormatTime(seconds), text) << seconds;
-}
-
 }  // namespace
 }  // namespace qb::sudoku

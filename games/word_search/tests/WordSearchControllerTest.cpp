@@ -205,11 +205,5 @@ TEST_F(ControllerTest, ADamagedSaveIsLeftAloneUntilThePlayerChangesSomething) {
     EXPECT_NE(DataFolder::Current().Read(SaveData::kFileName), std::optional<std::string>("{broken"));
 }
 
-TEST(TimeText, MinutesAndTwoDigitSeconds) {
-    const std::pair<int, const char*> cases[] = {{0, "0:00"},  {9, "0:09"},    {10, "0:10"},
-                                                 {65, "1:05"}, {600, "10:00"}, {-3, "0:00"}};
-    for (const auto& [seconds, text] : cases) EXPECT_EQ(TimeText(seconds), text);
-}
-
 }  // namespace
 }  // namespace qb::word_search

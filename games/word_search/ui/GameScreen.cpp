@@ -4,6 +4,7 @@
 
 #include "games/word_search/ui/LetterGridView.h"
 #include "games/word_search/ui/WordListView.h"
+#include "platform/core/ClockText.h"
 #include "platform/render/Renderer.h"
 #include "shell/style/Style.h"
 #include "shell/widgets/Rotate.h"
@@ -57,8 +58,9 @@ GameScreen::GameScreen(WordSearchController& controller) : Node("GameScreen"), _
 }
 
 std::string GameScreen::ClockText(const WordSearchController& controller) {
-    if (controller.IsTimedMode()) return TimeText(controller.TimeLeftInSeconds());
-    return TimeText(static_cast<int>(controller.ElapsedTime()));
+    // The short form, "1:23", as the design has it.
+    if (controller.IsTimedMode()) return qb::ClockText(controller.TimeLeftInSeconds(), false);
+    return qb::ClockText(static_cast<int>(controller.ElapsedTime()), false);
 }
 
 void GameScreen::Update() {

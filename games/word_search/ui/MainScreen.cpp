@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ClockText.h"
 #include "platform/render/Renderer.h"
 #include "shell/frame/TopBarLayout.h"
 #include "shell/style/Style.h"
@@ -66,7 +67,7 @@ std::vector<std::string> MainScreen::ContinueLines(const WordSearchController& c
     std::vector<std::string> lines{
         "Continue " + c.ActiveCategory()->categoryName + " · " + c.ActiveDifficulty()->difficultyName,
         "Words Found: " + std::to_string(c.FoundCount()) + "/" + std::to_string(c.WordCount())};
-    if (c.IsTimedMode()) lines.push_back("Time Left: " + TimeText(c.TimeLeftInSeconds()));
+    if (c.IsTimedMode()) lines.push_back("Time Left: " + ClockText(c.TimeLeftInSeconds(), false));
     return lines;
 }
 

@@ -10,6 +10,7 @@
 #include "games/word_search/ui/GameScreen.h"
 #include "games/word_search/ui/LetterGridView.h"
 #include "games/word_search/ui/WordSearchScene.h"
+#include "platform/core/ClockText.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
@@ -153,7 +154,7 @@ TEST_F(WordSearchSceneTest, EveryWordFoundShowsTheGridThenTheEndCardWithTheTime)
     EXPECT_EQ(scene->controller().ElapsedTime(), clock);  // stopped at the end
     EXPECT_EQ(RecordingDialogEnd::Last()->title, "YOU WIN!");
     EXPECT_EQ(RecordingDialogEnd::Last()->line,
-              "Complete! 3/3\xC2\xA0words in " + TimeText(static_cast<int>(clock)));
+              "Complete! 3/3\xC2\xA0words in " + ClockText(static_cast<int>(clock), false));
     EXPECT_EQ(ads.interstitials, 2);  // the level start and the end
 
     // Replay: the same mode, difficulty and category at once.
