@@ -22,6 +22,9 @@
 #include "games/block_fit/PackInfo.h"
 #include "games/block_fit/ui/BlockFitScene.h"
 #include "games/block_fit/ui/PlayLayout.h"
+#include "games/carrom/StrikerAim.h"
+#include "games/carrom/ui/BoardLayout.h"
+#include "games/carrom/ui/CarromScene.h"
 #include "games/connect_four/ui/BoardLayout.h"
 #include "games/connect_four/ui/ConnectFourScene.h"
 #include "games/line_clear/LineClearGame.h"
@@ -144,6 +147,31 @@ std::string TicTacToeCells(const std::vector<std::pair<int, int>>& cells) {
     return script;
 }
 
+// A pull from a Carrom side's striker along its baseline into the nearest right-hand pocket: a foul that
+// costs that side a life, on the 1080 x 1920 canvas.
+std::string CarromFoul(carrom::Side side) {
+    using namespace carrom;
+    const BoardLayout layout = BoardLayout::Compute({1080, 1920}, {0, CarromScene::kBannerReserve});
+    const Vec2 striker{0, BaselineY(side)};
+    Vec2 pocket = CarromBoard::Pockets().front();
+    for (const Vec2& p : CarromBoard::Pockets())
+        if (p.x > 0 && (p.y > 0) == (striker.y > 0)) pocket = p;
+    const Vec2 dir = (pocket - striker) / (pocket - striker).Length();
+    const Vec2 from = layout.ToCanvas(striker), mid = layout.ToCanvas(striker - dir * 0.8f),
+               to = layout.ToCanvas(striker - dir * 1.6f);
+    std::ostringstream s;
+    s << "press " << from.x << " " << from.y << "\nmove " << mid.x << " " << mid.y << "\nmove " << to.x << " "
+      << to.y << "\nrelease " << to.x << " " << to.y << "\nwait 3\n";
+    return s.str();
+}
+
+// Both sides foul by turns until one has no lives left (a shot by the side not shooting lands on nothing).
+std::string CarromFoulsToTheEnd() {
+    std::string script;
+    for (int i = 0; i < 12; ++i) script += CarromFoul(carrom::Side::One) + CarromFoul(carrom::Side::Two);
+    return script + "wait 4\n";
+}
+
 struct FrameRow {
     const char* name;    // the test's name
     const char* tile;    // the hub tile's text
@@ -215,6 +243,13 @@ const FrameRow kRows[] = {
     {"BlockFit", "Block Fit", "Mini-BlockFit", "tap-text Square Starter\nwait 1\ntap Level_1\nwait 1\n",
      BlockFitSolve(), "YOU WIN!", "BadgeWin", "Mini-BlockFit/LevelList", "Mini-BlockFit/LevelList",
      "GameScreen/PlayArea", "", "", "", nullptr, 1.5f, true, "GameFrame/Status", "level_complete/Card"},
+    // Two people foul by turns: the seat that keeps its lives wins, never "you". Against the computer the
+    // person fouls once, and once the computer's shot is at rest the line says what it did.
+    {"Carrom", "Carrom", "Mini-Carrom", "tap-text Two Players\nwait 1\n", CarromFoulsToTheEnd(),
+     "PLAYER 1 WINS", "BadgeWin", "Mini-Carrom/Menu", "Mini-Carrom/Menu", "GameFrame/TopBar/Title", "Carrom",
+     "tap-text Play vs Computer\nwait 1\n" + CarromFoul(carrom::Side::One) +
+         "wait-text 10 Computer pocketed nothing\n",
+     "Computer pocketed nothing", nullptr, 0.1f},
 };
 
 void PrintTo(const FrameRow& row, std::ostream* out) {

@@ -14,14 +14,15 @@ BoardLayout BoardLayout::Compute(Vec2 canvas, ScreenInsets insets, bool leftHand
     const float outer = 2 * (BoardSpec::kHalf + BoardSpec::kRail);  // board units across the frame
 
     // Three arrangements; the one that gives the biggest board wins: a panel above and one below the
-    // board (phones), both panels in a row above it (tablets), or the panels beside it (landscape).
+    // board (phones), both panels in a row above it (tablets), or the panels beside it (landscape). Each
+    // side's panel by its own baseline reads best, so a row must beat it by more than a few per cent.
     const float high = bottom - top;
     const float tall = std::min(canvas.x - 2 * kMargin, high - 2 * (kSliderHeight + kPanelHeight + kMargin));
     const float row = std::min(canvas.x - 2 * kMargin, high - 2 * kSliderHeight - kPanelHeight - kMargin);
     const float wide = std::min(high - 2 * kSliderHeight, canvas.x - 2 * (kPanelWidth + 2 * kMargin));
     l._mode = Mode::Tall;
     float side = tall;
-    if (row > side + 1) {
+    if (row > side * 1.04f) {
         l._mode = Mode::Row;
         side = row;
     }

@@ -3,6 +3,7 @@
 // placement slider along each baseline, and the two sides' panels (above and below the board on a phone,
 // beside it on a wide screen). Also the board-to-canvas mapping.
 #include "platform/core/Geometry.h"
+#include "shell/frame/TopBarLayout.h"
 
 namespace qb::carrom {
 
@@ -12,7 +13,7 @@ struct ScreenInsets {
 
 class BoardLayout {
   public:
-    static constexpr float kTopBarHeight = 150;
+    static constexpr float kTopBarHeight = TopBarLayout::kHeight;  // the frame's bar
     static constexpr float kMargin = 24;
     static constexpr float kSliderHeight = 110;
     static constexpr float kPanelHeight = 130;

@@ -20,6 +20,7 @@
 #include "shell/data/GameSettingMgr.h"
 #include "shell/dialogs/ContinueOffer.h"
 #include "shell/dialogs/DialogManager.h"
+#include "shell/frame/Placement.h"
 #include "shell/frame/PlayWords.h"
 #include "shell/sound/SoundMgr.h"
 #include "shell/style/Handedness.h"
@@ -43,24 +44,8 @@ class StrikerSlider : public Slider {
     }
 };
 
-void PlayClick() {
-    if (auto* sound = SoundMgr::Instance()) sound->OnPlayClickSound();
-}
-
 void Play(const AudioClipPtr& clip, float volume) {
     if (auto* sound = SoundMgr::Instance(); sound && volume > 0.01f) sound->OnPlayEffectSound(clip, volume);
-}
-
-bool DialogInFront() {
-    auto* dialogs = DialogManager::Instance();
-    return dialogs && dialogs->CurrentDialog();
-}
-
-void Place(Node& node, const Rect& rect) {
-    node.anchor = {0, 0};
-    node.pivot = {0.5f, 0.5f};
-    node.position = rect.Center();
-    node.size = {rect.w, rect.h};
 }
 
 }  // namespace
@@ -77,12 +62,12 @@ CarromScene::CarromScene() : Scene(kSceneName) {
     _input->order = 1;
     auto toBoard = [this](const PointerEvent& e) { return _layout.ToBoard(e.position); };
     _input->onPointerDown = [this, toBoard](const PointerEvent& e) {
-        if (!DialogInFront()) _match.PointerDown(toBoard(e));
+        if (!GameFrame::DialogInFront()) _match.PointerDown(toBoard(e));
     };
     _input->onBeginDrag =
         _input->onDrag = [this, toBoard](const PointerEvent& e) { _match.PointerMove(toBoard(e)); };
     _input->onPointerUp = _input->onEndDrag = [this, toBoard](const PointerEvent& e) {
-        if (DialogInFront())
+        if (GameFrame::DialogInFront())
             _match.CancelPull();
         else
             _match.PointerUp(toBoard(e));
@@ -127,34 +112,35 @@ CarromScene::CarromScene() : Scene(kSceneName) {
     _menu = Add<MenuPanel>();
     _menu->order = 10;
     _menu->computerButton()->AddListener([this] {
-        PlayClick();
+        SoundMgr::PlayClick();
         OnPlay({true, static_cast<int>(GameSettingMgr::_Difficulty)});
     });
     _menu->twoPlayersButton()->AddListener([this] {
-        PlayClick();
+        SoundMgr::PlayClick();
         OnPlay({false, static_cast<int>(GameSettingMgr::_Difficulty)});
     });
     for (int i = 0; i < 3; ++i) {
         _menu->strengthButton(i)->AddListener([i] {
-            PlayClick();
+            SoundMgr::PlayClick();
             GameSettingMgr::_Difficulty = static_cast<Difficulty>(i);
         });
     }
 
-    _topBar = Add<Node>("TopBar");
-    _topBar->anchor = _topBar->pivot = {0, 0};
-    _topBar->order = 20;
-    _btnBack = style::AddIconButton(*_topBar, "BtnBack", style::Icon::Back, {});
-    _btnBack->anchor = {0, 0.5f};
-    _btnBack->AddListener([this] { OnClickBack(); });
-    _btnHome = style::AddIconButton(*_topBar, "BtnHome", style::Icon::Home, {});
-    _btnHome->anchor = {1, 0.5f};
+    _frame = Add<GameFrame>(kHubTitle);
+    _frame->SetHooks({
+        .levelUp = [this] { OnClickBack(); },
+        .replay = [this] { OnLevelReplay(); },
+        .canPause = [this] { return _match.started() && !_match.over(); },
+    });
+    // The house beside the pause: straight to the hub.
+    _btnHome = _frame->AddBarButton("BtnHome", style::Icon::Home);
     _btnHome->AddListener([this] { OnClickHome(); });
-    _btnPause = style::AddIconButton(*_topBar, "BtnPause", style::Icon::Pause, {});
-    _btnPause->anchor = {1, 0.5f};
-    _btnPause->AddListener([this] { OnClickPause(); });
-    _title = style::AddLabel(*_topBar, "Title", kHubTitle, style::kFontHeading, style::kTextPrimary,
-                             {500, 100}, {}, true);
+    // The match between shots is kept on pause, in the background, on quitting and on leaving.
+    _frame->SetSave([this] {
+        if (_match.savesEnabled()) _match.SaveProgress();
+    });
+    _frame->Status().SetTurnSource([this] { return TurnText(); });
+    _frame->StatusLabel()->style.size = style::kFontBody;
 
     _clipShot = SynthesizeClip(UiSound::Whoosh);
     _clipHit = SynthesizeClip(UiSound::Click);
@@ -166,26 +152,12 @@ CarromScene::CarromScene() : Scene(kSceneName) {
 CarromScene::~CarromScene() {
     if (_match.savesEnabled()) _match.SaveProgress();  // leaving the screen keeps the match for next time
     GameSettingMgr::_IsOnMenu = false;
-    if (_subscribed)
-        Observer::Main().RemoveObserver(GameEventsConfig::OnReplayMiniGame,
-                                        BusHandler(this, &CarromScene::OnLevelReplay));
 }
 
 void CarromScene::Start() {
-    Observer::Main().AddObserver(GameEventsConfig::OnReplayMiniGame,
-                                 BusHandler(this, &CarromScene::OnLevelReplay));
-    _subscribed = true;
-    if (auto* events = EventSystem::Current()) _keys = events->OnKey([this](Key key) { return OnKey(key); });
     ShellServices::Ads().SetBannerView(true);
     GameSettingMgr::_IsOnMenu = true;
     _match.EnableSaves(true);
-    DeviceSettings& device = DeviceSettings::Current();
-    _onPause = device.OnPause([this] {
-        if (_match.savesEnabled()) _match.SaveProgress();
-    });
-    _onQuit = device.OnQuit([this] {
-        if (_match.savesEnabled()) _match.SaveProgress();
-    });
     if (s_replay) {
         const MatchMode mode = *s_replay;
         s_replay.reset();
@@ -222,7 +194,8 @@ void CarromScene::ContinueMatch(const CarromSave& save) {
     MatchConfig config;
     config.seed = static_cast<std::uint64_t>(Random::Range(1, INT_MAX));
     _match.Restore(config, save);
-    _pendingEnd.reset();
+    _frame->CancelEndCard();
+    _computerShot.reset();
     _confirmLeft = 0;
     ShowRedMessage(save.referee.redWaiting);
     _menu->Slide(false);
@@ -241,8 +214,8 @@ void CarromScene::Layout() {
     for (int i = 0; i < 2; ++i) {
         Rect slider = _layout.slider(i);
         // The track a little inset, so the handle's centre meets the baseline's ends.
-        Place(*_slider[i], {slider.x, slider.y + slider.h * 0.25f, slider.w, slider.h * 0.5f});
-        Place(*_panel[i], _layout.panel(i));
+        PlaceInRect(*_slider[i], {slider.x, slider.y + slider.h * 0.25f, slider.w, slider.h * 0.5f});
+        PlaceInRect(*_panel[i], _layout.panel(i));
     }
     const Rect board = _layout.board();
     _banner->anchor = _redBox->anchor = {0, 0};
@@ -255,13 +228,16 @@ void CarromScene::Layout() {
     _txtHint->anchor = {0, 0};
     _txtHint->size = {board.w - 2 * rail, rail};
 
-    const Rect bar = _layout.topBar();
-    _topBar->position = {0, bar.y};
-    _topBar->size = {size.x, bar.h};
-    const float inset = BoardLayout::kMargin + style::kIconButton / 2;
-    _btnBack->position = {inset, 0};
-    _btnHome->position = {-inset, 0};
-    _btnPause->position = {-inset - style::kIconButton - style::kSpacingSmall, 0};
+    // The status line sits in the slider band of the side not shooting, which is empty.
+    _frame->PlaceStatus(_layout.slider(_match.shooter() == Side::One ? 1 : 0));
+}
+
+std::string CarromScene::TurnText() const {
+    if (!_match.started() || _match.over()) return {};
+    const Side side = _match.shooter();
+    if (_match.IsComputer(side)) return TurnWords::kComputer;
+    if (_mode.vsComputer) return TurnWords::kYou;
+    return TurnWords::Player(side == Side::One ? 1 : 2);
 }
 
 void CarromScene::OnPlay(MatchMode mode) {
@@ -279,7 +255,8 @@ void CarromScene::OnPlay(MatchMode mode) {
     // A fair coin decides who breaks.
     const Side first = Random::Range(0, 2) == 0 ? Side::One : Side::Two;
     _match.Start(config, first);
-    _pendingEnd.reset();
+    _frame->CancelEndCard();
+    _computerShot.reset();
     _confirmLeft = 0;
     ShowRedMessage(false);
     _menu->Slide(false);
@@ -292,6 +269,7 @@ void CarromScene::Update() {
     const float dt = Time::deltaTime();
     AdvanceMatch(dt);
     HandleEvents();
+    TellComputerShot();
     WaitForEndCard();
     AnimateBanner(dt);
     AnimateRedMessage(dt);
@@ -305,19 +283,41 @@ void CarromScene::Update() {
 
 void CarromScene::AdvanceMatch(float dt) {
     // A dialog in front (pause, revive offer, end card) holds the table still.
-    if (!DialogInFront()) _match.Update(dt);
+    if (!GameFrame::DialogInFront()) _match.Update(dt);
 }
 
 void CarromScene::WaitForEndCard() {
-    // The final position shows alone for a moment before the end card covers it.
+    // The final position shows alone for the frame's second before the end card covers it.
     if (auto request = _match.TakeEndRequest()) {
-        _pendingEnd = std::move(request);
-        _endDelay = kEndDelay;
+        Log::Info("CarromScene", "match over: " + request->title + " (" + request->line + ")");
+        request->line = EndCardLine(request->line);
+        _frame->ShowEndCard(std::move(*request));
     }
-    if (_pendingEnd) {
-        _endDelay -= Time::unscaledDeltaTime();
-        if (_endDelay <= 0) ShowEndDialog();
-    }
+}
+
+void CarromScene::TellComputerShot() {
+    if (!_computerShot || _match.phase() == Phase::Rolling) return;
+    // The coins are at rest: the shot is over, and the turn may have passed already.
+    const Side computer = _mode.vsComputer ? Side::Two : _match.shooter();
+    const bool lifeLost = _match.referee().side(computer).lives < _computerShot->livesBefore;
+    const std::string line = ComputerShotLine(_computerShot->pocketed, _computerShot->foul, lifeLost);
+    Log::Info("CarromScene", line);
+    _frame->Status().ShowEvent(line);
+    _computerShot.reset();
+}
+
+std::string ComputerShotLine(const std::vector<CoinKind>& pocketed, bool foul, bool lifeLost) {
+    if (foul) return lifeLost ? "Computer fouled: a life lost" : "Computer fouled";
+    if (pocketed.empty()) return "Computer pocketed nothing";
+    auto name = [](CoinKind kind) {
+        return kind == CoinKind::Red     ? std::string("the red")
+               : kind == CoinKind::Black ? "a black"
+                                         : "a white";
+    };
+    std::string line = "Computer pocketed " + name(pocketed.front());
+    if (pocketed.size() == 2) line += " and " + name(pocketed.back());
+    if (pocketed.size() > 2) line += " and " + std::to_string(pocketed.size() - 1) + " more";
+    return line;
 }
 
 void CarromScene::AnimateBanner(float dt) {
@@ -352,7 +352,6 @@ void CarromScene::RefreshSidePanels() {
 }
 
 void CarromScene::SyncControls() {
-    _btnPause->SetActive(_match.started() && !_match.over());
     _menu->SetDifficulty(std::min(static_cast<int>(GameSettingMgr::_Difficulty), 2));
     GameSettingMgr::_IsOnMenu = _menu->shown();
 }
@@ -407,6 +406,9 @@ void CarromScene::HandleEvents() {
                 break;
             case MatchEvent::Kind::Shot:
                 Play(_clipShot, 0.8f);
+                if (_match.IsComputer(_match.shooter()))
+                    _computerShot =
+                        ComputerShotSeen{{}, false, _match.referee().side(_match.shooter()).lives};
                 break;
             case MatchEvent::Kind::Hit:
                 Play(_clipHit, e.volume);
@@ -416,10 +418,12 @@ void CarromScene::HandleEvents() {
                 break;
             case MatchEvent::Kind::Pocketed:
                 Play(_clipPocket, 0.9f);
+                if (_computerShot) _computerShot->pocketed.push_back(e.coin);
                 break;
             case MatchEvent::Kind::Foul:
                 Play(_clipFoul, 0.7f);
                 ShowBanner(e.text);
+                if (_computerShot) _computerShot->foul = true;
                 break;
             case MatchEvent::Kind::ReviveOffer:
                 OfferRevive();
@@ -457,21 +461,6 @@ void CarromScene::OfferRevive() {
     dialogs->ShowDialog(DialogIndex::DialogRevive, param);
 }
 
-void CarromScene::ShowEndDialog() {
-    const DialogEndRequest request = *_pendingEnd;
-    _pendingEnd.reset();
-    Log::Info("CarromScene", "match over: " + request.title + " (" + request.line + ")");
-    auto* dialogs = DialogManager::Instance();
-    if (!dialogs) return;
-    DialogEndParam param;
-    param.typeShow = request.typeShow;
-    param.endState = request.endState;
-    param.txtShow = request.txtShow;
-    param.title = request.title;
-    param.line = EndCardLine(request.line);
-    dialogs->ShowDialog(DialogIndex::DialogEnd, param);
-}
-
 std::string EndCardLine(std::string line) {
     const std::string reason = " ran out of lives";
     const std::string joint = " \xC2\xB7 ";
@@ -494,7 +483,8 @@ bool CarromScene::ConfirmLeave() {
 void CarromScene::BackToMenu() {
     _match.SaveProgress();  // a match left for the menu is kept
     _match.Stop();
-    _pendingEnd.reset();
+    _frame->CancelEndCard();
+    _computerShot.reset();
     _banner->SetActive(false);
     _bannerLeft = 0;
     ShowRedMessage(false);
@@ -509,7 +499,6 @@ void CarromScene::LeaveToHub() {
 }
 
 void CarromScene::OnClickBack() {
-    PlayClick();
     if (_leaving) return;
     if (!_match.started()) {
         LeaveToHub();
@@ -519,7 +508,7 @@ void CarromScene::OnClickBack() {
 }
 
 void CarromScene::OnClickHome() {
-    PlayClick();
+    SoundMgr::PlayClick();
     if (_leaving) return;
     if (_match.started() && !_match.over() && !ConfirmLeave()) return;
     if (_match.started()) {
@@ -529,30 +518,13 @@ void CarromScene::OnClickHome() {
     LeaveToHub();
 }
 
-void CarromScene::OnClickPause() {
-    PlayClick();
-    _match.SaveProgress();
-    if (auto* dialogs = DialogManager::Instance()) dialogs->ShowDialog(DialogIndex::DialogPause);
-}
-
-void CarromScene::OnLevelReplay(const ObserverParam*) {
+void CarromScene::OnLevelReplay() {
     // Replay goes straight into the same kind of match; from the menu it simply opens the menu again.
     if (_match.started()) s_replay = _mode;
     // The match replayed is given up: its save goes, and nothing is saved when the screen reloads.
     CarromSave::Slot().Remove();
     _match.EnableSaves(false);
     if (auto* loader = LoadingSceneMgr::Instance()) loader->LoadSceneByName(kSceneName, {});
-}
-
-bool CarromScene::OnKey(Key key) {
-    if (key != Key::Back || !ActiveInHierarchy() || DialogInFront()) return false;
-    if (!_match.started())
-        OnClickBack();
-    else if (_match.over())
-        BackToMenu();
-    else
-        OnClickPause();
-    return true;
 }
 
 }  // namespace qb::carrom

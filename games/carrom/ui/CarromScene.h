@@ -1,11 +1,14 @@
 #pragma once
-// The Carrom screen: the table with its two placement sliders and side panels, the top bar (back, home,
-// pause), the turn banner and the red's message, and the menu over it all when the screen opens. It feeds
-// the pointer to CarromMatch in board units, plays its sounds, opens the revive offer and the end card,
-// and answers "levelreplay" by reloading itself straight into the same kind of match.
+// The Carrom screen, built in the shared GameFrame: the table with its two placement sliders and side
+// panels under the frame's bar (back, the house as a bar button, pause in a match), the turn banner and the
+// red's message, the status line in the free slider band (whose turn, and after the computer's shot what it
+// did), and the menu over it all when the screen opens. It feeds the pointer to CarromMatch in board
+// units, plays its sounds, opens the revive offer, hands the end card to the frame, and answers Replay by
+// reloading itself straight into the same kind of match.
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "games/carrom/CarromMatch.h"
 #include "games/carrom/ui/BoardLayout.h"
@@ -18,6 +21,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Slider.h"
 #include "shell/bus/ObserverReceiver.h"
+#include "shell/frame/GameFrame.h"
 
 namespace qb {
 class ObserverParam;
@@ -41,7 +45,6 @@ class CarromScene : public Scene, public ObserverReceiver {
     static constexpr const char* kHubTitle = "Carrom";
     static constexpr float kBannerReserve = 170;   // the ad banner strip at the bottom
     static constexpr float kBannerSeconds = 1.0f;  // the turn banner's time on screen
-    static constexpr float kEndDelay = 1.0f;       // the final position alone before the end card
     static constexpr float kConfirmSeconds = 2.5f;
 
     CarromScene();
@@ -55,12 +58,11 @@ class CarromScene : public Scene, public ObserverReceiver {
     void OnPlay(MatchMode mode);
     void OnClickBack();
     void OnClickHome();
-    void OnClickPause();
-    void OnLevelReplay(const ObserverParam* param);
-    bool OnKey(Key key);
+    void OnLevelReplay();
 
     const CarromMatch& match() const { return _match; }
     const BoardLayout& layout() const { return _layout; }
+    GameFrame* frame() const { return _frame; }
 
     // The mode the next opening of the screen starts at once (set by Replay).
     static inline std::optional<MatchMode> s_replay;
@@ -72,6 +74,8 @@ class CarromScene : public Scene, public ObserverReceiver {
     void AdvanceMatch(float dt);
     void HandleEvents();  // sounds, banners and dialogs for what the match reports
     void WaitForEndCard();
+    void TellComputerShot();  // once the computer's shot has come to rest: what it did, on the status line
+    std::string TurnText() const;
     void AnimateBanner(float dt);
     void AnimateRedMessage(float dt);
     void ExpireLeaveConfirmation();
@@ -83,7 +87,6 @@ class CarromScene : public Scene, public ObserverReceiver {
 
     void ShowBanner(const std::string& text);
     void ShowRedMessage(bool show);
-    void ShowEndDialog();
     void OfferRevive();
     void BackToMenu();
     void LeaveToHub();
@@ -98,11 +101,8 @@ class CarromScene : public Scene, public ObserverReceiver {
     Slider* _slider[2] = {};
     SidePanel* _panel[2] = {};
     MenuPanel* _menu = nullptr;
-    Node* _topBar = nullptr;
-    Button* _btnBack = nullptr;
+    GameFrame* _frame = nullptr;
     Button* _btnHome = nullptr;
-    Button* _btnPause = nullptr;
-    Label* _title = nullptr;
     Panel* _banner = nullptr;
     Label* _txtBanner = nullptr;
     float _bannerLeft = 0;
@@ -111,20 +111,24 @@ class CarromScene : public Scene, public ObserverReceiver {
     Label* _txtHint = nullptr;  // on the shooter's rail for a player's first turns
     bool _redShown = false;
     float _redScale = 0;
-    std::optional<DialogEndRequest> _pendingEnd;
-    LifecycleToken _onPause, _onQuit;  // the match between shots is saved then
     std::shared_ptr<int> _life =
         std::make_shared<int>(0);  // the continue offer answers while the screen lives
-    float _endDelay = 0;
+    // The computer's shot being watched: what it pocketed, whether it fouled, its lives before.
+    struct ComputerShotSeen {
+        std::vector<CoinKind> pocketed;
+        bool foul = false;
+        int livesBefore = 0;
+    };
+    std::optional<ComputerShotSeen> _computerShot;
     float _confirmLeft = 0;
     bool _leaving = false;
-    bool _subscribed = false;
-    KeySubscription _keys;
     AudioClipPtr _clipShot, _clipHit, _clipPocket, _clipFoul, _clipRail;
 };
 
 // The end card's line as the card shows it: a match lost on fouls puts the reason on its own line and the
 // score under it, instead of letting a phone-width card wrap in the middle of the score.
 std::string EndCardLine(std::string line);
+// What the computer's shot did, in a short line: "Computer pocketed a black", "Computer fouled: a life lost".
+std::string ComputerShotLine(const std::vector<CoinKind>& pocketed, bool foul, bool lifeLost);
 
 }  // namespace qb::carrom

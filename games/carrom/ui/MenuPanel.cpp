@@ -5,6 +5,7 @@
 #include "games/carrom/ui/CarromArt.h"
 #include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
+#include "shell/frame/PlayWords.h"
 #include "shell/style/Style.h"
 
 namespace qb::carrom {
@@ -13,7 +14,6 @@ namespace {
 constexpr Vec2 kCardSize{860, 1040};
 constexpr Vec2 kButtonSize{640, style::kControlHeight};
 constexpr Vec2 kStrengthSize{200, 100};  // three with their gaps fill the button width
-constexpr const char* kStrengthNames[] = {"Easy", "Medium", "Hard"};
 
 class MenuArt : public Node {
   public:
@@ -59,8 +59,8 @@ MenuPanel::MenuPanel() : Node("Menu") {
     _strengthRow->size = {kButtonSize.x, kStrengthSize.y};
     _strengthRow->position = {0, top + 640};
     for (int i = 0; i < 3; ++i) {
-        _btnStrength[i] = style::AddButton(*_strengthRow, std::string("Btn") + kStrengthNames[i],
-                                           kStrengthNames[i], style::ButtonKind::Secondary, kStrengthSize,
+        _btnStrength[i] = style::AddButton(*_strengthRow, std::string("Btn") + DifficultyName(i),
+                                           DifficultyName(i), style::ButtonKind::Secondary, kStrengthSize,
                                            {(static_cast<float>(i) - 1) * (kStrengthSize.x + 20), 0});
         _btnStrength[i]->label()->style.size = 38;  // the three names at one size, "Medium" unshrunk
     }

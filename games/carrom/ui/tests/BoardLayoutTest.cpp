@@ -22,12 +22,13 @@ TEST(BoardLayout, EveryPartFitsAndNothingOverlapsAtTheScreenSizes) {
         BoardLayout::Mode mode;
         float minBoard;
     };
+    // Under the shared top bar (200 high, as in every game): the short canvases lose a little board to it.
     const Row rows[] = {
-        {"phone 540x960", {1080, 1920}, BoardLayout::Mode::Tall, 1000},
+        {"phone 540x960", {1080, 1920}, BoardLayout::Mode::Tall, 990},
         {"tall phone 1080x2400", {1080, 2400}, BoardLayout::Mode::Tall, 1000},
-        {"tablet 1536x2048", {1080, 1440}, BoardLayout::Mode::Row, 700},
-        {"landscape 960x540", {1920, 1080}, BoardLayout::Mode::Wide, 500},
-        {"landscape 2400x1080", {2400, 1080}, BoardLayout::Mode::Wide, 500},
+        {"tablet 1536x2048", {1080, 1440}, BoardLayout::Mode::Row, 650},
+        {"landscape 960x540", {1920, 1080}, BoardLayout::Mode::Wide, 450},
+        {"landscape 2400x1080", {2400, 1080}, BoardLayout::Mode::Wide, 450},
     };
     for (const Row& row : rows) {
         const BoardLayout l = BoardLayout::Compute(row.canvas, {0, 170});

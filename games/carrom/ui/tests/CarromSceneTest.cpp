@@ -128,6 +128,26 @@ TEST_F(CarromSceneTest, ReplayStartsTheSameKindOfMatchWithoutTheMenu) {
     EXPECT_EQ(bus.CountObservers(GameEventsConfig::OnReplayMiniGame), 1u);
 }
 
+TEST(CarromComputerShotLine, SaysWhatTheComputersShotDid) {
+    struct Row {
+        std::vector<CoinKind> pocketed;
+        bool foul, lifeLost;
+        const char* line;
+    };
+    const Row rows[] = {
+        {{CoinKind::Black}, false, false, "Computer pocketed a black"},
+        {{CoinKind::Black, CoinKind::Red}, false, false, "Computer pocketed a black and the red"},
+        {{CoinKind::Black, CoinKind::Black, CoinKind::White},
+         false,
+         false,
+         "Computer pocketed a black and 2 more"},
+        {{}, false, false, "Computer pocketed nothing"},
+        {{CoinKind::Black}, true, true, "Computer fouled: a life lost"},
+        {{}, true, false, "Computer fouled"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(ComputerShotLine(row.pocketed, row.foul, row.lifeLost), row.line);
+}
+
 TEST(CarromEndCardLine, AFoulEndingPutsTheScoreOnItsOwnLine) {
     const struct {
         std::string in, out;
