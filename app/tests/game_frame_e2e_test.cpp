@@ -30,6 +30,9 @@
 #include "games/line_clear/LineClearGame.h"
 #include "games/solitaire/SolitaireTable.h"
 #include "games/solitaire/ui/SolitaireScene.h"
+#include "games/sudoku/GameManager.h"
+#include "games/sudoku/PuzzleContent.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/PrefsFile.h"
 #include "shell/frame/TopBarLayout.h"
@@ -139,6 +142,56 @@ std::string BlockFitFresh() {
     return "0 of " + std::to_string(shapes) + " placed, 0 hints";
 }
 
+// Sudoku's first Easy puzzle, and its first free cell with the number that solves it.
+struct SudokuLastCell {
+    sudoku::PuzzleData puzzle;
+    int row = 0, col = 0, number = 0;
+};
+
+SudokuLastCell SudokuFirstEasy() {
+    SudokuLastCell last;
+    for (const auto& group : sudoku::PuzzleContent::LoadGroups())
+        if (group.groupId == "easy" && !group.puzzleFiles.empty())
+            if (auto puzzle = sudoku::PuzzleData::FromPuzzleText(group.puzzleFiles[0], 0, group.groupId))
+                last.puzzle = std::move(*puzzle);
+    const int n = last.puzzle.boardSize;
+    for (int cell = 0; cell < n * n; ++cell)
+        if (last.puzzle.defaultState[static_cast<std::size_t>(cell)] == -1) {
+            last.row = cell / n;
+            last.col = cell % n;
+            last.number = last.puzzle.ToBoardNumber(last.puzzle.solvedState[static_cast<std::size_t>(cell)]);
+            break;
+        }
+    return last;
+}
+
+// That puzzle saved in progress with every other free cell filled in: one number from solved.
+void SudokuOneCellLeft(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    DataFolder folder(dir);
+    DataFolder::SetCurrent(&folder);
+    {
+        SudokuLastCell last = SudokuFirstEasy();
+        const int n = last.puzzle.boardSize;
+        for (int cell = 0; cell < n * n; ++cell) {
+            const auto i = static_cast<std::size_t>(cell);
+            if (last.puzzle.defaultState[i] != -1 || cell == last.row * n + last.col) continue;
+            last.puzzle.SetPlacedNumber(cell / n, cell % n,
+                                        last.puzzle.ToBoardNumber(last.puzzle.solvedState[i]));
+        }
+        sudoku::GameManager game(sudoku::PuzzleContent::LoadGroups());
+        game.PlayGame(std::move(last.puzzle));
+        game.Save();
+    }
+    DataFolder::SetCurrent(nullptr);
+}
+
+std::string SudokuLastNumber() {
+    const SudokuLastCell last = SudokuFirstEasy();
+    return "tap Board/Cell_" + std::to_string(last.row) + "_" + std::to_string(last.col) +
+           "\ntap NumberPad/Num_" + std::to_string(last.number) + "\n";
+}
+
 // Taps Tic-tac-toe cells by name, each followed by a short wait for the mark.
 std::string TicTacToeCells(const std::vector<std::pair<int, int>>& cells) {
     std::string script;
@@ -239,6 +292,12 @@ const FrameRow kRows[] = {
      "tap BtnAuto\nwait 20\n", "YOU WIN!", "BadgeWin", "Mini-Solitaire", "Mini-Solitaire", "TxtSteps",
      "Moves 0", "", "", SolitaireSortedFreecell, 1.5f, true, "GameFrame/Status", "WinWindow/Card",
      "BtnNewGame"},
+    // A saved puzzle one number from solved; the popup's "Play another" is a new puzzle of the same group,
+    // and its back key is "Main menu".
+    {"Sudoku", "Sudoku", "Mini-Sudoku", "tap MainScreen/BtnContinue\nwait 1\n", SudokuLastNumber(),
+     "YOU WIN!", "BadgeWin", "Mini-Sudoku/MainScreen", "Mini-Sudoku/MainScreen", "GameScreen/TimerCaption",
+     "Time", "", "", SudokuOneCellLeft, 1.5f, true, "GameFrame/Status", "puzzle_complete/Card",
+     "BtnPlayAgain"},
     // The popup's back key answers "Levels"; its Replay is the same level from an empty board.
     {"BlockFit", "Block Fit", "Mini-BlockFit", "tap-text Square Starter\nwait 1\ntap Level_1\nwait 1\n",
      BlockFitSolve(), "YOU WIN!", "BadgeWin", "Mini-BlockFit/LevelList", "Mini-BlockFit/LevelList",
