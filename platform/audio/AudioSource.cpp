@@ -47,25 +47,25 @@ void AudioSource::Release() {
 
 void AudioSource::SetVolume(float volume) {
     _volume = ClampVolume(volume);
-    if (AudioMixer* m = Mixer()) m->SetSourceVolume(_id, EffectiveVolume());
+    if (AudioMixer* m = Mixer()) m->ChangeSourceVolume(_id, EffectiveVolume());
 }
 
 void AudioSource::SetMute(bool mute) {
     _mute = mute;
-    if (AudioMixer* m = Mixer()) m->SetSourceVolume(_id, EffectiveVolume());
+    if (AudioMixer* m = Mixer()) m->ChangeSourceVolume(_id, EffectiveVolume());
 }
 
 void AudioSource::Play() {
     AudioMixer* m = Mixer();
     if (!m) return;
     if (_clip)
-        m->PlaySource(_id, _clip, EffectiveVolume(), _loop);
+        m->StartSource(_id, _clip, EffectiveVolume(), _loop);
     else if (m->IsSourcePlaying(_id))
-        m->StopSource(_id);
+        m->EndSource(_id);
 }
 
 void AudioSource::Stop() {
-    if (AudioMixer* m = Mixer()) m->StopSource(_id);
+    if (AudioMixer* m = Mixer()) m->EndSource(_id);
 }
 
 bool AudioSource::IsPlaying() const {

@@ -291,6 +291,32 @@ TEST_F(RecordingMixerTest, SourcePlaysForItsClipLengthAndStopsWhenDestroyed) {
     EXPECT_EQ(mixer.Count(AudioEvent::Kind::Stop), 1);
 }
 
+TEST_F(RecordingMixerTest, MusicAndEffectsSwitchApartAlsoWhatIsPlaying) {
+    auto clip = Mono(std::vector<float>(48000, 0.1f), 48000, "tune");  // 1 s
+    AudioSource music = mixer.CreateSource(clip, 0.5f, true);
+    AudioSource effect = mixer.CreateSource(clip, 0.8f);
+    music.Play();
+    effect.Play();
+    using K = AudioEvent::Kind;
+    mixer.Clear();
+    mixer.SetMusicOn(false);
+    ASSERT_EQ(mixer.Events().size(), 2u) << "each playing source hears the switch";
+    for (const AudioEvent& e : mixer.Events()) EXPECT_EQ(e.kind, K::SetVolume);
+    EXPECT_FLOAT_EQ(mixer.Events()[0].volume + mixer.Events()[1].volume, 0.8f)
+        << "the tune silent, the effect as it was";
+    music.SetVolume(0.4f);
+    EXPECT_FLOAT_EQ(mixer.Events().back().volume, 0.0f) << "a new volume keeps a switched-off tune silent";
+    mixer.SetMusicOn(true);
+    mixer.SetEffectsOn(false);
+    mixer.PlayOneShot(clip);
+    EXPECT_EQ(mixer.Count(K::OneShot), 0) << "no effect while effects are off";
+    effect.Play();
+    EXPECT_FLOAT_EQ(mixer.Events().back().volume, 0.0f);
+    mixer.SetEffectsOn(true);
+    mixer.PlayOneShot(clip, 0.7f);
+    EXPECT_EQ(mixer.Count(K::OneShot), 1);
+}
+
 TEST(AudioMixerLifetime, SourceOutlivingItsMixerDoesNothing) {
     AudioSource source;
     {
