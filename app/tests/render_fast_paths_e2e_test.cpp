@@ -45,10 +45,12 @@ TEST(RenderFastPathsE2E, ScreensMatchThePlainPath) {
          "back\nwait 1\ntap-text Home\nwait 3\nexpect-node StartView\ntap-text Ludo\nwait 2\n"
          "tap-text Watch 4 Computers\nwait 4\n"},
         {"ludo-drawn", "draw-frames on\nwait 3\n", true},
-        // The resolution slider at its lowest: drawn into a smaller picture, then stretched to the window.
+        // The resolution slider at three quarters: drawn into a smaller picture, then stretched to the
+        // window.
         {"hub-reduced",
          "back\nwait 1\ntap-text Home\nwait 3\nexpect-node StartView\n"
-         "tap BtnSetting\nwait 1\ntapat 432 710\nwait 0.5\ntap DialogSetting/Panel/BtnExit\nwait 1\n"},
+         "tap BtnSetting\nwait 1\ntap Panel/SliderResolution\nwait 0.5\ntap "
+         "DialogSetting/Panel/BtnExit\nwait 1\n"},
     };
     std::string script;
     for (const auto& s : screens) {

@@ -36,8 +36,12 @@ TEST(SettingsEndToEnd, SlidersApplyAtOnceAndAgainAtTheNextStartAndShowTheirValue
     auto file = [&](const char* name) { return (dir / name).string(); };
 
     // A new player: full volume at the mixer and on the slider, 60 frames a second, the native size.
+    // The frame-rate and resolution sliders sit at the foot of the list: two long swipes up bring it into
+    // view, the same way in every run.
+    const std::string toAdvanced = "drag 540 1500 540 300 0.3\ndrag 540 1500 540 300 0.3\nwait 1\n";
     auto first = RunHeadless(std::string(kToHub) + "device " + file("device-new.json") + "\n" +
-                                 kOpenSettings + "dump " + file("new.json") + "\nquit\n",
+                                 kOpenSettings + "dump " + file("new.json") + "\n" + toAdvanced + "dump " +
+                                 file("new-advanced.json") + "\nquit\n",
                              dir, kFlags);
     ASSERT_EQ(first.status, 0) << first.output;
     const auto fresh = ReadDump(file("device-new.json"));
@@ -45,14 +49,15 @@ TEST(SettingsEndToEnd, SlidersApplyAtOnceAndAgainAtTheNextStartAndShowTheirValue
     EXPECT_EQ(fresh["targetFrameRate"], 60);
     EXPECT_EQ(fresh["renderScale"], 1.0);
     const auto shown = ReadDump(file("new.json"));
+    const auto advanced = ReadDump(file("new-advanced.json"));
     EXPECT_EQ(TextOf(shown, "Panel/TxtVolumeValue"), "100 %");
     EXPECT_EQ(TextOf(shown, "Panel/TxtResolutionValue"), "100 %");
     EXPECT_EQ(TextOf(shown, "Panel/TxtFpsValue"), "60 fps");
 
     // Moving each slider (the frame rate to its very end, where the knob sits on the edge) applies it.
-    const std::string moves = TapAlong(shown, "Panel/SliderVolume", 0.4f) +
-                              TapAlong(shown, "Panel/SliderResolution", 0.5f) +
-                              TapAlong(shown, "Panel/SliderFps", 1.0f) + "tap Panel/BtnTargetedAbs\n";
+    const std::string moves = TapAlong(shown, "Panel/SliderVolume", 0.4f) + toAdvanced +
+                              TapAlong(advanced, "Panel/SliderResolution", 0.5f) +
+                              TapAlong(advanced, "Panel/SliderFps", 1.0f) + "tap Panel/BtnTargetedAbs\n";
     auto second =
         RunHeadless(std::string(kToHub) + kOpenSettings + moves + "device " + file("device-moved.json") +
                         "\nscreenshot " + file("moved.png") + "\ntap Panel/BtnExit\nwait 1\nquit\n",

@@ -28,6 +28,8 @@ class DataAPIController : public SingletonMonobehaviour<DataAPIController> {
 
     bool Sound() const { return Read<bool>(DataPath::Sound); }
     void Sound(bool value) { Write(DataPath::Sound, value); }
+    bool Music() const { return Read<bool>(DataPath::Music); }
+    void Music(bool value) { Write(DataPath::Music, value); }
     float Volume() const { return Read<float>(DataPath::Volume); }
     void Volume(float value) { Write(DataPath::Volume, value); }
     float Resolution() const { return Read<float>(DataPath::Resolution); }

@@ -6,6 +6,7 @@ struct DataPath {
     static constexpr const char* DataKey = "DataPlayer";  // the storage key, not a path
     static constexpr const char* AppSetting = "appSetting";
     static constexpr const char* Sound = "appSetting/sound";
+    static constexpr const char* Music = "appSetting/music";
     static constexpr const char* Volume = "appSetting/volume";
     static constexpr const char* Resolution = "appSetting/resolution";
     static constexpr const char* Fps = "appSetting/fps";

@@ -44,8 +44,18 @@ bool GameSettingMgr::_Sound() {
     return api ? api->Sound() : Defaults().sound;
 }
 void GameSettingMgr::_Sound(bool value) {
-    Audio::Mixer().SetMasterVolume(value ? 1.0f : 0.0f);
+    Audio::Mixer().SetEffectsOn(value);
     if (DataAPIController* api = Api()) api->Sound(value);
+    Observer::Main().Notify(GameEventsConfig::OnChangeSound);
+}
+
+bool GameSettingMgr::_Music() {
+    DataAPIController* api = Api();
+    return api ? api->Music() : Defaults().music;
+}
+void GameSettingMgr::_Music(bool value) {
+    Audio::Mixer().SetMusicOn(value);
+    if (DataAPIController* api = Api()) api->Music(value);
     Observer::Main().Notify(GameEventsConfig::OnChangeSound);
 }
 

@@ -34,7 +34,9 @@ class GameSettingMgr {
 
     // ---- stored settings ----
     static bool _Sound();
-    static void _Sound(bool value);  // master volume 1 or 0; store; "OnChangeSound"
+    static void _Sound(bool value);  // sound effects on or off under the volume; store; "OnChangeSound"
+    static bool _Music();
+    static void _Music(bool value);  // music on or off under the volume; store; "OnChangeSound"
     static float _Volume();
     static void _Volume(float value);  // master volume; store; "OnChangeSound"
     static float _Resolution();

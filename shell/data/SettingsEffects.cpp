@@ -55,6 +55,8 @@ std::string SettingsEffects::RenderScaleText(float stored) {
 
 void SettingsEffects::ApplyStored() {
     Audio::Mixer().SetMasterVolume(GameSettingMgr::_Volume());
+    Audio::Mixer().SetEffectsOn(GameSettingMgr::_Sound());
+    Audio::Mixer().SetMusicOn(GameSettingMgr::_Music());
     DeviceSettings::Current().SetTargetFrameRate(FrameCap(GameSettingMgr::_FPS()));
     DeviceSettings::Current().SetRenderScale(RenderScale(GameSettingMgr::_Resolution()));
     AccessEffects::ApplyStored();

@@ -1,6 +1,8 @@
 #include "shell/style/Style.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/device/Application.h"
 #include "platform/render/Renderer.h"
@@ -31,6 +33,15 @@ bool SameRole(Color role, Color c) {
     return role.r == c.r && role.g == c.g && role.b == c.b;
 }
 
+// Pairs given to Themed: remapped after the roles, light to dark or back.
+struct ThemedPair {
+    Color light, dark;
+};
+std::vector<ThemedPair>& ThemedPairs() {
+    static std::vector<ThemedPair> pairs;
+    return pairs;
+}
+
 class RoleRemap : public ColorRemap {
   public:
     RoleRemap(const ColorRoles& from, const ColorRoles& to) : _from(from), _to(to) {}
@@ -43,6 +54,11 @@ class RoleRemap : public ColorRemap {
         if (c.a <= 0) return c;
         for (Member m : order)
             if (SameRole(_from.*m, c)) return (_to.*m).a < 1 ? _to.*m : (_to.*m).WithAlpha(c.a);
+        const bool toDark = _to.background == kDarkRoles.background;
+        for (const ThemedPair& pair : ThemedPairs()) {
+            const Color from = toDark ? pair.light : pair.dark, to = toDark ? pair.dark : pair.light;
+            if (SameRole(from, c)) return to.a < 1 ? to : to.WithAlpha(c.a);
+        }
         return c;
     }
     const ColorRoles& _from;
@@ -76,6 +92,10 @@ void Recolor(Node& root, const ColorRoles& from, const ColorRoles& to) {
 }
 
 Color Themed(Color light, Color dark) {
+    auto& pairs = ThemedPairs();
+    if (std::none_of(pairs.begin(), pairs.end(),
+                     [&](const ThemedPair& p) { return p.light == light && p.dark == dark; }))
+        pairs.push_back({light, dark});
     return IsDark() ? dark : light;
 }
 

@@ -79,7 +79,8 @@ bool IsDark();
 void UseDarkRoles(bool dark);
 // Recolours `root` and everything under it from the roles of one set to the same roles of another.
 void Recolor(Node& root, const ColorRoles& from, const ColorRoles& to);
-// A game's own colour for each theme: `light` unless the dark set is in use.
+// A screen's own colour for each theme: `light` unless the dark set is in use. The pair is remembered, so
+// a switch of theme recolours it like a role.
 Color Themed(Color light, Color dark);
 
 inline const Color& kBackground = gRoles.background;

@@ -47,7 +47,7 @@ StartView::StartView() : BaseView("StartView", ViewIndex::StartView) {
     _grid->columns = 2;
     _grid->padding = {30, 50, 30, 60};
 
-    auto* banner = Add<Panel>("BannerArea", Color::Hex(0xCBD5E1));
+    auto* banner = Add<Panel>("BannerArea", style::Themed(Color::Hex(0xCBD5E1), Color::Hex(0x0B1120)));
     banner->anchor = {0.5f, 1};
     banner->pivot = {0.5f, 1};
     banner->size = {1080, kBannerHeight};

@@ -70,13 +70,21 @@ TEST_F(GameSettingMgrTest, VolumeSetsTheListenerStoresAndNotifiesOnce) {
     EXPECT_EQ(Count(GameEventsConfig::OnChangeSound), 1);
 }
 
-TEST_F(GameSettingMgrTest, SoundMapsToFullOrSilentListener) {
+TEST_F(GameSettingMgrTest, SoundAndMusicSwitchEffectsAndTunesUnderTheVolume) {
+    GameSettingMgr::_Volume(0.4f);
     GameSettingMgr::_Sound(false);
-    EXPECT_EQ(Audio::Mixer().MasterVolume(), 0.0f);
+    EXPECT_FALSE(Audio::Mixer().EffectsOn());
+    EXPECT_TRUE(Audio::Mixer().MusicOn());
+    EXPECT_FLOAT_EQ(Audio::Mixer().MasterVolume(), 0.4f) << "the volume slider keeps its value";
     EXPECT_FALSE(GameSettingMgr::_Sound());
+    GameSettingMgr::_Music(false);
+    EXPECT_FALSE(Audio::Mixer().MusicOn());
+    EXPECT_FALSE(GameSettingMgr::_Music());
     GameSettingMgr::_Sound(true);
-    EXPECT_EQ(Audio::Mixer().MasterVolume(), 1.0f);
-    EXPECT_EQ(Count(GameEventsConfig::OnChangeSound), 2);
+    GameSettingMgr::_Music(true);
+    EXPECT_TRUE(Audio::Mixer().EffectsOn());
+    EXPECT_TRUE(Audio::Mixer().MusicOn());
+    EXPECT_EQ(Count(GameEventsConfig::OnChangeSound), 5);
 }
 
 TEST_F(GameSettingMgrTest, EachSetterStoresAndNotifiesItsOwnTopic) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
 #include "shell/dialogs/DialogFloatingText.h"
 #include "shell/dialogs/tests/dialog_test_support.h"
 
@@ -40,22 +41,27 @@ class DialogLayoutTest : public DialogTest, public ::testing::WithParamInterface
         EXPECT_GE(r.y, 40);
         EXPECT_LE(r.x + r.w, canvas.x - 40);
         EXPECT_LE(r.y + r.h, canvas.y - 40);
-        std::function<void(Node&)> visit = [&](Node& n) {
+        // Everything on the card stays on it; what a clipping list scrolls stays across it.
+        std::function<void(Node&, const Rect&, bool)> visit = [&](Node& n, const Rect& within,
+                                                                  bool scrolled) {
             if (!n.activeSelf()) return;
             const Rect b = n.WorldBounds();
             if (dynamic_cast<Button*>(&n)) {
                 EXPECT_GE(b.w, 96) << n.Path();
                 EXPECT_GE(b.h, 96) << n.Path();
             }
-            if (&n != card) {  // everything on the card stays on it
-                EXPECT_GE(b.x, r.x - 1) << n.Path();
-                EXPECT_LE(b.x + b.w, r.x + r.w + 1) << n.Path();
-                EXPECT_GE(b.y, r.y - 1) << n.Path();
-                EXPECT_LE(b.y + b.h, r.y + r.h + 1) << n.Path();
+            if (&n != card) {
+                EXPECT_GE(b.x, within.x - 1) << n.Path();
+                EXPECT_LE(b.x + b.w, within.x + within.w + 1) << n.Path();
+                if (!scrolled) {
+                    EXPECT_GE(b.y, within.y - 1) << n.Path();
+                    EXPECT_LE(b.y + b.h, within.y + within.h + 1) << n.Path();
+                }
             }
-            for (auto& c : n.children()) visit(*c);
+            const bool clips = dynamic_cast<ScrollView*>(&n) != nullptr;
+            for (auto& c : n.children()) visit(*c, clips ? b : within, scrolled || clips);
         };
-        visit(*card);
+        visit(*card, r, false);
     }
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/audio/Audio.h"
+#include "platform/device/DeviceSettings.h"
 #include "platform/standins/ConsentService.h"
 #include "platform/ui/ScrollView.h"
 #include "shell/dialogs/DialogFloatingText.h"
@@ -84,6 +86,8 @@ TEST_F(DialogSettingTest, MovingASliderStoresItsStepShowsItAndNotifies) {
         TopicLog topics(kAnswerTopics);
         Slider* slider = dynamic_cast<Slider*>(driver.FindVisible(std::string("Slider") + c.slider));
         ASSERT_TRUE(slider);
+        setting->Groups()->ScrollToShow(*slider);
+        app.root().LayoutTree();
         const Rect box = slider->WorldBounds();
         const float knob = box.h / 2;
         driver.Tap({box.x + knob + c.at * (box.w - 2 * knob), box.y + box.h / 2});
@@ -96,9 +100,11 @@ TEST_F(DialogSettingTest, MovingASliderStoresItsStepShowsItAndNotifies) {
 }
 
 TEST_F(DialogSettingTest, ASliderStepIsStoredOnceWhileAFingerDragsWithinIt) {
-    Open();
+    DialogSetting* setting = Open();
     Slider* slider = dynamic_cast<Slider*>(driver.FindVisible("SliderFps"));
     ASSERT_TRUE(slider);
+    setting->Groups()->ScrollToShow(*slider);
+    app.root().LayoutTree();
     TopicLog topics(kAnswerTopics);
     const Rect box = slider->WorldBounds();
     const Vec2 middle = box.Center();
@@ -113,11 +119,11 @@ TEST_F(DialogSettingTest, ASliderStepIsStoredOnceWhileAFingerDragsWithinIt) {
 TEST_F(DialogSettingTest, TheVibrationTogglePulsesOnlyWhenTurnedOn) {
     DialogSetting* setting = Open();
     TopicLog topics(kAnswerTopics);
-    ASSERT_EQ(Tap("DialogSetting/Panel/BtnVibrate"), "");
+    ASSERT_EQ(Tap("Groups/Panel/BtnVibrate"), "");
     EXPECT_TRUE(StoredSettings()["vibrate"].get<bool>());
     EXPECT_TRUE(ShowsOn(*setting->VibrateButton()));
     EXPECT_EQ(haptics.Count(HapticPulse::Kind::LightImpact), 1);
-    ASSERT_EQ(Tap("DialogSetting/Panel/BtnVibrate"), "");
+    ASSERT_EQ(Tap("Groups/Panel/BtnVibrate"), "");
     EXPECT_FALSE(StoredSettings()["vibrate"].get<bool>());
     EXPECT_FALSE(ShowsOn(*setting->VibrateButton()));
     EXPECT_EQ(haptics.Count(HapticPulse::Kind::LightImpact), 1);
@@ -130,7 +136,7 @@ TEST_F(DialogSettingTest, ThePersonalisedAdsToggleIsTheStoredConsent) {
     for (bool expected : {true, false}) {
         SCOPED_TRACE(expected);
         TopicLog topics(kAnswerTopics);
-        ASSERT_EQ(Tap("DialogSetting/Panel/BtnTargetedAbs"), "");
+        ASSERT_EQ(Tap("Groups/Panel/BtnTargetedAbs"), "");
         EXPECT_EQ(ConsentService::Current().PersonalizedAds(), expected);
         EXPECT_EQ(Prefs::GetInt(ConsentService::kPersonalizedKey, -1), expected ? 1 : 0);
         EXPECT_EQ(Prefs::GetInt(ConsentService::kObtainedKey, 0), 1)
@@ -140,6 +146,43 @@ TEST_F(DialogSettingTest, ThePersonalisedAdsToggleIsTheStoredConsent) {
         EXPECT_EQ(topics.lines, std::vector<std::string>{"OnChangeTargetedAbs -"});
     }
     EXPECT_EQ(haptics.Count(HapticPulse::Kind::LightImpact), 0);
+}
+
+TEST_F(DialogSettingTest, EachComfortControlStoresItsChoiceAppliesItAndShowsIt) {
+    struct Case {
+        const char* control;
+        const char* member;
+        const char* stored;  // the member's JSON after the tap
+        std::function<bool()> applied;
+    };
+    const Case cases[] = {
+        {"BtnTheme2", "theme", "\"dark\"", [] { return style::IsDark(); }},
+        {"BtnTheme1", "theme", "\"light\"", [] { return !style::IsDark(); }},
+        {"BtnTextSize2", "textSize", "\"largest\"",
+         [] { return DeviceSettings::Current().TextScale() == comfort::TextScale(TextSize::Largest); }},
+        {"BtnReduceMotion", "reduceMotion", "true", [] { return Tweens::ReduceMotion(); }},
+        {"BtnLeftHanded", "leftHanded", "true", [] { return GameSettingMgr::_LeftHanded(); }},
+        {"BtnColorBlind2", "colorBlind", "\"blue-yellow\"",
+         [] { return GameSettingMgr::_ColorBlind() == ColorBlindPalette::BlueYellow; }},
+        {"BtnMusic", "music", "false", [] { return !Audio::Mixer().MusicOn(); }},
+        {"BtnEffects", "sound", "false", [] { return !Audio::Mixer().EffectsOn(); }},
+    };
+    DialogSetting* setting = Open();
+    const float normalHeight = setting->Groups()->contentHeight;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        ASSERT_EQ(Tap(std::string("Groups/Panel/") + c.control), "");
+        EXPECT_EQ(StoredSettings()[c.member].dump(), c.stored);
+        EXPECT_TRUE(c.applied());
+    }
+    EXPECT_EQ(setting->TextSizeChips()[2]->color, style::ButtonColor(style::ButtonKind::Primary));
+    EXPECT_EQ(setting->TextSizeChips()[0]->color, style::ButtonColor(style::ButtonKind::Secondary));
+    Settle();
+    EXPECT_GT(setting->Groups()->contentHeight, normalHeight) << "rows grow with the text";
+    GameSettingMgr::_TextSize(TextSize::Normal);
+    GameSettingMgr::_ReduceMotion(false);
+    GameSettingMgr::_Music(true);
+    GameSettingMgr::_Sound(true);
 }
 
 struct PageCase {
@@ -157,7 +200,7 @@ TEST_F(DialogSettingTest, TermsAndPolicyOpenAReadablePageThatCloseAndBackLeave) 
     for (const PageCase& c : cases) {
         SCOPED_TRACE(c.button);
         for (const char* leave : {"tap Page/Card/BtnClose", "back"}) {
-            ASSERT_EQ(Tap(std::string("DialogSetting/Panel/") + c.button), "");
+            ASSERT_EQ(Tap(std::string("Groups/Panel/") + c.button), "");
             EXPECT_TRUE(setting->Page()->IsOpen());
             EXPECT_TRUE(driver.FindLabel(c.title));
             EXPECT_TRUE(driver.FindLabel(c.phrase));
