@@ -1,6 +1,7 @@
 // The Checkers Expert's thinking time per turn as a player feels it: seeded whole games against the deepest
 // depth each board offers (the Expert playing White in half of them), every Expert turn timed, reported as
-// the median, the 95th percentile and the worst in milliseconds, with the mean depth it finished. The budget
+// the median, the 95th percentile and the worst in milliseconds, with the mean depth it finished when it
+// searched. The budget
 // is the game's (90 ms); the targets are p95 <= 100 ms and worst <= 500 ms.
 #include <benchmark/benchmark.h>
 
@@ -25,10 +26,10 @@ void BM_ExpertTurnAgainstDeepest(benchmark::State& state) {
     const int rows =
         std::min(CheckersPrefs::kDefaultPawnRows + (size >= 10 ? 1 : 0), CheckersPrefs::MaxPawnRows(size));
     std::vector<double> ms;
-    double depths = 0;
+    double depths = 0, searched = 0;
     for (auto _ : state) {
         ms.clear();
-        depths = 0;
+        depths = searched = 0;
         for (int g = 0; g < games; ++g) {
             qb::Random::Seed(static_cast<std::uint64_t>(2000 + g));
             ExpertPlayer expert;
@@ -40,7 +41,9 @@ void BM_ExpertTurnAgainstDeepest(benchmark::State& state) {
                     const auto start = Clock::now();
                     const ExpertChoice choice = expert.Choose(position);
                     ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+                    // A turn with one answer is played unsearched: only searched turns count for the depth.
                     depths += choice.depth;
+                    searched += choice.depth > 0 ? 1 : 0;
                     if (choice.found) chosen = choice.turn;
                 } else {
                     chosen = FixedDepthTurn(position, CheckersPrefs::MaxDepth(size));
@@ -51,7 +54,7 @@ void BM_ExpertTurnAgainstDeepest(benchmark::State& state) {
         }
     }
     qb::bench::ReportMoveTimes(state, ms);
-    state.counters["mean_depth"] = ms.empty() ? 0.0 : depths / static_cast<double>(ms.size());
+    state.counters["mean_depth"] = searched == 0 ? 0.0 : depths / searched;
     state.SetLabel(std::to_string(size) + "x" + std::to_string(size) + ", " + std::to_string(rows) + " rows");
 }
 BENCHMARK(BM_ExpertTurnAgainstDeepest)
