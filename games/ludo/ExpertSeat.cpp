@@ -31,10 +31,13 @@ double Chance(int face) {
     return face >= 1 && face <= 6 ? chance[static_cast<std::size_t>(face)] : 0;
 }
 
+// A square further on is worth more than the one before it (the square of the way along the path): pushing a
+// leading token home and keeping it safe pay more than spreading the same squares over many tokens.
 double Progress(const Stand& s) {
     if (s.index < 0) return 0;
-    const bool finished = s.index == s.token->PathLength() - 1;
-    return kBaseExitCost + s.index + (finished ? kFinishBonus : 0);
+    const int last = s.token->PathLength() - 1;
+    const double along = static_cast<double>(s.index) / last;
+    return kBaseExitCost + along * along * last + (s.index == last ? kFinishBonus : 0);
 }
 
 const Square* SquareOf(const Stand& s) {

@@ -22,7 +22,7 @@ int RedAt(GameMaster& g, int blueIndex) {
 }
 
 // Blue's squares 0 and 8 are safe, and so are Red's start (13) and star (21) on Blue's path.
-TEST(LudoExpertSeat, TakesCapturesMovesOutOfReachAndKeepsSafeTokensBack) {
+TEST(LudoExpertSeat, TakesCapturesMovesOutOfReachKeepsSafeTokensBackAndFinishes) {
     struct Case {
         const char* what;
         int blue0, blue1, red0, red1;  // Blue's path indices (Red's tokens converted), -1 in the base
@@ -36,9 +36,8 @@ TEST(LudoExpertSeat, TakesCapturesMovesOutOfReachAndKeepsSafeTokensBack) {
              Case{"escape", 40, 19, 17, -1, 2, 1},
              // A token on a safe square with Red close behind stays; the free one moves on.
              Case{"stay safe", 8, 30, 5, -1, 3, 1},
-             // Red waits five squares ahead of 24: a three puts the other token where it threatens nothing,
-             // but 24 -> 27 sits two behind Red, in reach of a two.
-             Case{"threaten", 24, 45, 29, -1, 3, 0},
+             // Three from home: the three finishes that token rather than moving the one far behind.
+             Case{"finish", 53, 20, 30, -1, 3, 0},
          }) {
         GameMaster g(1);
         StartGame(g, {kBlueExpert, kRed});
