@@ -110,7 +110,7 @@ class SeenSet {
 
 // The steps one search move makes (a draw or two, the move itself, the foundation moves that follow).
 struct StepList {
-    std::array<SolveStep, 64> items;
+    std::array<SolveStep, 192> items;
     int size = 0;
     void Push(const SolveStep& s) {
         if (size < static_cast<int>(items.size())) items[static_cast<size_t>(size++)] = s;
@@ -437,6 +437,24 @@ void AutoPlay(KlBoard& b, StepList& steps) {
                 moved = true;
             }
         }
+        // Drawing one card at a time, a card anywhere in the talon is a few clicks away.
+        if (b.draw != 1 || moved) continue;
+        for (int p = 1; p <= b.talonLen && !moved; ++p) {
+            const Code c = b.talon[p - 1];
+            if (!b.ToFoundation(c) || !b.Safe(c) || steps.size + 30 > static_cast<int>(steps.items.size()))
+                continue;
+            for (int q = b.split; q != p; q = q == b.talonLen ? 0 : q + 1) {
+                SolveStep click = Click();
+                click.toIndex = q == b.talonLen ? 1 : 0;  // 1: the waste turns over
+                steps.Push(click);
+            }
+            std::memmove(b.talon + p - 1, b.talon + p, static_cast<size_t>(b.talonLen - p));
+            --b.talonLen;
+            b.split = static_cast<std::uint8_t>(p - 1);
+            ++b.found[Suit(c)];
+            steps.Push(Move(SolvePlace::Waste, 0, SolvePlace::Foundation, Suit(c), 1, c));
+            moved = true;
+        }
     }
 }
 
@@ -478,12 +496,34 @@ void Expand(const KlBoard& s, Emit&& emit) {
     for (int r = 0; r < reachCount; ++r) available[s.talon[reach[r] - 1]] = true;
     for (int suit = 0; suit < 4; ++suit)
         if (s.found[suit]) available[MakeCode(s.found[suit], suit)] = true;
+    // A king that could move into an empty pile: one with cards under it, in the talon, on a foundation.
+    bool kingWaits = false;
+    for (int i = 0; i < 7; ++i)
+        for (int k = std::max<int>(s.down[i], 1); k < s.len[i]; ++k) kingWaits |= Rank(s.pile[i][k]) == 13;
+    for (int r = 0; r < reachCount; ++r) kingWaits |= Rank(s.talon[reach[r] - 1]) == 13;
+    for (int suit = 0; suit < 4; ++suit) kingWaits |= s.found[suit] == 13;
     // Either card that could go onto c is where a player could pick it up.
     auto takes = [&](Code c) {
         const int r = Rank(c) - 1;
         if (r < 1) return false;
         const int a = Red(c) ? 0 : 1;
         return available[MakeCode(r, a)] || available[MakeCode(r, a + 2)];
+    };
+    // Could a card put onto c let a face-up card with cards under it leave its pile, directly or through
+    // talon cards built down from c? (Drawing one, the only reason to lay a talon card out.)
+    bool onPile[64] = {}, inTalon[64] = {};
+    for (int i = 0; i < 7; ++i)
+        for (int k = s.down[i]; k < s.len[i]; ++k) onPile[s.pile[i][k]] = k > 0 || kingWaits;
+    for (int r = 0; r < reachCount; ++r) inTalon[s.talon[reach[r] - 1]] = true;
+    for (int suit = 0; suit < 4; ++suit)
+        if (s.found[suit]) inTalon[MakeCode(s.found[suit], suit)] = true;
+    auto frees = [&](Code c) {
+        for (int r = Rank(c) - 1, red = Red(c) ? 0 : 1; r >= 1; --r, red ^= 1) {
+            const Code a = MakeCode(r, red), b = MakeCode(r, red + 2);
+            if (onPile[a] || onPile[b]) return true;
+            if (!inTalon[a] && !inTalon[b]) return false;
+        }
+        return false;
     };
     // Tableau tops to the foundations.
     for (int i = 0; i < 7; ++i) {
@@ -505,6 +545,8 @@ void Expand(const KlBoard& s, Emit&& emit) {
         for (int k = s.down[i]; k < s.len[i]; ++k) {
             const Code c = s.pile[i][k];
             if (k > s.down[i] && !s.ToFoundation(s.pile[i][k - 1])) continue;
+            // A whole pile moved off leaves only an empty pile, which only a king can use.
+            if (k == 0 && !kingWaits) continue;
             for (int j = 0; j < 7; ++j) {
                 if (j == i || !s.Fits(c, j)) continue;
                 if (!s.len[j] && (j != firstEmpty || k == 0)) continue;
@@ -549,8 +591,8 @@ void Expand(const KlBoard& s, Emit&& emit) {
         };
         if (s.ToFoundation(c)) play(SolvePlace::Foundation, Suit(c));
         // Drawing one card at a time any card of the talon can be had later just as well: it goes onto a pile
-        // only when a card waiting elsewhere could then follow it.
-        if (s.draw == 1 && !takes(c)) continue;
+        // only when it starts a chain that lets a card leave a pile.
+        if (s.draw == 1 && !frees(c)) continue;
         for (int j = 0; j < 7; ++j) {
             if (!s.Fits(c, j) || (!s.len[j] && j != firstEmpty)) continue;
             play(SolvePlace::Pile, j);
@@ -1113,6 +1155,9 @@ std::uint64_t PositionKey(const SolvePosition& position) {
     return 0;
 }
 
+// Freecell's best-first search gets this long before the depth-first one takes over.
+constexpr double kFreecellBestFirstSeconds = 0.5;
+
 SolveResult SolvePositionFrom(const SolvePosition& position, const SolveLimits& limits,
                               const std::atomic<bool>* stop) {
     SolveResult result;
@@ -1146,9 +1191,18 @@ SolveResult SolvePositionFrom(const SolvePosition& position, const SolveLimits& 
                                                                          {4, 5, 1, 2, 3, 8},
                                                                          {3, 4, 3, 2, 4, 0},
                                                                          {5, 3, 4, 2, 2, 16}}};
+            // Best first wins most deals at once; the few it gets lost in fall to restarting depth first.
+            const double seconds = budget.limits.maxSeconds;
+            budget.limits.maxSeconds = std::min(seconds, kFreecellBestFirstSeconds);
             solved = Portfolio<FcBoard, FcPacked>(
                 b, [cells](const FcPacked& p, FcBoard& out) { Unpack(p, out, cells); }, kWeights, 3000,
                 budget, line, exhausted);
+            budget.limits.maxSeconds = seconds;
+            const bool stopped = stop && stop->load();
+            if (!solved && !exhausted && !stopped && budget.outOfTime) {
+                budget.outOfTime = false;
+                solved = Restarts(b, kWeights, 3000, budget, line, exhausted);
+            }
             if (solved)
                 line.insert(line.begin(), opening.items.begin(), opening.items.begin() + opening.size);
             break;
