@@ -136,5 +136,35 @@ TEST(LeftHandedEndToEnd, TheThumbsControlsMoveLeftAndNothingElseDoes) {
     }
 }
 
+TEST(LeftHandedEndToEnd, TheSettingsSwitchAppliesAtOnceAndAgainAtTheNextStart) {
+    const auto dir = FreshDir("left-handed-switch");
+    const auto d = [&](const char* name) { return (dir / name).string(); };
+    const std::string hub = "wait 8\nexpect-node StartView\n";
+    const std::string sudoku = "tap-text Sudoku\nwait 2\ntap-text Easy\nwait 5\n";
+    const auto fresh = FreshDir("left-handed-before");
+    auto before = RunHeadless(hub + sudoku + "dump " + (fresh / "before.json").string() + "\nquit\n", fresh,
+                              "--seed 7 --no-ads --size 540x960");
+    ASSERT_EQ(before.status, 0) << before.output;
+    // The switch sits in the Play group, a swipe down the list.
+    auto first = RunHeadless(hub +
+                                 "tap BtnSetting\nwait 1\ndrag 540 1500 540 900 0.3\nwait 1\n"
+                                 "tap Panel/BtnLeftHanded\ntap Panel/BtnExit\nwait 1\n" +
+                                 sudoku + "dump " + d("switched.json") + "\nquit\n",
+                             dir, "--seed 7 --no-ads --size 540x960");
+    ASSERT_EQ(first.status, 0) << first.output;
+    // At the next start the game left in progress is continued.
+    auto second = RunHeadless(
+        hub + "tap-text Sudoku\nwait 2\ntap-text Continue\nwait 3\ndump " + d("restarted.json") + "\nquit\n",
+        dir, "--seed 7 --no-ads --size 540x960");
+    ASSERT_EQ(second.status, 0) << second.output;
+    const nlohmann::json right = ReadDump(fresh / "before.json");
+    for (const char* file : {"switched.json", "restarted.json"}) {
+        SCOPED_TRACE(file);
+        const nlohmann::json left = ReadDump(d(file));
+        EXPECT_NEAR(BoxOf(left, "ActionBar/BtnUndoTool").x, BoxOf(right, "ActionBar/BtnHintTool").x, 1);
+        EXPECT_NEAR(BoxOf(left, "ActionBar/BtnHintTool").x, BoxOf(right, "ActionBar/BtnUndoTool").x, 1);
+    }
+}
+
 }  // namespace
 }  // namespace qb
