@@ -72,6 +72,7 @@ struct TweenData {
     std::function<void()> onComplete, onUpdate;
     bool dead = false;
     bool calmed = false;  // reduced motion applied
+    bool motion = false;
 
     float ValueAt(float t) const {
         bool backwards = loopType == LoopType::Yoyo && (runsDone % 2 == 1);
@@ -127,6 +128,10 @@ TweenRef& TweenRef::SetLoops(int loops, LoopType type) {
 }
 TweenRef& TweenRef::SetTarget(const void* target) {
     if (auto* t = Reg().Find(_id)) t->target = target;
+    return *this;
+}
+TweenRef& TweenRef::SetMotion(bool motion) {
+    if (auto* t = Reg().Find(_id)) t->motion = motion;
     return *this;
 }
 TweenRef& TweenRef::OnComplete(std::function<void()> fn) {
@@ -200,16 +205,14 @@ void Tweens::Tick() {
         if (Reg().reduceMotion && !t->calmed && t->elapsed == 0) {
             t->calmed = true;
             if (t->loops != 1) {
-                if (t->setter) t->setter(t->from);
+                if (t->setter) t->setter(t->to);
                 t->duration = std::numeric_limits<float>::infinity();
                 continue;
             }
-            if (t->duration > Tweens::kShortMotion) {
-                t->duration = Tweens::kShortMotion;
-                if (t->ease == Ease::OutBack || t->ease == Ease::InBack || t->ease == Ease::OutBounce ||
-                    t->ease == Ease::OutElastic)
-                    t->ease = Ease::OutQuad;
-            }
+            if (t->motion) t->duration = std::min(t->duration, Tweens::kShortMotion);
+            if (t->ease == Ease::OutBack || t->ease == Ease::InBack || t->ease == Ease::OutBounce ||
+                t->ease == Ease::OutElastic)
+                t->ease = Ease::OutQuad;
         }
         if (std::isinf(t->duration)) continue;  // a calmed repeating tween rests
         t->elapsed += dt;

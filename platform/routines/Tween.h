@@ -36,6 +36,7 @@ class TweenRef {
     TweenRef& SetDelay(float seconds);
     TweenRef& SetLoops(int loops, LoopType type = LoopType::Restart);  // -1 repeats for ever
     TweenRef& SetTarget(const void* target);
+    TweenRef& SetMotion(bool motion = true);  // shortened under reduced motion
     TweenRef& OnComplete(std::function<void()> fn);
     TweenRef& OnUpdate(std::function<void()> fn);
     void Kill(bool complete = false);
@@ -56,9 +57,10 @@ class Tweens {
     static bool IsTweening(const void* target);
     static void Tick();  // once per frame
 
-    // Reduced motion (the player's choice): a tween longer than kShortMotion runs in kShortMotion without
-    // overshoot or bounce, and a repeating tween rests at its start value instead of pulsing. Tweens
-    // already running keep what they had.
+    // Reduced motion (the player's choice): no tween overshoots or bounces, a repeating tween rests at its
+    // end value instead of pulsing or blinking, and a tween marked as motion (SetMotion: a move, a pop, a
+    // slide) longer than kShortMotion runs in kShortMotion. Other tweens keep their durations, since some
+    // time what they show (a message on screen). Tweens already running keep what they had.
     static constexpr float kShortMotion = 0.15f;
     static void SetReduceMotion(bool on);
     static bool ReduceMotion();

@@ -9,8 +9,12 @@ namespace qb {
 
 BaseDialogAnimation::BaseDialogAnimation(Node* panel, Node* scrim) : _rectTransform(panel), _scrim(scrim) {}
 
+// Under reduced motion the card fades in and out at its full size instead of growing.
 void BaseDialogAnimation::ApplyScale(float value) {
-    _rectTransform->scale = {value, value};
+    _shown = value;
+    const bool still = Tweens::ReduceMotion();
+    _rectTransform->scale = still ? Vec2{1, 1} : Vec2{value, value};
+    _rectTransform->opacity = still ? std::clamp(value, 0.0f, 1.0f) : 1.0f;
     if (_scrim) _scrim->opacity = std::clamp(value, 0.0f, 1.0f);
 }
 
@@ -20,9 +24,10 @@ void BaseDialogAnimation::OnActivated() {
 
 void BaseDialogAnimation::RunScale(float to, std::function<void()> callBack) {
     const bool showing = to > 0;
-    Tweens::Float(_rectTransform->scale.x, to, kDuration, [this](float v) { ApplyScale(v); })
+    Tweens::Float(_shown, to, kDuration, [this](float v) { ApplyScale(v); })
         .SetUnscaled()
         .SetEase(showing ? Ease::OutBack : Ease::InQuad)
+        .SetMotion()
         .SetTarget(_rectTransform)
         .OnComplete([this, to, callBack = std::move(callBack)] {
             ApplyScale(to);

@@ -32,6 +32,7 @@ class BaseDialogAnimation {
     void RunScale(float to, std::function<void()> callBack);
     void ApplyScale(float value);
     Node* _scrim;
+    float _shown = 0;  // 0 hidden, 1 shown: the card's scale, or its opacity under reduced motion
     std::shared_ptr<char> _alive = std::make_shared<char>(0);  // guards callbacks that come from outside
 };
 

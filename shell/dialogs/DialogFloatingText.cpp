@@ -67,7 +67,10 @@ void DialogFloatingText::Run(const std::string& message, float moveTime, bool mo
     // Unscaled: a message shown while a game is paused still goes away.
     if (move) {
         Tweens::Float(0, 1, moveTime,
-                      [this, from = from, to = to](float t) { _rectTxt->position = Vec2::Lerp(from, to, t); })
+                      // Under reduced motion the message stays where it appears and only fades.
+                      [this, from = from, to = to](float t) {
+                          if (!Tweens::ReduceMotion()) _rectTxt->position = Vec2::Lerp(from, to, t);
+                      })
             .SetUnscaled()
             .SetTarget(_rectTxt)
             .OnComplete([this] {

@@ -94,6 +94,7 @@ void DialogRevive::ShowCount() {
 
 void DialogRevive::PunchCount() {
     Tweens::Kill(_txtCount);
+    if (Tweens::ReduceMotion()) return;  // the number changes without a shake
     Tweens::Float(0, 1, _timeAnim,
                   [this](float t) {
                       // Punch: a decaying shake around the resting scale, never below zero.

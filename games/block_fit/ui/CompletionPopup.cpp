@@ -69,6 +69,7 @@ void CompletionPopup::Open(const LevelCompletion& c) {
                       _pop = 0.9f + 0.1f * t;
                   })
         .SetEase(Ease::OutCubic)
+        .SetMotion()
         .SetUnscaled()
         .SetTarget(this);
 }

@@ -33,6 +33,7 @@ void Popup::Show() {
                       _pop = 0.9f + 0.1f * t;
                   })
         .SetEase(Ease::OutCubic)
+        .SetMotion()
         .SetUnscaled()
         .SetTarget(this);
 }

@@ -125,19 +125,27 @@ void BoardTypeStrip::SlideTo(int index, bool animate) {
         return;
     }
     const float from = _strip->position.x;
-    Tweens::Float(from, target, time, [this](float x) { _strip->position.x = x; }).SetTarget(_strip);
+    Tweens::Float(from, target, time, [this](float x) { _strip->position.x = x; })
+        .SetTarget(_strip)
+        .SetMotion();
     if (previous == index) return;
     Node* grow = _children[index];
     const float growFrom = grow->scale.x;
-    Tweens::Float(growFrom, BoardTypePicker::kHighlightScale, time, [grow](float s) {
-        grow->scale = {s, s};
-    }).SetTarget(grow);
+    Tweens::Float(growFrom, BoardTypePicker::kHighlightScale, time,
+                  [grow](float s) {
+                      grow->scale = {s, s};
+                  })
+        .SetTarget(grow)
+        .SetMotion();
     if (previous >= 0) {
         Node* shrink = _children[previous];
         const float shrinkFrom = shrink->scale.x;
-        Tweens::Float(shrinkFrom, 1.0f, time, [shrink](float s) {
-            shrink->scale = {s, s};
-        }).SetTarget(shrink);
+        Tweens::Float(shrinkFrom, 1.0f, time,
+                      [shrink](float s) {
+                          shrink->scale = {s, s};
+                      })
+            .SetTarget(shrink)
+            .SetMotion();
     }
 }
 

@@ -25,6 +25,7 @@ void MarkNode::Show(TurnPlay mark, qb::Vec2 centre, float side, bool animated) {
                       scale = {s, s};
                   })
         .SetEase(Ease::OutBack)
+        .SetMotion()
         .SetTarget(this);
 }
 
@@ -41,6 +42,7 @@ void MarkNode::Pulse(float delay, float duration, float peak) {
                       scale = {s, s};
                   })
         .SetEase(Ease::Linear)
+        .SetMotion()
         .SetDelay(delay)
         .SetTarget(this);
 }

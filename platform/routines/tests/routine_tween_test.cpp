@@ -167,20 +167,22 @@ TEST_F(Clock, UnscaledTweenRunsWhilePausedAndLoopsRestart) {
     EXPECT_GE(restarts, 2);
 }
 
-TEST_F(Clock, ReducedMotionShortensLongTweensAndRestsRepeatingOnes) {
+TEST_F(Clock, ReducedMotionShortensMovesCalmsEasesAndRestsRepeatingTweens) {
     Tweens::SetReduceMotion(true);
     struct Case {
         float duration;
         Ease ease;
         int loops;
+        bool motion;
         int framesToRest;  // frames until the value stays where it ends
         float rest;
     };
     const Case cases[] = {
-        {1.0f, Ease::OutBack, 1, 9, 10.0f},   // 0.15 s, no overshoot on the way
-        {0.1f, Ease::Linear, 1, 6, 10.0f},    // already short: kept
-        {0.5f, Ease::Linear, -1, 1, 0.0f},    // a pulse rests at its start
-        {0.5f, Ease::InOutSine, 3, 1, 0.0f},  // so does a counted repeat
+        {1.0f, Ease::OutBack, 1, true, 9, 10.0f},    // a move: 0.15 s, no overshoot on the way
+        {0.1f, Ease::Linear, 1, true, 6, 10.0f},     // already short: kept
+        {1.0f, Ease::OutBack, 1, false, 60, 10.0f},  // not a move: its second kept (it may time a message)
+        {0.5f, Ease::Linear, -1, false, 1, 10.0f},   // a blink rests at its end
+        {0.5f, Ease::InOutSine, 3, true, 1, 10.0f},  // so does a counted repeat
     };
     for (const Case& c : cases) {
         float value = -1, highest = -1;
@@ -190,8 +192,13 @@ TEST_F(Clock, ReducedMotionShortensLongTweensAndRestsRepeatingOnes) {
                           highest = std::max(highest, v);
                       })
             .SetEase(c.ease)
-            .SetLoops(c.loops);
-        for (int i = 0; i < c.framesToRest; ++i) Frame();
+            .SetLoops(c.loops)
+            .SetMotion(c.motion);
+        for (int i = 0; i < c.framesToRest - 1; ++i) Frame();
+        if (c.framesToRest > 1) {
+            EXPECT_NE(value, c.rest) << "not there a frame early";
+        }
+        Frame();
         EXPECT_FLOAT_EQ(value, c.rest) << c.duration << " s, loops " << c.loops;
         for (int i = 0; i < 60; ++i) Frame();
         EXPECT_FLOAT_EQ(value, c.rest) << c.duration << " s, loops " << c.loops;

@@ -193,5 +193,23 @@ TEST_F(DialogManagerTest, TheScrimTakesTapsMeantForWhatLiesBelow) {
     EXPECT_EQ(below, 1);
 }
 
+TEST_F(DialogManagerTest, UnderReducedMotionACardFadesAtItsFullSizeInsteadOfGrowing) {
+    Tweens::SetReduceMotion(true);
+    dialogs->ShowDialog(DialogIndex::DialogPause);
+    Node* card = dialogs->OnGetDialog(DialogIndex::DialogPause)->Find("Panel");
+    Frames(4);
+    EXPECT_EQ(card->scale.x, 1.0f);
+    EXPECT_GT(card->opacity, 0.0f);
+    EXPECT_LT(card->opacity, 1.0f);
+    Settle();
+    EXPECT_EQ(card->opacity, 1.0f);
+    dialogs->HideDialog(DialogIndex::DialogPause);
+    Frames(4);
+    EXPECT_EQ(card->scale.x, 1.0f);
+    EXPECT_LT(card->opacity, 1.0f);
+    Settle();
+    Tweens::SetReduceMotion(false);
+}
+
 }  // namespace
 }  // namespace qb::dialog_test
