@@ -16,7 +16,7 @@ measure solitaire-idle-full 120
 measure-full off
 measure solitaire-idle 120
 measure-begin solitaire-play
-tap-text Hint
+tap BtnHint
 wait 1
 back
 wait 1

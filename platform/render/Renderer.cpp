@@ -309,15 +309,18 @@ Vec2 Renderer::MeasureAtSize(std::string_view text, const TextStyle& style, floa
 TextStyle Renderer::FittedStyle(std::string_view text, const TextStyle& style, const Rect& box) {
     TextStyle st = style;
     st.size *= DeviceSettings::Current().TextScale();
-    if (st.shrinkToFit && box.w > 0) {
-        Vec2 m = MeasureAtSize(text, st, st.wrap ? box.w : 0);
+    if (!st.shrinkToFit || box.w <= 0) return st;
+    // Glyph widths do not scale exactly with the size (hinting): a few steps until the text fits.
+    const float floor = st.size * 0.35f;
+    for (int step = 0; step < 4 && st.size > floor; ++step) {
+        const Vec2 m = MeasureAtSize(text, st, st.wrap ? box.w : 0);
         float shrink = 1;
         if (!st.wrap && m.x > box.w) shrink = box.w / m.x;
-        // A line's box has room for accents above the capitals; only the rest has to fit.
-        const float ink = m.y - kTextLeading * st.size;
-        if (!st.wrap && box.h > 0 && ink > box.h) shrink = std::min(shrink, box.h / ink);
+        // A line is centred by its whole height, accents' room included: all of it fits the box.
+        if (!st.wrap && box.h > 0 && m.y > box.h) shrink = std::min(shrink, box.h / m.y);
         if (st.wrap && box.h > 0 && m.y > box.h) shrink = std::sqrt(box.h / m.y);
-        if (shrink < 1) st.size = std::max(st.size * 0.35f, st.size * shrink * 0.98f);
+        if (shrink >= 1) break;
+        st.size = std::max(floor, st.size * shrink * 0.98f);
     }
     return st;
 }
