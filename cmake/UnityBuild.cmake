@@ -1,21 +1,20 @@
 # CI builds with CMAKE_UNITY_BUILD=ON (several sources compiled as one), which roughly halves a cold
 # sanitizer build. Two files of one target that give a file-local helper the same name would clash in a
 # batch, so each name defined at the start of a line in two sources of a target keeps all but the first of
-# them out of the batches (a false alarm only costs speed). What that cannot see is listed by hand below; a
-# clash it misses fails the unity build only, and .ci/run then builds file by file.
+# them out of the batches (a false alarm only costs speed), and so does a source saying `testing::` bare.
+# What that cannot see is listed by hand below; a clash it misses fails the unity build only, and .ci/run
+# then builds file by file.
 if(NOT CMAKE_UNITY_BUILD)
   return()
 endif()
 
-# Not name clashes: GCC's coroutine frames and a few lambdas in file-local types warn in a batch, and a
-# test says `testing::` inside namespace qb where a neighbour opens qb::testing.
+# Not name clashes: GCC's coroutine frames and a few lambdas in file-local types warn in a batch.
 set(QB_UNITY_SOLO
     games/carrom/ui/tests/CarromSceneTest.cpp
     games/connect_four/ui/tests/BoardLayoutTest.cpp
     platform/scene/tests/node_input_test.cpp
     platform/standins/tests/AdNetwork_test.cpp
-    shell/boot/LoadingSceneMgr.cpp
-    shell/data/tests/ComfortSettings_test.cpp)
+    shell/boot/LoadingSceneMgr.cpp)
 
 # The names a source defines at the start of a line: types, aliases, functions and variables, not
 # qualified members.
@@ -55,7 +54,10 @@ function(qb_unity_solo dir)
       file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${source})
       qb_names_defined(${source} names)
       set(solo OFF)
-      if(rel IN_LIST QB_UNITY_SOLO)
+      # `testing::` unqualified means GoogleTest's or qb::testing, or a game's own testing namespace that a
+      # neighbour's header may have opened: alone it means what its own includes say.
+      file(STRINGS ${source} unqualified_testing REGEX "(^|[^:A-Za-z_])testing::")
+      if(rel IN_LIST QB_UNITY_SOLO OR unqualified_testing)
         set(solo ON)
       endif()
       foreach(name ${names})
