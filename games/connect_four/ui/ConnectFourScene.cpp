@@ -138,7 +138,10 @@ void ConnectFourScene::Update() {
     }
     // Once the end dialog is up it says the result itself.
     _turn->Refresh(_controller, dialogInFront ? std::string() : _result);
-    _frame->StatusLabel()->color = _controller.isPlayersTurn() ? kBlueText : kRedText;
+    // Lighter tints in the dark theme keep the turn readable on the dark background.
+    _frame->StatusLabel()->color = _controller.isPlayersTurn()
+                                       ? style::Themed(kBlueText, Color::Hex(0x93C5FD))
+                                       : style::Themed(kRedText, Color::Hex(0xFCA5A5));
 }
 
 void ConnectFourScene::HandleEvents() {

@@ -29,7 +29,8 @@ TurnPanel::TurnPanel() : Node("TurnPanel") {
     _chipOne = Add<PlayerChip>("PlayerOne", Piece::Blue);
     _chipTwo = Add<PlayerChip>("PlayerTwo", Piece::Red);
     _txtResult = Add<Label>("TxtResult", "", 76, style::kTextPrimary, true);
-    _txtThinking = Add<Label>("TxtThinking", "Thinking...", style::kFontSmall, kRedText);
+    _txtThinking = Add<Label>("TxtThinking", "Thinking...", style::kFontSmall,
+                              style::Themed(kRedText, Color::Hex(0xFCA5A5)));
     _txtThinking->SetActive(false);
 }
 

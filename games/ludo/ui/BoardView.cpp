@@ -278,7 +278,11 @@ void BoardView::DrawDiePlaces(Renderer& r) const {
             } else {
                 const bool left = p.x < _board.x + _board.w / 2;
                 text.align = left ? TextAlign::Left : TextAlign::Right;
-                box = {left ? p.x + side * 0.75f : p.x - side * 0.75f - w, p.y - side * 0.3f, w, side * 0.6f};
+                // No further than the middle, so two names on one side never run into each other.
+                const float toMiddle = std::fabs(_board.x + _board.w / 2 - p.x) - side * 0.75f - 12;
+                const float room = std::clamp(toMiddle, side, w);
+                box = {left ? p.x + side * 0.75f : p.x - side * 0.75f - room, p.y - side * 0.3f, room,
+                       side * 0.6f};
             }
             r.DrawText(_seatNames[i], text, box, current ? style::kTextPrimary : style::kTextSecondary);
         }

@@ -201,7 +201,9 @@ void BoardView::Tick(float now) {
 void BoardView::Draw(Renderer& r) {
     const Rect card = LocalRect();
     r.DrawShadow(card, style::kRadiusLarge, style::kShadowBlur, style::kShadow * tint);
-    r.FillRoundedRect(card, style::kRadiusLarge, TicTacToeArt::kBoardCard * tint);
+    // Dimmed in the dark theme, not darkened: the marks keep their contrast on it.
+    r.FillRoundedRect(card, style::kRadiusLarge,
+                      style::Themed(TicTacToeArt::kBoardCard, TicTacToeArt::kBoardCardDark) * tint);
     const float half = _layout.boardSize / 2;
     const GridLines& grid = _layout.grid;
     const qb::Color line = TicTacToeArt::kGridLine * tint;

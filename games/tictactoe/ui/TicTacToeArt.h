@@ -15,6 +15,7 @@ class TicTacToeArt {
   public:
     static constexpr qb::Color kHubTile = qb::Color::Hex(0x0F766E);
     static constexpr qb::Color kBoardCard = qb::Color::Hex(0xFFFFFF);
+    static constexpr qb::Color kBoardCardDark = qb::Color::Hex(0xD9DEE6);
     static constexpr qb::Color kGridLine = qb::Color::Hex(0xA7B4C6);
     static constexpr qb::Color kTargetFrame = qb::Color::Hex(0x1E3A8A);
     static constexpr qb::Color kHint = qb::Color::Hex(0xF59E0B);
