@@ -153,6 +153,7 @@ void Application::Frame(float dt, bool draw) {
         if (draw) Draw();
     }
     if (Time::frameCount() % 300 == 0) _renderer->TrimCaches();
+    _renderer->AdoptPreparedPicture();
 }
 
 void Application::Draw() {

@@ -86,18 +86,30 @@ void PictureCache::Clear() {
     _pictures.clear();
 }
 
+std::unique_ptr<Picture> PictureCache::Make(SDL_Renderer* sdl, const Image& image) {
+    auto picture = std::make_unique<Picture>();
+    SDL_Surface* kept = nullptr;
+    picture->texture = TextureFromImage(sdl, image, &kept);
+    if (kept) _target.sources[picture->texture] = kept;
+    picture->width = image.width;
+    picture->height = image.height;
+    return picture;
+}
+
+void PictureCache::AdoptFinished(SDL_Renderer* sdl) {
+    std::string path;
+    Image image;
+    if (!_preparer.TakeFinished(path, image)) return;
+    if (!_pictures.count(path) && image.width > 0) _pictures[path] = Make(sdl, image);
+}
+
 const Picture* PictureCache::Get(SDL_Renderer* sdl, const std::string& path) {
     if (auto it = _pictures.find(path); it != _pictures.end()) return it->second.get();
     std::unique_ptr<Picture> picture;
     Image image;
     const bool drawn = _preparer.Await(path, image) || PictureProviders::Provide(path, image);
     if (drawn && image.width > 0) {
-        picture = std::make_unique<Picture>();
-        SDL_Surface* kept = nullptr;
-        picture->texture = TextureFromImage(sdl, image, &kept);
-        if (kept) _target.sources[picture->texture] = kept;
-        picture->width = image.width;
-        picture->height = image.height;
+        picture = Make(sdl, image);
     } else {
         std::string file = path;
         if (std::filesystem::path(file).extension().empty()) file += ".png";

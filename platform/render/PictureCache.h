@@ -37,10 +37,14 @@ class PictureCache {
     const Picture* Get(SDL_Renderer* sdl, const std::string& path);
     // Procedural pictures not made yet are drawn on a worker meanwhile.
     void Prepare(const std::vector<std::string>& paths);
+    // Makes the texture of one picture the worker has finished, if any: called once a frame, so that the
+    // frame that first shows a prepared picture finds it made.
+    void AdoptFinished(SDL_Renderer* sdl);
     // Frees every picture, with the software target's copy of its pixels and its texture's number.
     void Clear();
 
   private:
+    std::unique_ptr<Picture> Make(SDL_Renderer* sdl, const Image& image);
     SoftwareTarget& _target;
     TextureSerials& _serials;
     PicturePreparer _preparer;

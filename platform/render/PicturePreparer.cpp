@@ -45,6 +45,15 @@ bool PicturePreparer::Take(const std::string& path, Image& out) {
     return false;
 }
 
+bool PicturePreparer::TakeFinished(std::string& path, Image& out) {
+    std::lock_guard lock(_mutex);
+    if (_ready.empty()) return false;
+    path = _ready.begin()->first;
+    const bool taken = TakeReady(path, out);
+    _wake.notify_one();  // memory was freed for the worker
+    return taken;
+}
+
 bool PicturePreparer::Await(const std::string& path, Image& out) {
     std::unique_lock lock(_mutex);
     while (!TakeReady(path, out)) {

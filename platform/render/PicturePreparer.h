@@ -31,6 +31,8 @@ class PicturePreparer {
     // As Take, but a picture the worker has queued or is drawing is drawn next and waited for: the frame
     // that needs it costs no more than drawing it would, and the worker's drawing is not thrown away.
     bool Await(const std::string& path, Image& out);
+    // Any one finished picture and its path, moved out; false when none is finished.
+    bool TakeFinished(std::string& path, Image& out);
     // Finished pictures kept and not taken yet.
     std::size_t Waiting() const;
 

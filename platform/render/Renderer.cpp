@@ -273,6 +273,10 @@ void Renderer::PreparePictures(const std::vector<std::string>& paths) {
     _impl->pictures.Prepare(paths);
 }
 
+void Renderer::AdoptPreparedPicture() {
+    _impl->pictures.AdoptFinished(_sdl);
+}
+
 const Picture* Renderer::GetPicture(const std::string& path) {
     return _impl->pictures.Get(_sdl, path);
 }

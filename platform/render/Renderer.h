@@ -100,8 +100,10 @@ class Renderer {
     void DrawPicture(const Picture* picture, const Rect& r, Color tint = Color::White());
     void DrawPicture(const std::string& path, const Rect& r, Color tint = Color::White());
     static Vec2 PictureSize(const Picture* picture);
-    // Procedural pictures about to be needed are drawn on a worker meanwhile.
+    // Procedural pictures about to be needed are drawn on a worker meanwhile, and made into textures one a
+    // frame (AdoptPreparedPicture) once drawn.
     void PreparePictures(const std::vector<std::string>& paths);
+    void AdoptPreparedPicture();
 
     // Texts are drawn and measured at the style's size times the device's text scale (the player's text
     // size), then shrunk to fit the box when the style asks.
