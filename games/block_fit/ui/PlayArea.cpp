@@ -187,8 +187,8 @@ void PlayArea::Draw(Renderer& r) {
     // The board's card and its cells.
     const Rect card{_layout.board.x - 24, _layout.board.y - 24, _layout.board.w + 48, _layout.board.h + 48};
     r.DrawShadow(card, style::kRadius, style::kShadowBlur, style::kShadow);
-    r.FillRoundedRect(card, style::kRadius, art::kBoard);
-    r.FillRoundedRect(_layout.tray, style::kRadius, art::kTray);
+    r.FillRoundedRect(card, style::kRadius, style::Themed(art::kBoard, style::kDarkRoles.surface));
+    r.FillRoundedRect(_layout.tray, style::kRadius, style::Themed(art::kTray, style::kDarkRoles.surfaceAlt));
     for (const auto& tile : area.tiles()) {
         const CellType type = level->CellAt(tile.cellPos);
         if (type == CellType::Blank) continue;
@@ -196,7 +196,7 @@ void PlayArea::Draw(Renderer& r) {
         if (type == CellType::Block)
             art::DrawBlock(r, corners);
         else
-            art::DrawCell(r, corners, art::kCell, false);
+            art::DrawCell(r, corners, style::Themed(art::kCell, Color::Hex(0x3A4556)), false);
     }
 
     // Hint ghosts at their solution cells, pulsing; placed shapes cover them.

@@ -263,8 +263,8 @@ void BoardView::DrawClearing(Renderer& r) const {
     const float t = std::clamp((_clearTime - _clearDelay) / kClearSeconds, 0.0f, 1.0f);
     const Rect inner = InnerRect();
     const float p = Pitch();
-    if (_clearTime >= _clearDelay) {
-        // A bright bar over each cleared line, fading as its blocks burst.
+    // A bright bar over each cleared line, fading as its blocks burst; none under reduced motion.
+    if (_clearTime >= _clearDelay && !Tweens::ReduceMotion()) {
         const float flash = 1 - t;
         for (const auto& [isRow, index] : _flashLines) {
             const Rect bar = isRow ? Rect{inner.x, inner.y + static_cast<float>(index) * p, inner.w, p}

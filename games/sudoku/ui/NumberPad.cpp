@@ -12,7 +12,13 @@ namespace qb::sudoku {
 
 namespace {
 constexpr Color kNotesFill = Color::Hex(0xE8EEF9);
+
+// The pad's digits on its keys: the board's colours, lighter tints on the dark theme's keys.
+Color DigitColor(bool notes) {
+    return notes ? style::Themed(colors::kNoteText, style::kDarkRoles.mutedText)
+                 : style::Themed(colors::kPlacedText, style::kDarkRoles.accentText);
 }
+}  // namespace
 
 NumberPad::NumberPad(GameManager& game) : Node("NumberPad"), _game(game) {
     for (int number = 1; number <= kMaxNumbers; ++number) {
@@ -20,7 +26,7 @@ NumberPad::NumberPad(GameManager& game) : Node("NumberPad"), _game(game) {
         button->shadowColor = style::kShadow;
         button->shadowBlur = 14;
         button->shadowOffset = {0, 6};
-        button->SetLabel(std::to_string(number), style::kFontTitle, colors::kPlacedText, true);
+        button->SetLabel(std::to_string(number), style::kFontTitle, DigitColor(false), true);
         button->AddListener([this, number] {
             // A key the board does not have (one left over from a larger board between two frames)
             // only brings the pad up to date.
@@ -55,8 +61,8 @@ void NumberPad::Sync() {
         Button* button = _buttons[number - 1];
         button->SetActive(number <= count && _game.Board().IsNumberButtonVisible(number));
         if (notes == _notesLook) continue;
-        button->color = notes ? kNotesFill : style::kSurface;
-        button->label()->color = notes ? colors::kNoteText : colors::kPlacedText;
+        button->color = notes ? style::Themed(kNotesFill, style::kDarkRoles.neutralButton) : style::kSurface;
+        button->label()->color = DigitColor(notes);
     }
     _notesLook = notes;
 }

@@ -111,13 +111,13 @@ void GameScreen::Layout() {
     for (Label* label : {_found, _clock, _loading, _kind}) {
         label->anchor = {0, 0};
         label->pivot = {0, 0.5f};
-        label->size = {status.w / 2, status.h};
+        label->size = {status.w / 3, status.h};
         label->position = {status.x, status.y + status.h / 2};
     }
-    _clock->position.x = status.x + status.w / 2;
+    // A third each, so a larger text size shrinks them instead of running one into the next.
+    _kind->position.x = status.x + status.w / 3;
+    _clock->position.x = status.x + status.w * 2 / 3;
     _loading->size.x = status.w;
-    _kind->size.x = status.w * 0.5f;
-    _kind->position.x = status.x + status.w * 0.25f;
     _spinner->anchor = {0, 0};
     _spinner->position = _layout.cells.Center();
     _failed->anchor = {0, 0};
