@@ -76,6 +76,20 @@ inline std::uint64_t HashBytes(const Code* p, int n, std::uint64_t h = 0x9E3779B
     return Mix(h ^ static_cast<std::uint64_t>(n));
 }
 
+// The first n of 24 bytes, eight at a time (the bytes past n are not looked at): quicker than byte by
+// byte, and the hashing is most of a Klondike search's time.
+inline std::uint64_t HashWords(const Code (&p)[24], int n, std::uint64_t h) {
+    h = (h ^ static_cast<std::uint64_t>(n)) * 0x9E3779B97F4A7C15ULL;
+    for (int at = 0; at < n; at += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + at, 8);
+        if (n - at < 8) w &= (1ULL << (8 * (n - at))) - 1;
+        h = (h ^ w) * 0xff51afd7ed558ccdULL;
+        h ^= h >> 32;
+    }
+    return Mix(h);
+}
+
 // Open addressing over 64-bit keys; 0 marks an empty slot.
 class SeenSet {
   public:
@@ -109,12 +123,20 @@ class SeenSet {
 };
 
 // The steps one search move makes (a draw or two, the move itself, the foundation moves that follow).
+// Its slots are left unset until used: one is made for every position searched.
 struct StepList {
-    std::array<SolveStep, 192> items;
+    static constexpr int kCapacity = 192;
+    union Slot {
+        Slot() {}
+        SolveStep step;
+    };
+    std::array<Slot, kCapacity> slots;
     int size = 0;
     void Push(const SolveStep& s) {
-        if (size < static_cast<int>(items.size())) items[static_cast<size_t>(size++)] = s;
+        if (size < kCapacity) slots[static_cast<size_t>(size++)].step = s;
     }
+    const SolveStep* begin() const { return &slots[0].step; }
+    const SolveStep* end() const { return begin() + size; }
 };
 
 SolveStep Move(SolvePlace from, int fromIndex, SolvePlace to, int toIndex, int count, Code card) {
@@ -394,13 +416,12 @@ struct KlBoard {
         if (len[i] && down[i] >= len[i]) down[i] = static_cast<std::uint8_t>(len[i] - 1);
     }
     std::uint64_t Key() const {
-        std::uint64_t h[7];
-        for (int i = 0; i < 7; ++i) h[i] = HashBytes(pile[i], len[i], 0x51ED27 + down[i]);
-        SortSmall(h, 7);
+        // A sum of the piles' hashes does not care about their order (and, unlike a sort, takes no
+        // branches the processor guesses wrong).
+        std::uint64_t piles = 0;
+        for (int i = 0; i < 7; ++i) piles += HashWords(pile[i], len[i], 0x51ED27 + down[i]);
         // Drawing one card at a time, every split of the stock and waste can reach every other.
-        std::uint64_t key = HashBytes(talon, talonLen, draw == 1 ? 7 : 7 + split * 131);
-        for (std::uint64_t x : h) key = Mix(key ^ x) + 0x9E3779B97F4A7C15ULL;
-        return key;
+        return Mix(HashWords(talon, talonLen, draw == 1 ? 7 : 7 + split * 131) ^ piles);
     }
     // w: face-down cards, cards left, cards in the stock and waste.
     int Cost(const int* w) const {
@@ -441,8 +462,7 @@ void AutoPlay(KlBoard& b, StepList& steps) {
         if (b.draw != 1 || moved) continue;
         for (int p = 1; p <= b.talonLen && !moved; ++p) {
             const Code c = b.talon[p - 1];
-            if (!b.ToFoundation(c) || !b.Safe(c) || steps.size + 30 > static_cast<int>(steps.items.size()))
-                continue;
+            if (!b.ToFoundation(c) || !b.Safe(c) || steps.size + 30 > StepList::kCapacity) continue;
             for (int q = b.split; q != p; q = q == b.talonLen ? 0 : q + 1) {
                 SolveStep click = Click();
                 click.toIndex = q == b.talonLen ? 1 : 0;  // 1: the waste turns over
@@ -838,7 +858,7 @@ bool BestFirst(Board start, UnpackFn unpack, const int* weights, int pathWeight,
             node.depth = static_cast<std::uint16_t>(nodes[static_cast<size_t>(index)].depth + 1);
             node.stepsBegin = static_cast<std::uint32_t>(arena.size());
             node.stepsCount = static_cast<std::uint8_t>(steps.size);
-            arena.insert(arena.end(), steps.items.begin(), steps.items.begin() + steps.size);
+            arena.insert(arena.end(), steps.begin(), steps.end());
             nodes.push_back(node);
             const int at = static_cast<int>(nodes.size()) - 1;
             if (next.Won()) won = at;
@@ -881,16 +901,17 @@ class DepthFirst {
             Frame& f = _frames.back();
             if (f.next == f.end) {
                 _pool.resize(f.begin);
+                _order.resize(f.begin);
                 _frames.pop_back();
                 continue;
             }
-            const Board board = _pool[f.next++].board;  // the pool grows under Open()
+            const Board board = _pool[_order[f.next++]].board;  // the pool grows under Open()
             budget.nodes += Open(board);
             budget.runNodes = budget.nodes - _startNodes;
         }
         line.clear();
         for (const Frame& f : _frames) {
-            const Child& c = _pool[f.next - 1];
+            const Child& c = _pool[_order[f.next - 1]];
             line.insert(line.end(), _arena.begin() + c.stepsBegin,
                         _arena.begin() + c.stepsBegin + c.stepsCount);
         }
@@ -924,15 +945,21 @@ class DepthFirst {
             }
             _pool.push_back({next, cost, static_cast<std::uint32_t>(_arena.size()),
                              static_cast<std::uint8_t>(steps.size)});
-            _arena.insert(_arena.end(), steps.items.begin(), steps.items.begin() + steps.size);
+            _arena.insert(_arena.end(), steps.begin(), steps.end());
             if (next.Won()) _won = true;
         });
+        // The children stay where they are; their order goes by cost (the first of equals first).
+        _order.resize(_pool.size());
+        for (size_t i = begin; i < _pool.size(); ++i) {
+            const int cost = _pool[i].cost;
+            size_t j = i;
+            for (; j > begin && _pool[_order[j - 1]].cost > cost; --j) _order[j] = _order[j - 1];
+            _order[j] = i;
+        }
         if (_won) {
-            std::swap(_pool[begin], _pool.back());
+            _order[begin] = _pool.size() - 1;
             _frames.push_back({begin, _pool.size(), begin + 1, _arena.size()});
         } else {
-            std::stable_sort(_pool.begin() + static_cast<std::ptrdiff_t>(begin), _pool.end(),
-                             [](const Child& x, const Child& y) { return x.cost < y.cost; });
             _frames.push_back({begin, _pool.size(), begin, _arena.size()});
         }
         return made;
@@ -944,6 +971,7 @@ class DepthFirst {
     bool _won = false;
     int _startNodes = 0;
     std::vector<Child> _pool;
+    std::vector<size_t> _order;  // _pool's indices, each frame's children best first
     std::vector<SolveStep> _arena;
     std::vector<Frame> _frames;
     SeenSet _seen;
@@ -1176,8 +1204,7 @@ SolveResult SolvePositionFrom(const SolvePosition& position, const SolveLimits& 
             static constexpr std::array<std::array<int, 4>, 3> kWeights{
                 {{6, 2, 1, 10}, {4, 1, 0, 10}, {8, 3, 2, 10}}};
             solved = Restarts(b, kWeights, 3000, budget, line, exhausted);
-            if (solved)
-                line.insert(line.begin(), opening.items.begin(), opening.items.begin() + opening.size);
+            if (solved) line.insert(line.begin(), opening.begin(), opening.end());
             break;
         }
         case Variant::Freecell: {
@@ -1203,8 +1230,7 @@ SolveResult SolvePositionFrom(const SolvePosition& position, const SolveLimits& 
                 budget.outOfTime = false;
                 solved = Restarts(b, kWeights, 3000, budget, line, exhausted);
             }
-            if (solved)
-                line.insert(line.begin(), opening.items.begin(), opening.items.begin() + opening.size);
+            if (solved) line.insert(line.begin(), opening.begin(), opening.end());
             break;
         }
         case Variant::Spider: {
