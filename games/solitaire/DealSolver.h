@@ -1,8 +1,10 @@
 #pragma once
 // Our own search that proves a deal winnable before it is dealt, or a position winnable while it is
-// played: a best-first search over compact positions with a memory of positions already seen, cut off by
-// a node budget, a time budget and a stop flag. It plays with every card known (so it proves that a deal
-// can be won, not that a player will see how).
+// played: a search over compact positions with a memory of positions already seen (best first for Spider
+// and, at first, Freecell; depth first with many short restarts beside one search that is never cut for
+// Klondike and for the Freecell deals best first gets lost in), cut off by a node budget, a time budget
+// and a stop flag. It plays with every card known (so it proves that a deal can be won, not that a player
+// will see how).
 //
 // What keeps it quick: cards that can no longer be needed on the table go to the foundations at once;
 // positions that differ only in the order of interchangeable piles or free cells are one position; a
