@@ -14,6 +14,7 @@
 #include "platform/routines/Tween.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/ui/Panel.h"
 #include "shell/boot/GameCatalog.h"
 #include "shell/boot/LoadingSceneMgr.h"
 #include "shell/boot/ShellBoot.h"
@@ -21,6 +22,9 @@
 #include "shell/bus/GameEventsConfig.h"
 #include "shell/bus/Observer.h"
 #include "shell/data/GameSettingMgr.h"
+#include "shell/style/Handedness.h"
+#include "shell/style/Palettes.h"
+#include "shell/style/Style.h"
 #include "shell/testing/RecordingAds.h"
 #include "shell/views/ViewMgr.h"
 
@@ -250,6 +254,63 @@ TEST_F(StartupFlow, StartUpAppliesTheStoredVolumeFrameCapAndRenderScale) {
     EXPECT_EQ(app.drawnWidth(), 216);  // 270 pixels at 80 %
     DeviceSettings::Install(nullptr);
     Audio::Mixer().SetMasterVolume(1);
+}
+
+TEST_F(StartupFlow, EachStoredComfortChoiceIsInForceBeforeTheFirstDraw) {
+    struct Case {
+        const char* stored;  // the settings' members
+        std::function<bool(Application&)> inForce;
+    };
+    const Case cases[] = {
+        // What the start scene built before the settings were read is recoloured too.
+        {R"("theme":"dark")",
+         [](Application& app) {
+             auto* background = dynamic_cast<Panel*>(app.root().Find("Scene/StartScene/Background"));
+             return style::IsDark() && background && background->color == style::kDarkRoles.header;
+         }},
+        {R"("textSize":"largest")",
+         [](Application&) {
+             return DeviceSettings::Current().TextScale() == comfort::TextScale(TextSize::Largest);
+         }},
+        {R"("textSize":"large")",
+         [](Application&) {
+             return DeviceSettings::Current().TextScale() == comfort::TextScale(TextSize::Large);
+         }},
+        {R"("reduceMotion":true)", [](Application&) { return Tweens::ReduceMotion(); }},
+        {R"("music":false,"sound":true)",
+         [](Application&) { return !Audio::Mixer().MusicOn() && Audio::Mixer().EffectsOn(); }},
+        {R"("music":true,"sound":false)",
+         [](Application&) { return Audio::Mixer().MusicOn() && !Audio::Mixer().EffectsOn(); }},
+        {R"("leftHanded":true)", [](Application&) { return style::LeftHanded(); }},
+        {R"("colorBlind":"blue-yellow")",
+         [](Application&) {
+             return style::CurrentColorBlindPalette() == style::ColorBlindPalette::BlueYellow;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Prefs::SetInt("FirstTimeOpen", 1);
+        Prefs::SetString("DataPlayer", std::string(R"({"appSetting":{)") + c.stored + "}}");
+        DeviceSettings device;
+        DeviceSettings::Install(&device);
+        {
+            Application app({.headless = true, .width = 270, .height = 480});
+            ShellBoot::Register(app);
+            app.scenes().LoadScene(0);
+            app.Frame(1.0f / 60, false);
+            EXPECT_TRUE(c.inForce(app));
+        }
+        // Back to a new player's look for the next case.
+        style::UseDarkRoles(false);
+        Tweens::SetReduceMotion(false);
+        style::SetLeftHanded(false);
+        style::SetColorBlindPalette(style::ColorBlindPalette::Off);
+        Audio::Mixer().SetMusicOn(true);
+        Audio::Mixer().SetEffectsOn(true);
+        DeviceSettings::Install(nullptr);
+        RoutineRunner::Main().StopAll();
+        Tweens::KillAll();
+    }
 }
 
 TEST_F(StartupFlow, TheHourOfPlayCountStopsAtTheLimitInsteadOfWrapping) {
