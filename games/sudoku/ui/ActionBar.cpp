@@ -1,6 +1,7 @@
 #include "games/sudoku/ui/ActionBar.h"
 
 #include "games/sudoku/GameManager.h"
+#include "games/sudoku/ui/SudokuColors.h"
 #include "shell/boot/ShellServices.h"
 #include "shell/sound/SoundMgr.h"
 #include "shell/style/Handedness.h"
@@ -63,7 +64,7 @@ void ActionBar::Update() {
     _notesState->SetText(on ? "ON" : "OFF");
     if (auto* pill = dynamic_cast<Panel*>(_notesState->parent()))
         pill->color = on ? style::kAccent : style::kTextSecondary;
-    _notes->color = on ? Color::Hex(0xDBE6FC) : style::kSurface;
+    _notes->color = on ? style::Themed(Color::Hex(0xDBE6FC), colors::kDark.sameNumber) : style::kSurface;
     // A hint is paid for by a rewarded ad: without one the tool says so and takes no press.
     const bool adReady = ShellServices::Ads().IsRewardedReady();
     _hint->interactable = adReady;

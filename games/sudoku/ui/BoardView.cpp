@@ -43,7 +43,7 @@ void BoardView::Layout() {
 void BoardView::Draw(Renderer& r) {
     const Rect rect = LocalRect();
     r.DrawShadow(rect, style::kRadiusSmall, style::kShadowBlur, style::kShadow);
-    r.FillRect(rect, colors::kBoard);
+    r.FillRect(rect, colors::Now().board);
 }
 
 void BoardView::DrawOver(Renderer& r) {
@@ -60,16 +60,16 @@ void BoardView::DrawOver(Renderer& r) {
         const bool boxRow = i % boxRows == 0, boxCol = i % boxCols == 0;
         const float wRow = boxRow ? thick : thin, wCol = boxCol ? thick : thin;
         r.FillRect({rect.x, rect.y + at - wRow / 2, rect.w, wRow},
-                   boxRow ? colors::kBoxLine : colors::kThinLine);
+                   boxRow ? colors::Now().boxLine : colors::Now().thinLine);
         r.FillRect({rect.x + at - wCol / 2, rect.y, wCol, rect.h},
-                   boxCol ? colors::kBoxLine : colors::kThinLine);
+                   boxCol ? colors::Now().boxLine : colors::Now().thinLine);
     }
     // Box lines again on top, so a thin line never cuts through a strong one.
     for (int i = boxRows; i < n; i += boxRows)
-        r.FillRect({rect.x, rect.y + i * cell - thick / 2, rect.w, thick}, colors::kBoxLine);
+        r.FillRect({rect.x, rect.y + i * cell - thick / 2, rect.w, thick}, colors::Now().boxLine);
     for (int i = boxCols; i < n; i += boxCols)
-        r.FillRect({rect.x + i * cell - thick / 2, rect.y, thick, rect.h}, colors::kBoxLine);
-    r.StrokeRoundedRect(rect, 2, thick, colors::kBoxLine);
+        r.FillRect({rect.x + i * cell - thick / 2, rect.y, thick, rect.h}, colors::Now().boxLine);
+    r.StrokeRoundedRect(rect, 2, thick, colors::Now().boxLine);
 }
 
 }  // namespace qb::sudoku

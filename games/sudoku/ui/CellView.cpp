@@ -15,7 +15,7 @@ class IncorrectMark : public Node {
     IncorrectMark() : Node("Incorrect") {}
     const char* TypeName() const override { return "Mark"; }
     void Draw(Renderer& r) override {
-        r.FillRoundedRect(LocalRect(), size.y / 2, colors::kIncorrectText * tint);
+        r.FillRoundedRect(LocalRect(), size.y / 2, colors::Now().incorrectText * tint);
     }
 };
 
@@ -25,7 +25,7 @@ class HintMark : public Node {
     const char* TypeName() const override { return "Mark"; }
     void Draw(Renderer& r) override {
         const float radius = std::min(size.x, size.y) / 2;
-        r.FillCircle({0, 0}, radius, colors::kHintText * tint);
+        r.FillCircle({0, 0}, radius, colors::Now().hintText * tint);
     }
 };
 
@@ -79,20 +79,20 @@ void CellView::Draw(Renderer& r) {
     const CellViewState state = board.GetCellViewState(_row, _col);
     const CellHighlight highlight = board.GetHighlight(_row, _col);
 
-    Color fill = colors::kBoard;
-    if (highlight.related) fill = colors::kRelated;
-    if (highlight.sameNumber) fill = colors::kSameNumber;
-    if (highlight.hint) fill = colors::kHintArea;
-    if (highlight.hintTarget || highlight.hintStep) fill = colors::kHintTarget;
-    if (state == CellViewState::Incorrect) fill = colors::kIncorrectFill;
-    if (highlight.selected) fill = colors::kSelected;
-    if (!(fill == colors::kBoard)) r.FillRect(rect, fill);
+    Color fill = colors::Now().board;
+    if (highlight.related) fill = colors::Now().related;
+    if (highlight.sameNumber) fill = colors::Now().sameNumber;
+    if (highlight.hint) fill = colors::Now().hintArea;
+    if (highlight.hintTarget || highlight.hintStep) fill = colors::Now().hintTarget;
+    if (state == CellViewState::Incorrect) fill = colors::Now().incorrectFill;
+    if (highlight.selected) fill = colors::Now().selected;
+    if (!(fill == colors::Now().board)) r.FillRect(rect, fill);
     const float inset = size.x * 0.04f;
     const Rect frame{rect.x + inset, rect.y + inset, rect.w - 2 * inset, rect.h - 2 * inset};
     if (highlight.selected)
-        r.StrokeRoundedRect(frame, size.x * 0.08f, size.x * 0.045f, colors::kSelectedFrame);
+        r.StrokeRoundedRect(frame, size.x * 0.08f, size.x * 0.045f, colors::Now().selectedFrame);
     else if (highlight.hintTarget)
-        r.StrokeRoundedRect(frame, size.x * 0.08f, size.x * 0.045f, colors::kHintFrame);
+        r.StrokeRoundedRect(frame, size.x * 0.08f, size.x * 0.045f, colors::Now().hintFrame);
 
     const int number = puzzle.GetNumber(_row, _col);
     if (number <= 0) {
@@ -102,10 +102,10 @@ void CellView::Draw(Renderer& r) {
     TextStyle text;
     text.size = size.y * 0.62f;
     text.bold = state == CellViewState::Clue;
-    Color color = colors::kPlacedText;
-    if (state == CellViewState::Clue) color = colors::kGivenText;
-    if (state == CellViewState::Hint) color = colors::kHintText;
-    if (state == CellViewState::Incorrect) color = colors::kIncorrectText;
+    Color color = colors::Now().placedText;
+    if (state == CellViewState::Clue) color = colors::Now().givenText;
+    if (state == CellViewState::Hint) color = colors::Now().hintText;
+    if (state == CellViewState::Incorrect) color = colors::Now().incorrectText;
     r.DrawText(std::to_string(number), text, rect, color);
 }
 
@@ -123,7 +123,7 @@ void CellView::DrawNotes(Renderer& r, const Rect& rect) const {
     for (int note : notes) {
         const int i = note - 1;
         const Rect box{rect.x + pad + (i % cols) * w, rect.y + pad + (i / cols) * h, w, h};
-        r.DrawText(std::to_string(note), text, box, colors::kNoteText);
+        r.DrawText(std::to_string(note), text, box, colors::Now().noteText);
     }
 }
 

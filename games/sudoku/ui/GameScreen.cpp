@@ -23,7 +23,8 @@ GameScreen::GameScreen(GameManager& game) : Node("GameScreen"), _game(game) {
     _timerCaption->style.align = TextAlign::Right;
     _timer = style::AddLabel(*this, "Timer", "00:00", style::kFontHeading, style::kTextPrimary, {}, {}, true);
     _timer->style.align = TextAlign::Left;
-    _hintText = style::AddLabel(*this, "HintText", "", style::kFontSmall, colors::kHintText, {}, {}, true);
+    _hintText = style::AddLabel(*this, "HintText", "", style::kFontSmall,
+                                colors::Themed(&colors::BoardColors::hintText), {}, {}, true);
     _hintText->style.wrap = true;
     _hintText->style.align = TextAlign::Left;
     _hintText->SetActive(false);

@@ -30,15 +30,15 @@ class GroupIcon : public Node {
         const float pad = rect.w * 0.14f;
         const float cell = (rect.w - 2 * pad) / n;
         const Rect grid{rect.x + pad, rect.y + pad, cell * n, cell * n};
-        r.FillRect(grid, colors::kBoard);
+        r.FillRect(grid, colors::kLight.board);
         for (int i = 0; i < n; ++i)  // a diagonal of filled cells, like the first numbers of a fresh board
             r.FillRect(
                 {grid.x + ((i % _boxRows) * _boxCols + i / _boxRows) * cell, grid.y + i * cell, cell, cell},
                 _accent.WithAlpha(0.8f));
         for (int i = _boxRows; i < n; i += _boxRows)
-            r.FillRect({grid.x, grid.y + i * cell - 1.5f, grid.w, 3}, colors::kBoxLine);
+            r.FillRect({grid.x, grid.y + i * cell - 1.5f, grid.w, 3}, colors::kLight.boxLine);
         for (int i = _boxCols; i < n; i += _boxCols)
-            r.FillRect({grid.x + i * cell - 1.5f, grid.y, 3, grid.h}, colors::kBoxLine);
+            r.FillRect({grid.x + i * cell - 1.5f, grid.y, 3, grid.h}, colors::kLight.boxLine);
     }
 
   private:
