@@ -156,7 +156,11 @@ std::string HeadlessDriver::DumpJson() const {
             const Affine world = n.WorldTransform();
             const Vec2 a = world.Apply(local.Min()), b = world.Apply(local.Max());
             const Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)}, hi{std::max(a.x, b.x), std::max(a.y, b.y)};
-            nodes.back()["textRect"] = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+            // Only what a clipping parent (a scrolled list) lets show; nothing at all when it hides it all.
+            Rect shown{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+            for (const Node* up = n.parent(); up; up = up->parent())
+                if (up->clipChildren) shown = shown.Intersect(up->WorldBounds());
+            if (shown.w > 0 && shown.h > 0) nodes.back()["textRect"] = {shown.x, shown.y, shown.w, shown.h};
         }
     });
     return nodes.dump(1);
