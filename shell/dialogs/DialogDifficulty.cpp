@@ -34,6 +34,7 @@ DialogDifficulty::DialogDifficulty() : BaseDialog(DialogIndex::DialogDifficulty)
     _slider = panel->Add<Slider>("SliderDifficulty");
     _slider->size = {640, 110};
     _slider->position = {0, top + 490};
+    _slider->trackColor = style::Themed(_slider->trackColor, style::kDarkRoles.divider);
     _slider->minValue = 0;
     _slider->maxValue = 2;
     _slider->wholeNumbers = true;
