@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "platform/render/Renderer.h"
 
 namespace qb {
@@ -33,6 +35,22 @@ bool DrawPng(int size, float scale, const std::function<void(Renderer&)>& draw, 
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
     return ok;
+}
+
+bool ReadPng(const std::string& path, int& width, int& height, std::vector<std::uint8_t>& rgba) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return false;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!converted) return false;
+    width = converted->w;
+    height = converted->h;
+    rgba.resize(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y)
+        std::copy_n(static_cast<const std::uint8_t*>(converted->pixels) + y * converted->pitch, width * 4,
+                    rgba.data() + static_cast<std::size_t>(y) * width * 4);
+    SDL_FreeSurface(converted);
+    return true;
 }
 
 }  // namespace qb
