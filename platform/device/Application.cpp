@@ -15,6 +15,9 @@
 
 namespace qb {
 namespace {
+// Texts, pictures and still layers a frame may make before its drawing waits for the next frame.
+constexpr std::size_t kDeferAfterMade = 4;
+
 Application*& CurrentApp() {
     static Application* app = nullptr;
     return app;
@@ -150,7 +153,7 @@ void Application::Frame(float dt, bool draw) {
         if (draw) DrawOrPrepare(true);
     } else {
         _sceneWarmup = 0;
-        if (draw) Draw();
+        if (draw) DrawOrPrepare(false, true);
     }
     if (Time::frameCount() % 300 == 0) _renderer->TrimCaches();
     _renderer->AdoptPreparedPicture();
@@ -160,7 +163,7 @@ void Application::Draw() {
     DrawOrPrepare(false);
 }
 
-void Application::DrawOrPrepare(bool prepareOnly) {
+void Application::DrawOrPrepare(bool prepareOnly, bool mayDefer) {
     ++_drawCalls;
     _root->LayoutTree();
     int outW = 0, outH = 0;
@@ -185,7 +188,11 @@ void Application::DrawOrPrepare(bool prepareOnly) {
     _renderer->SetView(_fit.scale * ratio, _fit.offset * ratio);
     _renderer->BeginFrame(clearColor);
     _root->DrawTree(*_renderer, 1.0f);
-    if (prepareOnly) {
+    // A frame that had to make many texts and pictures (a dialog opening) is drawn in the next one
+    // instead, which finds them made: the last picture stays a frame longer. Never two frames in a row.
+    const bool defer = mayDefer && !_deferred && _renderer->madeThisFrame() >= kDeferAfterMade;
+    _deferred = defer;
+    if (prepareOnly || defer) {
         _renderer->DiscardFrame();
         if (toTarget) SDL_SetRenderTarget(_sdl->renderer, nullptr);
         return;

@@ -108,6 +108,7 @@ const Picture* PictureCache::Get(SDL_Renderer* sdl, const std::string& path) {
     std::unique_ptr<Picture> picture;
     Image image;
     const bool drawn = _preparer.Await(path, image) || PictureProviders::Provide(path, image);
+    ++made;
     if (drawn && image.width > 0) {
         picture = Make(sdl, image);
     } else {

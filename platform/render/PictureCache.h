@@ -42,6 +42,8 @@ class PictureCache {
     void AdoptFinished(SDL_Renderer* sdl);
     // Frees every picture, with the software target's copy of its pixels and its texture's number.
     void Clear();
+    // Pictures made so far in a frame's drawing (not those made ahead).
+    std::size_t made = 0;
 
   private:
     std::unique_ptr<Picture> Make(SDL_Renderer* sdl, const Image& image);

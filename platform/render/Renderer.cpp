@@ -63,6 +63,7 @@ void Renderer::SetView(float scale, Vec2 offset) {
 }
 
 void Renderer::BeginFrame(Color clear) {
+    _impl->madeBefore = _impl->Made();
     _impl->frames.Begin();
     DrawOp op{DrawOp::Clear};
     op.r = Uint8(clear.r * 255);
@@ -86,6 +87,10 @@ void Renderer::DiscardFrame() {
 
 std::size_t Renderer::callsTakenFromKeptPicture() const {
     return _impl->frames.callsTakenFromKeptPicture();
+}
+
+std::size_t Renderer::madeThisFrame() const {
+    return _impl->Made() - _impl->madeBefore;
 }
 
 std::int64_t Renderer::pixelsRedrawn() const {

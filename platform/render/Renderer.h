@@ -59,6 +59,8 @@ class Renderer {
     // Ends the frame without drawing anything: what its calls made on the way (text, pictures, still layers)
     // is kept for the frames that draw them.
     void DiscardFrame();
+    // Texts, pictures and still layers this frame's calls have made so far (work done once).
+    std::size_t madeThisFrame() const;
     void Invalidate();
     // Offscreen, a frame that differs from the last only from some call on starts from a copy of the picture
     // kept at that call. How many calls the last drawn frame took from it.

@@ -25,6 +25,9 @@ struct Renderer::Impl {
     SDL_Texture* disc = nullptr;
     SDL_Texture* softDisc = nullptr;
     SDL_Texture* white = nullptr;
+    // Texts, pictures and still layers made before this frame began.
+    std::size_t madeBefore = 0;
+    std::size_t Made() const { return text.made + pictures.made + layers.made; }
 };
 
 }  // namespace qb

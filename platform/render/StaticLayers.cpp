@@ -50,6 +50,7 @@ const StaticLayer* StaticLayers::Get(SDL_Renderer* sdl, const void* key,
         const SDL_Rect whole{0, 0, outW, outH};
         if (!SDL_IntersectRect(&box, &whole, &box)) return nullptr;  // nothing of it on the target
         layer.box = box;
+        ++made;
         layer.pixels =
             SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, SDL_PIXELFORMAT_ARGB8888);  // clear
         // Moved by whole pixels only, so the rasteriser covers the very same pixels.

@@ -34,6 +34,8 @@ class StaticLayers {
                            int outW, int outH);
     // Frees the layers not used for 600 frames.
     void Trim(std::int64_t now);
+    // Layers rasterised so far.
+    std::size_t made = 0;
 
   private:
     void Free(StaticLayer& layer);

@@ -86,6 +86,7 @@ const TextEntry* TextCache::Texture(SDL_Renderer* sdl, const TextKey& key, TextA
                                 : TTF_RenderUTF8_Blended(font, key.text.c_str(), {255, 255, 255, 255});
         if (!surf) return nullptr;
         entry.texture = SDL_CreateTextureFromSurface(sdl, surf);
+        ++made;
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         Uint32 format = 0;
         // Offscreen only: a window's renderer blends the texture itself.

@@ -48,6 +48,8 @@ class TextCache {
     void Clear();
     // Frees the textures not used for 600 frames.
     void Trim(std::int64_t now);
+    // Textures made so far.
+    std::size_t made = 0;
 
   private:
     TTF_Font* Font(bool bold, int px);

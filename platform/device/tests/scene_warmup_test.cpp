@@ -49,5 +49,47 @@ TEST(SceneWarmup, TheLastPictureStaysTwoFramesThenTheSceneIsDrawnAsItWouldBe) {
     EXPECT_EQ(app.renderer().ReadPixels(w, h), drawn) << "the same picture as drawn from scratch";
 }
 
+// A frame that makes many texts at once (a dialog opening over the screen) shows the last picture once more
+// and is drawn in the next frame, which finds them made; the frame after that is never held back.
+TEST(SceneWarmup, AFrameThatMakesManyTextsIsDrawnInTheNext) {
+    Application app({.headless = true, .width = 540, .height = 960});
+    ASSERT_TRUE(app.Ok());
+    app.sceneRegistry().Register("A", [] { return Screen("A", Color::Hex(0x2563EB), "First"); });
+    app.scenes().LoadScene("A");
+    for (int i = 0; i < 5; ++i) app.Frame(1 / 60.0f, true);
+    int w = 0, h = 0;
+    const auto before = app.renderer().ReadPixels(w, h);
+    Node& scene = *app.sceneLayer().children().front();
+    auto addLabels = [&scene](const char* prefix, int count) {
+        for (int i = 0; i < count; ++i) {
+            auto* label = scene.Add<Label>(std::string(prefix) + std::to_string(i));
+            label->text = std::string(prefix) + " " + std::to_string(i);
+            label->size = {900, 100};
+            label->position = {540, 300 + 100 * float(i)};
+        }
+    };
+    addLabels("One", 1);
+    app.Frame(1 / 60.0f, true);
+    const auto one = app.renderer().ReadPixels(w, h);
+    EXPECT_NE(one, before) << "a text or two is drawn in its own frame";
+    addLabels("Many", 6);
+    app.Frame(1 / 60.0f, true);
+    EXPECT_EQ(app.renderer().ReadPixels(w, h), one) << "the frame that made six texts";
+    app.Frame(1 / 60.0f, true);
+    const auto drawn = app.renderer().ReadPixels(w, h);
+    EXPECT_NE(drawn, one);
+    addLabels("More", 6);
+    app.Frame(1 / 60.0f, true);
+    EXPECT_EQ(app.renderer().ReadPixels(w, h), drawn) << "held back again, after a frame that drew";
+    addLabels("Still", 6);
+    app.Frame(1 / 60.0f, true);
+    EXPECT_NE(app.renderer().ReadPixels(w, h), drawn) << "never two frames in a row";
+
+    const auto last = app.renderer().ReadPixels(w, h);
+    app.ForceRedraw();
+    app.Draw();
+    EXPECT_EQ(app.renderer().ReadPixels(w, h), last) << "the same picture as drawn from scratch";
+}
+
 }  // namespace
 }  // namespace qb
