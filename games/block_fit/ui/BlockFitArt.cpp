@@ -4,6 +4,7 @@
 
 #include "platform/render/Renderer.h"
 #include "shell/style/Palettes.h"
+#include "shell/style/Style.h"
 
 namespace qb::block_fit::art {
 
@@ -45,15 +46,16 @@ void DrawCell(Renderer& r, const std::vector<Vec2>& corners, Color color, bool r
 }
 
 void DrawBlock(Renderer& r, const std::vector<Vec2>& corners) {
-    DrawCell(r, corners, kBlock, false);
+    const bool dark = style::IsDark();
+    DrawCell(r, corners, dark ? kBlockDark : kBlock, false);
     // A small cross in the middle: an obstacle, not a darker piece.
     const Vec2 m = Centroid(corners);
     float reach = 1e9f;
     for (const Vec2& p : corners) reach = std::min(reach, (p - m).Length());
     const float d = reach * 0.32f;
     const float width = std::max(2.0f, reach * 0.14f);
-    r.DrawLine({m.x - d, m.y - d}, {m.x + d, m.y + d}, width, kBlockMark);
-    r.DrawLine({m.x - d, m.y + d}, {m.x + d, m.y - d}, width, kBlockMark);
+    r.DrawLine({m.x - d, m.y - d}, {m.x + d, m.y + d}, width, dark ? kBlockMarkDark : kBlockMark);
+    r.DrawLine({m.x - d, m.y + d}, {m.x + d, m.y - d}, width, dark ? kBlockMarkDark : kBlockMark);
 }
 
 void DrawHubIcon(Renderer& r, float extent) {

@@ -17,6 +17,9 @@ inline constexpr Color kCellEdge = Color::Hex(0xC9D1DE);
 inline constexpr Color kBlock = Color::Hex(0x475569);
 inline constexpr Color kBlockMark = Color::Hex(0x64748B);
 inline constexpr Color kTray = Color::Hex(0xF4F6FA);
+// An obstacle on the dark theme's cells: lighter than them, with a dark cross, so it never reads as a cell.
+inline constexpr Color kBlockDark = Color::Hex(0x6B7A90);
+inline constexpr Color kBlockMarkDark = Color::Hex(0x2B3544);
 inline constexpr Color kHubTile = Color::Hex(0x7C3AED);
 inline constexpr float kHintMinAlpha = 0.25f;
 inline constexpr float kHintMaxAlpha = 0.7f;
