@@ -59,7 +59,7 @@ void SolitaireScene::BuildSettingsWindow() {
     themes("Table", ThemeSwatch::Kind::Background, _looks.BackgroundVisual.Elements);
     themes("Card back", ThemeSwatch::Kind::Back, _looks.CardBackVisual.Elements);
     themes("Card face", ThemeSwatch::Kind::Front, _looks.CardFrontVisual.Elements);
-    y += 30;
+    y += 40;  // the last swatches' foot clear of the buttons' top
     _settingsWin->AddButton("BtnNewDeal", "New Game", ButtonKind::Primary, {-230, y}, {420, 120})
         ->AddListener([this] {
             SoundMgr::PlayClick();

@@ -83,7 +83,7 @@ ThemeSwatch::ThemeSwatch(Kind kind, std::string themeName)
     : Button("Swatch" + themeName, style::kSurfaceAlt, style::kRadiusSmall),
       _kind(kind),
       _theme(std::move(themeName)) {
-    size = {150, 190};
+    size = {150, 180};
 }
 
 void ThemeSwatch::Draw(Renderer& r) {
