@@ -242,9 +242,14 @@ bool SoftwareTarget::FastFill(SDL_Renderer* sdl, const DrawOp& op) {
 
 SDL_Rect SoftwareTarget::Bounds(const DrawOp& op, const std::vector<SDL_Vertex>& vertices) const {
     auto around = [](float x0, float y0, float x1, float y1) {
+        // Far-off (or not finite) coordinates are cut to a range whose whole pixels and sums fit an int.
+        auto near = [](float v) {
+            constexpr float kFar = 1 << 24;
+            return std::isnan(v) ? 0.0f : std::clamp(v, -kFar, kFar);
+        };
         // A pixel of margin: SDL rounds and cuts towards zero on the way to whole pixels.
-        const int left = int(std::floor(x0)) - 1, top = int(std::floor(y0)) - 1;
-        return SDL_Rect{left, top, int(std::ceil(x1)) + 1 - left, int(std::ceil(y1)) + 1 - top};
+        const int left = int(std::floor(near(x0))) - 1, top = int(std::floor(near(y0))) - 1;
+        return SDL_Rect{left, top, int(std::ceil(near(x1))) + 1 - left, int(std::ceil(near(y1))) + 1 - top};
     };
     switch (op.kind) {
         case DrawOp::Clear:
