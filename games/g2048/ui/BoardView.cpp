@@ -131,11 +131,12 @@ void BoardView::Draw(Renderer& r) {
     const float cell = cellSize();
     const float radius = std::max(style::kRadiusSmall, cell * 0.14f);
     r.DrawShadow({rect.x, rect.y + 12, rect.w, rect.h}, radius, style::kShadowBlur, style::kShadow);
-    r.FillRoundedRect(rect, radius, kBoardColor * tint);
+    r.FillRoundedRect(rect, radius, style::Themed(kBoardColor, kBoardColorDark) * tint);
+    const qb::Color cellColor = style::Themed(kCellColor, kCellColorDark) * tint;
     const float cellRadius = TileView::CornerRadiusFor(cell);
     for (const TileCell& c : _board.grid().cells()) {
         const Rect cr = CellRect({static_cast<float>(c.coordinates.x), static_cast<float>(c.coordinates.y)});
-        r.FillRoundedRect(cr, cellRadius, kCellColor * tint);
+        r.FillRoundedRect(cr, cellRadius, cellColor);
     }
 }
 

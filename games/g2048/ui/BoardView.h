@@ -15,6 +15,10 @@ class BoardView : public Node {
   public:
     static constexpr qb::Color kBoardColor = qb::Color::Hex(0xAC9D8F);
     static constexpr qb::Color kCellColor = qb::Color::Hex(0xC9BDB0);
+    // The dark theme's board and empty cells: a warm dark so the light low tiles and their dark digits,
+    // and the bright high tiles, still stand off it.
+    static constexpr qb::Color kBoardColorDark = qb::Color::Hex(0x2E2A26);
+    static constexpr qb::Color kCellColorDark = qb::Color::Hex(0x46403A);
 
     explicit BoardView(TileBoard& board);
     const char* TypeName() const override { return "Board"; }
