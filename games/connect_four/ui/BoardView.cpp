@@ -70,7 +70,7 @@ void BoardView::DrawFrame(Renderer& r) const {
     r.FillRoundedRect({board.x, board.y + _layout.cell() * 0.08f, board.w, board.h}, radius,
                       PieceArt::kBoardEdge);
     r.FillRoundedRect(board, radius, PieceArt::kBoard);
-    r.FillRect(_layout.gridRect(), PieceArt::kThrough);
+    r.FillRect(_layout.gridRect(), style::Themed(PieceArt::kThrough, PieceArt::kThroughDark));
 }
 
 void BoardView::DrawGuide(Renderer& r) const {
@@ -80,7 +80,8 @@ void BoardView::DrawGuide(Renderer& r) const {
     const Rect grid = _layout.gridRect();
     const float cell = _layout.cell();
     // The column lights up behind the front, so only its open holes glow.
-    r.FillRect({grid.x + column * cell, grid.y, cell, grid.h}, Color::Hex(0xF8FAFC));
+    r.FillRect({grid.x + column * cell, grid.y, cell, grid.h},
+               style::Themed(PieceArt::kGuide, PieceArt::kGuideDark));
     const int row = _controller.field().LandingRow(column);
     if (row >= 0)
         PieceArt::DrawPiece(r, _layout.CellCentre(column, row), cell * BoardLayout::kPieceRadius, held.piece,

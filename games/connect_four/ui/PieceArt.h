@@ -19,7 +19,10 @@ class PieceArt {
     static constexpr const char* kCellPicture = "Sprites/ConnectFour/Cell";
     static constexpr Color kBoard = Color::Hex(0x334155);
     static constexpr Color kBoardEdge = Color::Hex(0x1E293B);
-    static constexpr Color kThrough = Color::Hex(0xD6DEEA);  // what is seen through an empty hole
+    static constexpr Color kThrough = Color::Hex(0xD6DEEA);      // what is seen through an empty hole
+    static constexpr Color kThroughDark = Color::Hex(0x0B1120);  // the dark theme's: a dark room behind
+    static constexpr Color kGuide = Color::Hex(0xF8FAFC);        // the column the held piece is over
+    static constexpr Color kGuideDark = Color::Hex(0x64748B);
     static constexpr Color kHubTile = Color::Hex(0x4F46E5);
 
     static Color Body(Piece piece);
