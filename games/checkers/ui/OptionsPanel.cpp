@@ -57,6 +57,7 @@ OptionsPanel::Row OptionsPanel::AddRow(const std::string& key, const std::string
     row.slider = _card->Add<Slider>(key + "Slider");
     row.slider->size = {kSliderWidth, 96};
     row.slider->position = {0, y + 45};
+    row.slider->trackColor = style::Themed(row.slider->trackColor, style::kDarkRoles.divider);
     Slider* slider = row.slider;
     row.slider->onValueChanged = [this, set, slider, label = row.value](float v) {
         if (_refreshing) return;
