@@ -220,6 +220,16 @@ void Renderer::Quad(const Rect& r, Color c, SDL_Texture* texture, Vec2 uv0, Vec2
         SDL_Rect src;
         span(uv0.x, uv1.x, tw, src.x, src.w);
         span(uv0.y, uv1.y, th, src.y, src.h);
+        // A single texel stretched across a clip's edge is cut here: SDL would cut the texel itself in
+        // proportion and round it away, dropping the whole stretch (the middle of a card half scrolled out).
+        if (!_clips.empty() && (src.w == 1 || src.h == 1)) {
+            const Rect& c = _clips.back();
+            const float cx0 = std::floor(c.x), cy0 = std::floor(c.y);
+            const float cx1 = cx0 + std::ceil(c.w), cy1 = cy0 + std::ceil(c.h);
+            if (src.w == 1) dst.x = std::max(dst.x, cx0), dst.w = std::min(x1, cx1) - dst.x;
+            if (src.h == 1) dst.y = std::max(dst.y, cy0), dst.h = std::min(y1, cy1) - dst.y;
+            if (dst.w <= 0 || dst.h <= 0) return;
+        }
         // The discs' centre texel is opaque white: a stretch of it is a plain fill of the tint.
         if (_fast && src.w == 1 && src.h == 1 && src.x == kDiscSize / 2 && src.y == kDiscSize / 2 &&
             (texture == _impl->disc || texture == _impl->softDisc)) {

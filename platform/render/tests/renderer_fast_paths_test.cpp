@@ -219,6 +219,29 @@ TEST(RendererFastPaths, SamePixelsAsThePlainPath) {
     }
 }
 
+// A card half scrolled out of a list keeps its middle down to the list's edge, in both paths: the stretched
+// texels of its middle and sides are cut by us, not rounded away by SDL.
+TEST(RendererFastPaths, ACardCutByAClipKeepsItsMiddleDownToTheClipsEdge) {
+    Application app({.headless = true, .width = 540, .height = 960});
+    ASSERT_TRUE(app.Ok());
+    Renderer& r = app.renderer();
+    for (const bool fast : {true, false}) {
+        r.SetFastPaths(fast);
+        r.Invalidate();
+        r.BeginFrame(Color::Hex(0x000000));
+        r.PushClip({0, 200, 1080, 1544});  // ends at pixel row 872
+        r.FillRoundedRect({40, 1646, 317, 210}, 28, Color::White());
+        r.PopClip();
+        r.EndFrame();
+        int w = 0, h = 0;
+        const auto px = r.ReadPixels(w, h);
+        for (const int x : {22, 100, 175})  // the left side, the middle, the right side
+            for (const int y : {840, 871})
+                EXPECT_EQ(px[y * w + x], 0xFFFFFFFFu) << fast << " " << x << "," << y;
+        EXPECT_EQ(px[872 * w + 100], 0xFF000000u) << fast;
+    }
+}
+
 TEST(RendererRedraw, DrawsOnlyWhenACallChanged) {
     Application app({.headless = true, .width = 270, .height = 480});
     ASSERT_TRUE(app.Ok());
