@@ -15,6 +15,16 @@ constexpr float kMarkSeconds = 0.45f;
 constexpr float kCaptureSeconds = 0.7f;
 constexpr Color kBoardLine = Color::Hex(0xC9D2DF);
 constexpr Color kSquare = Color::Hex(0xFFFFFF);
+// The dark theme dims the board's white (squares, yards, middle) so it does not glare in a dark room;
+// the tokens' white faces still stand off it.
+constexpr Color kSquareDark = Color::Hex(0xD9DEE6);
+// A die place whose seat is not playing: a faint light plate, in the dark theme a dark one (read each
+// frame, so no themed pair that a switch would apply to other white veils).
+constexpr Color kIdlePlace = Color(1, 1, 1, 0.7f);
+constexpr Color kIdlePlaceDark = Color::Hex(0x2B3544);
+Color BoardWhite() {
+    return style::Themed(kSquare, kSquareDark);
+}
 
 // Where the n-th of several tokens on one square stands, in cells from its centre.
 Vec2 FanOffset(int slot, int count) {
@@ -184,7 +194,7 @@ void BoardView::DrawYards(Renderer& r) const {
         const Rect y{_board.x + def.yard.x * c, _board.y + def.yard.y * c, def.yard.w * c, def.yard.h * c};
         r.FillRect(y, LudoArt::Paint(type));
         const Rect inner{y.x + c, y.y + c, y.w - 2 * c, y.h - 2 * c};
-        r.FillRoundedRect(inner, c * 0.6f, Color::White());
+        r.FillRoundedRect(inner, c * 0.6f, BoardWhite());
         for (Vec2 spot : def.homeBasePoints) {
             r.FillCircle(CellToLocal(spot), c * 0.55f, LudoArt::Light(type));
             r.StrokeCircle(CellToLocal(spot), c * 0.55f, c * 0.08f, LudoArt::Paint(type));
@@ -201,7 +211,8 @@ void BoardView::DrawTrack(Renderer& r) const {
     const float c = cell();
     const BoardLayout& layout = _game.board().layout();
     // Plain squares first, then each colour's start and column in its paint.
-    std::vector<Color> fill(layout.squares.size(), kSquare);
+    const Color square = BoardWhite();
+    std::vector<Color> fill(layout.squares.size(), square);
     std::vector<bool> finish(layout.squares.size(), false);
     for (TokenType type : kAllColours) {
         const ColourDef& def = layout.Colour(type);
@@ -216,7 +227,7 @@ void BoardView::DrawTrack(Renderer& r) const {
         r.FillRect(sq, kBoardLine);
         r.FillRect({sq.x + c * 0.04f, sq.y + c * 0.04f, c * 0.92f, c * 0.92f}, fill[i]);
         if (layout.squares[i].safe) {
-            const bool coloured = !(fill[i] == kSquare);
+            const bool coloured = !(fill[i] == square);
             LudoArt::DrawStar(r, p, c * 0.36f, coloured ? Color::White() : Color::Hex(0x94A3B8));
         }
     }
@@ -248,8 +259,8 @@ void BoardView::DrawCentre(Renderer& r) const {
         const std::array<Vec2, 3> tri{mid, mid + edge[0], mid + edge[1]};
         r.FillPolygon(tri, LudoArt::Paint(type));
     }
-    r.FillCircle(mid, c * 0.32f, Color::White());
-    LudoArt::DrawStar(r, mid, c * 0.26f, style::kTextSecondary);
+    r.FillCircle(mid, c * 0.32f, BoardWhite());
+    LudoArt::DrawStar(r, mid, c * 0.26f, style::kLightRoles.mutedText);  // on the light middle
 }
 
 void BoardView::DrawDiePlaces(Renderer& r) const {
@@ -262,7 +273,9 @@ void BoardView::DrawDiePlaces(Renderer& r) const {
         const bool current = type == _game.turns().current();
         const Rect place{p.x - side * 0.62f, p.y - side * 0.62f, side * 1.24f, side * 1.24f};
         r.FillRoundedRect(place, side * 0.25f,
-                          current ? LudoArt::Light(type) : Color::White().WithAlpha(0.7f));
+                          current           ? LudoArt::Light(type)
+                          : style::IsDark() ? kIdlePlaceDark
+                                            : kIdlePlace);
         r.StrokeRoundedRect(place, side * 0.25f, side * 0.05f,
                             LudoArt::Paint(type).WithAlpha(current ? 1 : 0.5f));
         if (!current) LudoArt::DrawSymbol(r, type, p, side * 0.45f, LudoArt::Paint(type).WithAlpha(0.45f));
@@ -295,7 +308,7 @@ void BoardView::Draw(Renderer& r) {
     const Rect frame{_board.x - c * 0.25f, _board.y - c * 0.25f, _board.w + c * 0.5f, _board.h + c * 0.5f};
     r.DrawShadow(frame, c * 0.6f, style::kShadowBlur, style::kShadow);
     r.FillRoundedRect(frame, c * 0.6f, Color::Hex(0x334155));
-    r.FillRect(_board, Color::White());
+    r.FillRect(_board, BoardWhite());
     DrawYards(r);
     DrawTrack(r);
     DrawCentre(r);

@@ -129,7 +129,7 @@ void LudoArt::DrawDie(Renderer& r, Vec2 c, float side, int face, float degrees, 
         r.FillCircle(
             c + Rotate(pips[static_cast<std::size_t>(face)][static_cast<std::size_t>(i)] * (side * 0.25f),
                        degrees),
-            side * 0.09f, style::kTextPrimary);
+            side * 0.09f, style::kLightRoles.text);  // the die is white in either theme
 }
 
 void LudoArt::DrawHubIcon(Renderer& r, float e) {
