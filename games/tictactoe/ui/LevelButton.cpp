@@ -12,12 +12,21 @@ constexpr qb::Color kNormal = qb::Color::Hex(0x15803D);
 constexpr qb::Color kCurrent = qb::Color::Hex(0x2563EB);
 constexpr qb::Color kUnavailable = qb::Color::Hex(0xE5E7EB);
 constexpr qb::Color kLockGlyph = qb::Color::Hex(0x475569);
+// The dark theme's: a locked or missing level is a dark slate disc (a pale one glares), its lock and
+// board size in a pale grey.
+constexpr qb::Color kLockedDark = qb::Color::Hex(0x334155);
+constexpr qb::Color kUnavailableDark = qb::Color::Hex(0x2B3544);
+constexpr qb::Color kLockGlyphDark = qb::Color::Hex(0xD1D9E4);
+
+qb::Color LockGlyph() {
+    return style::Themed(kLockGlyph, kLockGlyphDark);
+}
 
 class Padlock : public Node {
   public:
     Padlock() : Node("Lock") {}
     const char* TypeName() const override { return "Icon"; }
-    void Draw(Renderer& r) override { TicTacToeArt::DrawPadlock(r, size.x / 2, kLockGlyph * tint); }
+    void Draw(Renderer& r) override { TicTacToeArt::DrawPadlock(r, size.x / 2, LockGlyph() * tint); }
 };
 
 class TypeIcon : public Node {
@@ -42,7 +51,8 @@ LevelButton::LevelButton(int level)
     : Button("Level_" + std::to_string(level), qb::Color::Clear(), kDiameter / 2), Level(level) {
     size = {kDiameter, kDiameter};
     const char* names[4] = {"BgLocked", "BgNormal", "BgCurrent", "BgUnavailable"};
-    const qb::Color colors[4] = {kLocked, kNormal, kCurrent, kUnavailable};
+    const qb::Color colors[4] = {style::Themed(kLocked, kLockedDark), kNormal, kCurrent,
+                                 style::Themed(kUnavailable, kUnavailableDark)};
     for (int i = 0; i < 4; ++i) {
         _bg[i] = Add<Panel>(names[i], colors[i], kDiameter / 2);
         _bg[i]->size = size;
@@ -92,7 +102,7 @@ void LevelButton::Apply(const LevelButtonData& data) {
         SetTitle(data.title);
     }
     _type->SetText(data.typeLabel);
-    _type->color = locked ? kLockGlyph : style::kTextOnAccent;
+    _type->color = locked ? LockGlyph() : style::kTextOnAccent;
     static_cast<TypeIcon*>(_icon)->icon = data.icon;
     _icon->SetActive(!unavailable);
     position = {data.x, 0};
