@@ -17,6 +17,9 @@ namespace qb {
 namespace {
 // Texts, pictures and still layers a frame may make before its drawing waits for the next frame.
 constexpr std::size_t kDeferAfterMade = 4;
+// A scene's texts made in each frame that prepares its first drawing, and the frames added for the rest.
+constexpr std::size_t kPrepareMakes = 16;
+constexpr int kMaxExtraWarmups = 3;
 
 Application*& CurrentApp() {
     static Application* app = nullptr;
@@ -147,10 +150,17 @@ void Application::Frame(float dt, bool draw) {
     // work is spread over the two frames before it instead, which show the last picture a little longer.
     if (sceneMade) {
         _sceneWarmup = 2;
+        _extraWarmups = 0;
         if (draw) ++_drawCalls;
     } else if (_sceneWarmup == 2) {
         _sceneWarmup = 1;
-        if (draw) DrawOrPrepare(true);
+        if (draw) {
+            // More texts than a frame should make: the rest in the next frame, a few frames at most.
+            _renderer->LimitMaking(kPrepareMakes);
+            DrawOrPrepare(true);
+            _renderer->LimitMaking(0);
+            if (_renderer->makingLeftOver() && _extraWarmups++ < kMaxExtraWarmups) _sceneWarmup = 2;
+        }
     } else {
         _sceneWarmup = 0;
         if (draw) DrawOrPrepare(false, true);

@@ -104,8 +104,10 @@ class Application {
     std::vector<std::function<void()>> _hooks;
     int _drawnWidth = 0, _drawnHeight = 0;
     long long _drawCalls = 0;
-    int _sceneWarmup = 0;    // 2: a scene was just made, 1: its drawing is prepared next, 0: frames draw
-    bool _deferred = false;  // the last frame made its drawing's texts and pictures and drew nothing
+    int _sceneWarmup = 0;  // 2: a scene was just made, 1: its drawing is prepared next, 0: frames draw
+    bool _deferred = false;
+    int _extraWarmups = 0;  // frames added to a scene's preparation  // the last frame made its drawing's
+                            // texts and pictures and drew nothing
     Vec2 _pixelSize;
     std::uint64_t _frameStart = 0;  // performance counter at the start of the last frame
     bool _wentAway = false;         // paused during the last pump of events

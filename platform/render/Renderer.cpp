@@ -64,6 +64,7 @@ void Renderer::SetView(float scale, Vec2 offset) {
 
 void Renderer::BeginFrame(Color clear) {
     _impl->madeBefore = _impl->Made();
+    _impl->leftOver = false;
     _impl->frames.Begin();
     DrawOp op{DrawOp::Clear};
     op.r = Uint8(clear.r * 255);
@@ -87,6 +88,14 @@ void Renderer::DiscardFrame() {
 
 std::size_t Renderer::callsTakenFromKeptPicture() const {
     return _impl->frames.callsTakenFromKeptPicture();
+}
+
+void Renderer::LimitMaking(std::size_t count) {
+    _impl->makeLimit = count;
+}
+
+bool Renderer::makingLeftOver() const {
+    return _impl->leftOver;
 }
 
 std::size_t Renderer::madeThisFrame() const {
@@ -368,8 +377,12 @@ void Renderer::DrawText(std::string_view text, const TextStyle& style, const Rec
     const TextStyle st = FittedStyle(text, style, box);
     int px = PixelSize(st.size, _viewScale);
     int wrapPx = st.wrap ? int(std::max(1.0f, box.w * _viewScale)) : 0;
-    const TextEntry* entry =
-        _impl->text.Texture(_sdl, TextKey{std::string(text), px, st.bold, wrapPx}, st.align);
+    const TextKey key{std::string(text), px, st.bold, wrapPx};
+    if (_impl->makeLimit && madeThisFrame() >= _impl->makeLimit && !_impl->text.Has(key)) {
+        _impl->leftOver = true;
+        return;
+    }
+    const TextEntry* entry = _impl->text.Texture(_sdl, key, st.align);
     if (!entry) return;
     Rect placed = PlaceText(st, box, entry->w / _viewScale, entry->h / _viewScale);
     float x = placed.x, y = placed.y;

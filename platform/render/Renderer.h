@@ -61,6 +61,10 @@ class Renderer {
     void DiscardFrame();
     // Texts, pictures and still layers this frame's calls have made so far (work done once).
     std::size_t madeThisFrame() const;
+    // For frames prepared and not shown: once this many are made, texts not made yet are left out of the
+    // frame (0: no limit); whether the last frame left any out.
+    void LimitMaking(std::size_t count);
+    bool makingLeftOver() const;
     void Invalidate();
     // Offscreen, a frame that differs from the last only from some call on starts from a copy of the picture
     // kept at that call. How many calls the last drawn frame took from it.

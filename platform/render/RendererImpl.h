@@ -27,6 +27,9 @@ struct Renderer::Impl {
     SDL_Texture* white = nullptr;
     // Texts, pictures and still layers made before this frame began.
     std::size_t madeBefore = 0;
+    // Texts beyond this many made in a frame are left for the next (0: no limit), and whether any was.
+    std::size_t makeLimit = 0;
+    bool leftOver = false;
     std::size_t Made() const { return text.made + pictures.made + layers.made; }
 };
 

@@ -44,6 +44,10 @@ class TextCache {
     std::optional<std::pair<int, int>> Measure(const TextKey& key, bool remember);
     // The text's texture, made on first use; nullptr when it cannot be made.
     const TextEntry* Texture(SDL_Renderer* sdl, const TextKey& key, TextAlign align);
+    bool Has(const TextKey& key) const {
+        const auto it = _texts.find(key);
+        return it != _texts.end() && it->second.texture;
+    }
     // Frees every texture and measure (they are in pixels of the old view scale).
     void Clear();
     // Frees the textures not used for 600 frames.

@@ -49,6 +49,38 @@ TEST(SceneWarmup, TheLastPictureStaysTwoFramesThenTheSceneIsDrawnAsItWouldBe) {
     EXPECT_EQ(app.renderer().ReadPixels(w, h), drawn) << "the same picture as drawn from scratch";
 }
 
+// A scene with more texts than one frame should make is prepared over a few more frames, the last picture
+// staying meanwhile, and then drawn whole.
+TEST(SceneWarmup, AScenesManyTextsAreMadeOverAFewFrames) {
+    Application app({.headless = true, .width = 540, .height = 960});
+    ASSERT_TRUE(app.Ok());
+    app.sceneRegistry().Register("A", [] { return Screen("A", Color::Hex(0x2563EB), "First"); });
+    app.sceneRegistry().Register("B", [] {
+        auto scene = Screen("B", Color::Hex(0xDC2626), "Many words");
+        for (int i = 0; i < 40; ++i) {
+            auto* label = scene->Add<Label>("Word" + std::to_string(i));
+            label->text = "word " + std::to_string(i);
+            label->size = {200, 40};
+            label->position = {120 + 220 * float(i % 4), 400 + 45 * float(i / 4)};
+        }
+        return scene;
+    });
+    app.scenes().LoadScene("A");
+    for (int i = 0; i < 5; ++i) app.Frame(1 / 60.0f, true);
+    int w = 0, h = 0;
+    const auto first = app.renderer().ReadPixels(w, h);
+    app.scenes().LoadScene("B");
+    int unchanged = 0;
+    for (int i = 0; i < 10 && app.renderer().ReadPixels(w, h) == first; ++i, ++unchanged)
+        app.Frame(1 / 60.0f, true);
+    EXPECT_GT(unchanged, 3) << "more frames than the usual two prepare it";
+    EXPECT_LT(unchanged, 7) << "a few at most";
+    const auto drawn = app.renderer().ReadPixels(w, h);
+    app.ForceRedraw();
+    app.Draw();
+    EXPECT_EQ(app.renderer().ReadPixels(w, h), drawn) << "the same picture as drawn from scratch";
+}
+
 // A frame that makes many texts at once (a dialog opening over the screen) shows the last picture once more
 // and is drawn in the next frame, which finds them made; the frame after that is never held back.
 TEST(SceneWarmup, AFrameThatMakesManyTextsIsDrawnInTheNext) {
