@@ -45,12 +45,9 @@ std::vector<TableOptions> ChooserScene::Choices() {
 
 ChooserScene::ChooserScene() : Scene(SolitaireSession::kChooserScene) {
     style::AddBackground(*this);
-    _btnBack = style::AddIconButton(*this, "BtnBack", style::Icon::Back, {});
-    _btnBack->anchor = {0, 0};
-    _btnBack->AddListener([this] { OnClickBack(); });
-    _title = style::AddLabel(*this, "Title", SolitaireSession::kHubTitle, style::kFontTitle,
-                             style::kTextPrimary, {800, 120}, {}, true);
-    _title->anchor = {0.5f, 0};
+    // The chooser is Solitaire's menu: the frame's bar (back to the hub, the title), nothing to pause.
+    _frame = Add<GameFrame>(SolitaireSession::kHubTitle);
+    _frame->SetHooks({.levelUp = [this] { OnClickBack(); }, .canPause = [] { return false; }});
     _subtitle = style::AddLabel(*this, "Subtitle", "Choose a game", style::kFontBody, style::kTextSecondary,
                                 {800, 80});
     _subtitle->anchor = {0.5f, 0};
@@ -71,23 +68,15 @@ void ChooserScene::Start() {
         looks.Load();
         app->renderer().PreparePictures(CardArt::PicturePaths(looks.VisualData()));
     }
-    if (auto* events = EventSystem::Current())
-        _keys = events->OnKey([this](Key key) {
-            if (key != Key::Back || !ActiveInHierarchy()) return false;
-            if (auto* dialogs = DialogManager::Instance(); dialogs && dialogs->CurrentDialog()) return false;
-            OnClickBack();
-            return true;
-        });
 }
 
 void ChooserScene::Layout() {
     const SafeAreaInsets& safe = DeviceSettings::Current().SafeArea();
-    _btnBack->position = {20 + style::kIconButton / 2, safe.top + 20 + style::kIconButton / 2};
-    _title->position = {0, safe.top + 170};
-    _subtitle->position = {0, safe.top + 300};
+    const float barBottom = std::max(_frame->ContentTop(), safe.top);
+    _subtitle->position = {0, barBottom + 60};
     const float count = static_cast<float>(_buttons.size());
     const float listH = count * kButtonHeight + (count - 1) * kButtonGap;
-    const float top = std::max(safe.top + 420.0f, (size.y - listH) / 2);
+    const float top = std::max(barBottom + 160.0f, (size.y - listH) / 2);
     const float width = std::min(760.0f, size.x - 80);
     for (size_t i = 0; i < _buttons.size(); ++i) {
         _buttons[i]->size = {width, kButtonHeight};

@@ -6,6 +6,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "shell/frame/GameFrame.h"
 
 namespace qb::solitaire {
 
@@ -21,11 +22,9 @@ class ChooserScene : public Scene {
     static std::vector<TableOptions> Choices();
 
   private:
-    Button* _btnBack = nullptr;
-    Label* _title = nullptr;
+    GameFrame* _frame = nullptr;
     Label* _subtitle = nullptr;
     std::vector<Button*> _buttons;
-    KeySubscription _keys;
 };
 
 }  // namespace qb::solitaire
