@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <queue>
 
@@ -420,8 +421,12 @@ struct KlBoard {
         // branches the processor guesses wrong).
         std::uint64_t piles = 0;
         for (int i = 0; i < 7; ++i) piles += HashWords(pile[i], len[i], 0x51ED27 + down[i]);
-        // Drawing one card at a time, every split of the stock and waste can reach every other.
-        return Mix(HashWords(talon, talonLen, draw == 1 ? 7 : 7 + split * 131) ^ piles);
+        // Drawing one card at a time, every split of the stock and waste can reach every other. Drawing
+        // more, the splits the stock comes back to pass after pass (multiples of the draw, and the whole
+        // talon as waste) reach each other too, so they are one position; only a split it leaves for good
+        // is told apart.
+        const bool cycles = draw == 1 || split % draw == 0 || split == talonLen;
+        return Mix(HashWords(talon, talonLen, cycles ? 7 : 7 + split * 131) ^ piles);
     }
     // w: face-down cards, cards left, cards in the stock and waste.
     int Cost(const int* w) const {
@@ -1012,9 +1017,10 @@ inline int Luby(int i) {
 
 // Depth first gets lost for good after one bad early choice far more often than it needs long to win: so
 // many short runs, each ordering its moves a little differently, now and then a longer one; and between
-// them a slice of one search that is never cut short, so a deal without a win is found out as well.
+// them a slice of one search that is never cut short, so a deal without a win is found out as well. That
+// search's slices are wholeShare times as long as the short runs.
 template <class Board, class Weights>
-bool Restarts(const Board& start, const Weights& weights, int baseCap, Budget& budget,
+bool Restarts(const Board& start, const Weights& weights, int baseCap, int wholeShare, Budget& budget,
               std::vector<SolveStep>& line, bool& exhausted) {
     exhausted = false;
     const auto& first = weights[0];
@@ -1025,7 +1031,8 @@ bool Restarts(const Board& start, const Weights& weights, int baseCap, Budget& b
             std::min<long long>(static_cast<long long>(baseCap) * Luby(run), budget.limits.maxNodes));
         for (int part = 0; part < 2; ++part) {
             budget.runNodes = 0;
-            budget.runCap = cap;
+            budget.runCap =
+                part == 0 ? static_cast<int>(std::min<long long>(1LL * cap * wholeShare, INT_MAX)) : cap;
             budget.cut = false;
             typename DepthFirst<Board>::Outcome outcome;
             if (part == 0) {
@@ -1203,7 +1210,9 @@ SolveResult SolvePositionFrom(const SolvePosition& position, const SolveLimits& 
             // The last weight of a set is how much each search shuffles moves of nearly equal promise.
             static constexpr std::array<std::array<int, 4>, 3> kWeights{
                 {{6, 2, 1, 10}, {4, 1, 0, 10}, {8, 3, 2, 10}}};
-            solved = Restarts(b, kWeights, 3000, budget, line, exhausted);
+            // The long search gets three parts in four: most deals the short runs win, they win at once,
+            // and a deal without a win is only found out by the long one.
+            solved = Restarts(b, kWeights, 3000, 3, budget, line, exhausted);
             if (solved) line.insert(line.begin(), opening.begin(), opening.end());
             break;
         }
@@ -1228,7 +1237,7 @@ SolveResult SolvePositionFrom(const SolvePosition& position, const SolveLimits& 
             const bool stopped = stop && stop->load();
             if (!solved && !exhausted && !stopped && budget.outOfTime) {
                 budget.outOfTime = false;
-                solved = Restarts(b, kWeights, 3000, budget, line, exhausted);
+                solved = Restarts(b, kWeights, 3000, 1, budget, line, exhausted);
             }
             if (solved) line.insert(line.begin(), opening.begin(), opening.end());
             break;
