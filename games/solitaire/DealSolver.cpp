@@ -550,6 +550,25 @@ void Expand(const KlBoard& s, Emit&& emit) {
         }
         return false;
     };
+    // The piles a card could go onto, lowest first: the two piles whose tops could take it, or the first
+    // empty pile for a king (cheaper than trying every pile, and in the same order).
+    int topAt[64];
+    std::fill(std::begin(topAt), std::end(topAt), -1);
+    for (int j = 0; j < 7; ++j)
+        if (s.len[j]) topAt[s.pile[j][s.len[j] - 1]] = j;
+    auto targets = [&](Code c, int(&out)[2]) {
+        if (Rank(c) == 13) {
+            out[0] = firstEmpty;
+            return firstEmpty >= 0 ? 1 : 0;
+        }
+        const int red = Red(c) ? 0 : 1;
+        int a = topAt[MakeCode(Rank(c) + 1, red)], b = topAt[MakeCode(Rank(c) + 1, red + 2)];
+        if (a > b) std::swap(a, b);
+        int count = 0;
+        if (a >= 0) out[count++] = a;
+        if (b >= 0) out[count++] = b;
+        return count;
+    };
     // Tableau tops to the foundations.
     for (int i = 0; i < 7; ++i) {
         if (!s.len[i]) continue;
@@ -572,9 +591,11 @@ void Expand(const KlBoard& s, Emit&& emit) {
             if (k > s.down[i] && !s.ToFoundation(s.pile[i][k - 1])) continue;
             // A whole pile moved off leaves only an empty pile, which only a king can use.
             if (k == 0 && !kingWaits) continue;
-            for (int j = 0; j < 7; ++j) {
-                if (j == i || !s.Fits(c, j)) continue;
-                if (!s.len[j] && (j != firstEmpty || k == 0)) continue;
+            int to[2];
+            const int targetCount = targets(c, to);
+            for (int t = 0; t < targetCount; ++t) {
+                const int j = to[t];
+                if (j == i || (!s.len[j] && k == 0)) continue;
                 KlBoard n = s;
                 const int count = s.len[i] - k;
                 std::memcpy(n.pile[j] + n.len[j], s.pile[i] + k, static_cast<size_t>(count));
@@ -618,10 +639,9 @@ void Expand(const KlBoard& s, Emit&& emit) {
         // Drawing one card at a time any card of the talon can be had later just as well: it goes onto a pile
         // only when it starts a chain that lets a card leave a pile.
         if (s.draw == 1 && !frees(c)) continue;
-        for (int j = 0; j < 7; ++j) {
-            if (!s.Fits(c, j) || (!s.len[j] && j != firstEmpty)) continue;
-            play(SolvePlace::Pile, j);
-        }
+        int to[2];
+        const int targetCount = targets(c, to);
+        for (int t = 0; t < targetCount; ++t) play(SolvePlace::Pile, to[t]);
     }
     // A foundation card back down, when a card waiting for it could then follow.
     for (int suit = 0; suit < 4; ++suit) {
@@ -629,8 +649,10 @@ void Expand(const KlBoard& s, Emit&& emit) {
         if (r < 2) continue;
         const Code c = MakeCode(r, suit);
         if (s.Safe(c) || !takes(c)) continue;
-        for (int j = 0; j < 7; ++j) {
-            if (!s.Fits(c, j) || (!s.len[j] && j != firstEmpty)) continue;
+        int to[2];
+        const int targetCount = targets(c, to);
+        for (int t = 0; t < targetCount; ++t) {
+            const int j = to[t];
             KlBoard m = s;
             m.pile[j][m.len[j]++] = c;
             --m.found[suit];
