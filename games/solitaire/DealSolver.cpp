@@ -537,11 +537,13 @@ void Expand(const KlBoard& s, Emit&& emit) {
     // Could a card put onto c let a face-up card with cards under it leave its pile, directly or through
     // talon cards built down from c? (Drawing one, the only reason to lay a talon card out.)
     bool onPile[64] = {}, inTalon[64] = {};
-    for (int i = 0; i < 7; ++i)
-        for (int k = s.down[i]; k < s.len[i]; ++k) onPile[s.pile[i][k]] = k > 0 || kingWaits;
-    for (int r = 0; r < reachCount; ++r) inTalon[s.talon[reach[r] - 1]] = true;
-    for (int suit = 0; suit < 4; ++suit)
-        if (s.found[suit]) inTalon[MakeCode(s.found[suit], suit)] = true;
+    if (s.draw == 1) {
+        for (int i = 0; i < 7; ++i)
+            for (int k = s.down[i]; k < s.len[i]; ++k) onPile[s.pile[i][k]] = k > 0 || kingWaits;
+        for (int r = 0; r < reachCount; ++r) inTalon[s.talon[reach[r] - 1]] = true;
+        for (int suit = 0; suit < 4; ++suit)
+            if (s.found[suit]) inTalon[MakeCode(s.found[suit], suit)] = true;
+    }
     auto frees = [&](Code c) {
         for (int r = Rank(c) - 1, red = Red(c) ? 0 : 1; r >= 1; --r, red ^= 1) {
             const Code a = MakeCode(r, red), b = MakeCode(r, red + 2);
