@@ -1,9 +1,9 @@
 # CI builds with CMAKE_UNITY_BUILD=ON (several sources compiled as one): on two cores a cold sanitizer
-# build takes about 11 minutes instead of 14, the fuzz build 3 instead of 7. Two files of one target that give a file-local helper the same name would clash in a
-# batch, so each name defined at the start of a line in two sources of a target keeps all but the first of
-# them out of the batches (a false alarm only costs speed), and so does a source saying `testing::` bare.
-# What that cannot see is listed by hand below; a clash it misses fails the unity build only, and .ci/run
-# then builds file by file.
+# build takes about 11 minutes instead of 14, the fuzz build 3 instead of 7. Two files of one target that
+# give a file-local helper the same name would clash in a batch, so each name defined at the start of a
+# line in two sources of a target keeps all but the first of them out of the batches (a false alarm only
+# costs speed), and so does a source saying `testing::` bare. What that cannot see is listed by hand below;
+# a clash it misses fails the unity build only, and .ci/run then builds file by file.
 if(NOT CMAKE_UNITY_BUILD)
   return()
 endif()
