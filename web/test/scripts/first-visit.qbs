@@ -29,7 +29,7 @@ tap BtnSetting
 wait 1
 expect-node DialogSetting/Panel
 # Volume to 40 % along its track, vibration on.
-tapat 576 570
+tapat 468 508
 tap Panel/BtnVibrate
 wait 0.5
 screenshot settings.png
