@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,14 @@ struct HeadlessResult {
     int status = -1;
     std::string output;
 };
+
+// A whole file as text (empty when it cannot be read).
+inline std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 inline HeadlessResult RunHeadless(const std::string& script, const std::filesystem::path& dataDir,
                                   const std::string& extraFlags = "--seed 7") {

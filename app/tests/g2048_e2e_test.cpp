@@ -17,15 +17,9 @@ namespace {
 using testing::FindNode;
 using testing::FreshDir;
 using testing::ReadDump;
+using testing::ReadText;
 using testing::RunHeadless;
 using testing::TextOf;
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 int CountType(const nlohmann::json& dump, const std::string& type) {
     int count = 0;
