@@ -27,7 +27,7 @@ class CheckersEngine : public TurnEngine {
     }
 
     bool KnowsLevel(const std::string& level) const override {
-        return TurnEngine::KnowsLevel(level) || Depth(level) > 0;
+        return TurnEngine::KnowsLevel(level) || ReferenceDepth(level) > 0;
     }
 
     std::string New(const Options& options) override {
@@ -106,21 +106,11 @@ class CheckersEngine : public TurnEngine {
     }
 
   private:
-    static int Depth(const std::string& level) {
-        if (level.rfind("depth", 0) != 0 || level.size() < 6 || level.size() > 7) return 0;
-        int depth = 0;
-        for (char c : level.substr(5)) {
-            if (c < '0' || c > '9') return 0;
-            depth = depth * 10 + (c - '0');
-        }
-        return depth;
-    }
-
     static int LevelDepth(const std::string& level) {
         const std::vector<std::string> names = {"beginner", "easy", "medium", "hard", "veryhard"};
         for (std::size_t i = 0; i < names.size(); ++i)
             if (level == names[i]) return static_cast<int>(i) + 1;
-        return Depth(level);
+        return ReferenceDepth(level);
     }
 
     CheckersPosition _position = CheckersPosition::Standard(8, 3);

@@ -16,7 +16,7 @@ class ConnectFourEngine : public TurnEngine {
     std::vector<std::string> Levels() const override { return {"easy", "medium", "hard", "expert"}; }
 
     bool KnowsLevel(const std::string& level) const override {
-        return TurnEngine::KnowsLevel(level) || Depth(level) > 0;
+        return TurnEngine::KnowsLevel(level) || ReferenceDepth(level) > 0;
     }
 
     std::string New(const Options& options) override {
@@ -64,7 +64,7 @@ class ConnectFourEngine : public TurnEngine {
         int column = -1;
         if (level == "expert") {
             column = _expert.Choose(_position, _budget).column;
-        } else if (const int depth = Depth(level); depth > 0) {
+        } else if (const int depth = ReferenceDepth(level); depth > 0) {
             column = _expert.DepthLimitedColumn(_position, depth);
         } else {
             const AIType type = level == "easy"     ? AIType::easy
@@ -76,16 +76,6 @@ class ConnectFourEngine : public TurnEngine {
     }
 
   private:
-    static int Depth(const std::string& level) {
-        if (level.rfind("depth", 0) != 0 || level.size() < 6 || level.size() > 7) return 0;
-        int depth = 0;
-        for (char c : level.substr(5)) {
-            if (c < '0' || c > '9') return 0;
-            depth = depth * 10 + (c - '0');
-        }
-        return depth;
-    }
-
     // The game's levels play Red against Blue: the side to move is drawn as Red whichever side it is.
     Field FieldForMover() const {
         Field field(BitPosition::kWidth, BitPosition::kHeight);

@@ -29,6 +29,10 @@ class TurnEngine {
     virtual bool KnowsLevel(const std::string& level) const;
     // The move the level picks for the side to move; empty when the game is over.
     virtual std::string BestMove(const std::string& level) = 0;
+
+  protected:
+    // The plies of a reference player named "depthN" (N from 1 to 99); 0 for any other name.
+    static int ReferenceDepth(const std::string& level);
 };
 
 // The engines by protocol name: "tictactoe", "connectfour", "checkers" (those built in); null otherwise.

@@ -15,6 +15,16 @@ bool TurnEngine::KnowsLevel(const std::string& level) const {
     return false;
 }
 
+int TurnEngine::ReferenceDepth(const std::string& level) {
+    if (level.rfind("depth", 0) != 0 || level.size() < 6 || level.size() > 7) return 0;
+    int depth = 0;
+    for (char c : level.substr(5)) {
+        if (c < '0' || c > '9') return 0;
+        depth = depth * 10 + (c - '0');
+    }
+    return depth;
+}
+
 std::unique_ptr<TurnEngine> MakeTurnEngine(const std::string& game) {
     if (game == "connectfour") return MakeConnectFourEngine();
 #ifdef HAVE_QB_TICTACTOE
