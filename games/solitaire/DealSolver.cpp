@@ -4,11 +4,18 @@
 #include <array>
 #include <chrono>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <queue>
 
 #include "games/solitaire/FreecellRules.h"
 #include "games/solitaire/SolitaireTable.h"
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace qb::solitaire {
 
@@ -91,35 +98,56 @@ inline std::uint64_t HashWords(const Code (&p)[24], int n, std::uint64_t h) {
     return Mix(h);
 }
 
-// Open addressing over 64-bit keys; 0 marks an empty slot.
+// Open addressing over 64-bit keys; 0 marks an empty slot. Its look-ups land anywhere in tens of
+// megabytes, so on Linux the table asks for large memory pages: far fewer address-translation misses.
 class SeenSet {
   public:
-    SeenSet() : _slots(1 << 16, 0) {}
+    SeenSet() : _slots(Allocate(1 << 16)), _size(1 << 16) {}
     bool Insert(std::uint64_t key) {
         if (key == 0) key = 1;
-        if ((_count + 1) * 2 > _slots.size()) Grow();
-        return Put(_slots, key);
+        if ((_count + 1) * 2 > _size) Grow();
+        if (!Put(_slots.get(), _size, key)) return false;
+        ++_count;
+        return true;
     }
 
   private:
-    bool Put(std::vector<std::uint64_t>& slots, std::uint64_t key) {
-        const size_t mask = slots.size() - 1;
+    struct Free {
+        void operator()(std::uint64_t* p) const { std::free(p); }
+    };
+    using Slots = std::unique_ptr<std::uint64_t[], Free>;
+    static Slots Allocate(size_t size) {
+        constexpr size_t kLargePage = size_t{2} << 20;
+        const size_t bytes = size * sizeof(std::uint64_t);
+        const size_t align = bytes >= kLargePage ? kLargePage : 64;
+        void* p = std::aligned_alloc(align, bytes);  // sizes are powers of two, so a multiple of align
+        if (!p) throw std::bad_alloc();
+#ifdef __linux__
+        if (align == kLargePage) madvise(p, bytes, MADV_HUGEPAGE);  // only a hint: fine if refused
+#endif
+        std::memset(p, 0, bytes);
+        return Slots(static_cast<std::uint64_t*>(p));
+    }
+    static bool Put(std::uint64_t* slots, size_t size, std::uint64_t key) {
+        const size_t mask = size - 1;
         for (size_t i = key & mask;; i = (i + 1) & mask) {
             if (slots[i] == key) return false;
             if (slots[i] == 0) {
                 slots[i] = key;
-                if (&slots == &_slots) ++_count;
                 return true;
             }
         }
     }
     void Grow() {
-        std::vector<std::uint64_t> bigger(_slots.size() * 2, 0);
-        for (std::uint64_t key : _slots)
-            if (key) Put(bigger, key);
-        _slots.swap(bigger);
+        const size_t size = _size * 2;
+        Slots bigger = Allocate(size);
+        for (size_t i = 0; i < _size; ++i)
+            if (_slots[i]) Put(bigger.get(), size, _slots[i]);
+        _slots = std::move(bigger);
+        _size = size;
     }
-    std::vector<std::uint64_t> _slots;
+    Slots _slots;
+    size_t _size;
     size_t _count = 0;
 };
 
@@ -133,6 +161,8 @@ struct StepList {
     };
     std::array<Slot, kCapacity> slots;
     int size = 0;
+    // The new position's key when the move generator worked it out from its parent's; 0 when not.
+    std::uint64_t key = 0;
     void Push(const SolveStep& s) {
         if (size < kCapacity) slots[static_cast<size_t>(size++)].step = s;
     }
@@ -416,17 +446,21 @@ struct KlBoard {
     void Uncover(int i) {
         if (len[i] && down[i] >= len[i]) down[i] = static_cast<std::uint8_t>(len[i] - 1);
     }
-    std::uint64_t Key() const {
-        // A sum of the piles' hashes does not care about their order (and, unlike a sort, takes no
-        // branches the processor guesses wrong).
-        std::uint64_t piles = 0;
-        for (int i = 0; i < 7; ++i) piles += HashWords(pile[i], len[i], 0x51ED27 + down[i]);
+    std::uint64_t PileHash(int i) const { return HashWords(pile[i], len[i], 0x51ED27 + down[i]); }
+    std::uint64_t TalonHash() const {
         // Drawing one card at a time, every split of the stock and waste can reach every other. Drawing
         // more, the splits the stock comes back to pass after pass (multiples of the draw, and the whole
         // talon as waste) reach each other too, so they are one position; only a split it leaves for good
         // is told apart.
         const bool cycles = draw == 1 || split % draw == 0 || split == talonLen;
-        return Mix(HashWords(talon, talonLen, cycles ? 7 : 7 + split * 131) ^ piles);
+        return HashWords(talon, talonLen, cycles ? 7 : 7 + split * 131);
+    }
+    std::uint64_t Key() const {
+        // A sum of the piles' hashes does not care about their order (and, unlike a sort, takes no
+        // branches the processor guesses wrong).
+        std::uint64_t piles = 0;
+        for (int i = 0; i < 7; ++i) piles += PileHash(i);
+        return Mix(TalonHash() ^ piles);
     }
     // w: face-down cards, cards left, cards in the stock and waste.
     int Cost(const int* w) const {
@@ -486,8 +520,26 @@ void AutoPlay(KlBoard& b, StepList& steps) {
 template <class Emit>
 void Expand(const KlBoard& s, Emit&& emit) {
     StepList steps;
+    // A move changes two piles or a pile and the talon (and the automatic moves a few more): the key of
+    // a new position rehashes only the parts whose length or face-down count differ from here. Cards
+    // only leave or join the top of a pile, so a part of the same size is the same part.
+    std::uint64_t pileHash[7], pileSum = 0;
+    for (int i = 0; i < 7; ++i) pileSum += pileHash[i] = s.PileHash(i);
+    const std::uint64_t talonHash = s.TalonHash();
+    auto keyOf = [&](const KlBoard& n) {
+        std::uint64_t piles = pileSum;
+        for (int i = 0; i < 7; ++i)
+            if (n.len[i] != s.len[i] || n.down[i] != s.down[i]) piles += n.PileHash(i) - pileHash[i];
+        const bool sameTalon = n.talonLen == s.talonLen && n.split == s.split;
+        const std::uint64_t key = Mix((sameTalon ? talonHash : n.TalonHash()) ^ piles);
+#ifdef QB_CHECK_KEYS
+        if (key != n.Key()) std::abort();
+#endif
+        return key;
+    };
     auto finish = [&](KlBoard& n) {
         AutoPlay(n, steps);
+        steps.key = keyOf(n);
         emit(n, steps);
     };
     int firstEmpty = -1;
@@ -660,6 +712,7 @@ void Expand(const KlBoard& s, Emit&& emit) {
             --m.found[suit];
             steps.size = 0;
             steps.Push(Move(SolvePlace::Foundation, suit, SolvePlace::Pile, j, 1, c));
+            steps.key = keyOf(m);
             emit(m, steps);  // no automatic moves: they would only undo this one
         }
     }
@@ -878,7 +931,7 @@ bool BestFirst(Board start, UnpackFn unpack, const int* weights, int pathWeight,
         unpack(nodes[static_cast<size_t>(index)].state, current);
         Expand(current, [&](const Board& next, const StepList& steps) {
             if (won >= 0 || budget.cut) return;
-            if (budget.Spent() || !seen.Insert(next.Key())) return;
+            if (budget.Spent() || !seen.Insert(steps.key ? steps.key : next.Key())) return;
             ++budget.nodes;
             ++budget.runNodes;
             Node node;
@@ -965,7 +1018,7 @@ class DepthFirst {
         _arena.resize(_frames.empty() ? 0 : _frames.back().arenaEnd);
         int made = 0;
         Expand(b, [&](const Board& next, const StepList& steps) {
-            if (_won || !_seen.Insert(next.Key())) return;
+            if (_won || !_seen.Insert(steps.key ? steps.key : next.Key())) return;
             ++made;
             int cost = next.Cost(_weights) * 16;
             if (_noise) {
