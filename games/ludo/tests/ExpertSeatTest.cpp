@@ -12,15 +12,6 @@ using namespace testing;
 constexpr Seat kBlueExpert{TokenType::Blue, TokenPlayer::Computer, SeatStrength::Expert};
 constexpr Seat kRed{TokenType::Red, TokenPlayer::Computer};
 
-// Red's path index of the square at Blue's path index i.
-int RedAt(GameMaster& g, int blueIndex) {
-    const auto& blue = g.board().Path(TokenType::Blue);
-    const auto& red = g.board().Path(TokenType::Red);
-    for (std::size_t i = 0; i < red.size(); ++i)
-        if (red[i] == blue[static_cast<std::size_t>(blueIndex)]) return static_cast<int>(i);
-    return -1;
-}
-
 // Blue's squares 0 and 8 are safe, and so are Red's start (13) and star (21) on Blue's path.
 TEST(LudoExpertSeat, TakesCapturesMovesOutOfReachKeepsSafeTokensBackAndFinishes) {
     struct Case {

@@ -27,6 +27,15 @@ inline Token& TokenOf(GameMaster& game, TokenType type, int spot) {
     return *game.tokens().Tokens(type)[static_cast<std::size_t>(spot)];
 }
 
+// Red's path index of the square at Blue's path index i; -1 where Red's path does not pass.
+inline int RedAt(GameMaster& game, int blueIndex) {
+    const auto& blue = game.board().Path(TokenType::Blue);
+    const auto& red = game.board().Path(TokenType::Red);
+    for (std::size_t i = 0; i < red.size(); ++i)
+        if (red[i] == blue[static_cast<std::size_t>(blueIndex)]) return static_cast<int>(i);
+    return -1;
+}
+
 // Runs the clock until the condition holds or the time is up; answers whether it held.
 template <class Condition>
 bool RunUntil(GameMaster& game, Condition done, float seconds = 60) {

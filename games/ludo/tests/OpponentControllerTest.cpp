@@ -11,15 +11,6 @@ using namespace testing;
 constexpr Seat kBlue{TokenType::Blue, TokenPlayer::Computer};
 constexpr Seat kRed{TokenType::Red, TokenPlayer::Computer};
 
-// Red's path index of the square at Blue's path index i.
-int RedAt(GameMaster& g, int blueIndex) {
-    const auto& blue = g.board().Path(TokenType::Blue);
-    const auto& red = g.board().Path(TokenType::Red);
-    for (std::size_t i = 0; i < red.size(); ++i)
-        if (red[i] == blue[static_cast<std::size_t>(blueIndex)]) return static_cast<int>(i);
-    return -1;
-}
-
 TEST(OpponentController, WorkedExampleFinishingBeatsACapture) {
     GameMaster g(1);
     // A is four squares from its finish; B lands on Red at 20 with another Red token two squares behind.

@@ -6,18 +6,12 @@
 #include <iterator>
 
 #include "games/sudoku/ui/SudokuColors.h"
+#include "shell/testing/ContrastRatio.h"
 
 namespace qb::sudoku {
 namespace {
 
-float Luminance(Color c) {
-    auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
-}
-float Contrast(Color a, Color b) {
-    const float la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
+using qb::testing::Contrast;
 
 TEST(SudokuColors, DigitsStayReadableOnEveryFillInBothThemes) {
     using B = colors::BoardColors;
