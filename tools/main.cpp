@@ -43,6 +43,15 @@ using qb::ToolVerb;
 
 const ToolOption kSeed{"--seed", "S", "seed of the random generator"};
 const ToolOption kGames{"--games", "N", "games per pairing"};
+// The ladder of the versus games' computer levels takes the same options in every game.
+const ToolVerb kLadderVerb{"ladder",
+                           "every level against every level and reference players",
+                           {kGames,
+                            kSeed,
+                            {"--rows", "L,L", "levels of the rows"},
+                            {"--against", "P,P", "players of the columns"},
+                            {"--first", "row|both", "who moves first"}},
+                           true};
 const std::vector<ToolOption> kSolitaireTable{{"--variant", "klondike|spider|freecell", "the game"},
                                               {"--draw", "1|3", "Klondike's draw"},
                                               {"--suits", "1|2|4", "Spider's suits"},
@@ -86,14 +95,7 @@ std::vector<ToolCommand> Commands() {
          "ladder of the computer's levels, or author the Expert's opening book",
          qb::RunConnectFourTool,
          {},
-         {{"ladder",
-           "every level against every level and reference players",
-           {kGames,
-            kSeed,
-            {"--rows", "L,L", "levels of the rows"},
-            {"--against", "P,P", "players of the columns"},
-            {"--first", "row|both", "who moves first"}},
-           true},
+         {kLadderVerb,
           {"book",
            "solve the Expert's own lines up to N stones",
            {{"--plies", "N", "stones deep"}, {"--seconds", "S", "time limit"}}}}},
@@ -129,18 +131,7 @@ std::vector<ToolCommand> Commands() {
             kSeed}}}},
 #endif
 #ifdef HAVE_QB_CHECKERS
-        {"checkers",
-         "run the ladder of the computer's levels",
-         qb::RunCheckersTool,
-         {},
-         {{"ladder",
-           "every level against every level and reference players",
-           {kGames,
-            kSeed,
-            {"--rows", "L,L", "levels of the rows"},
-            {"--against", "P,P", "players of the columns"},
-            {"--first", "row|both", "who moves first"}},
-           true}}},
+        {"checkers", "run the ladder of the computer's levels", qb::RunCheckersTool, {}, {kLadderVerb}},
 #endif
 #ifdef HAVE_QB_LUDO
         {"ludo",
@@ -213,14 +204,7 @@ std::vector<ToolCommand> Commands() {
          {{"validate", "check every level file of a folder ([DIR])", {}},
           {"rate", "measure each level's difficulty ([DIR])", {kGames, kSeed}},
           {"author", "write a rising campaign", {{"--out", "DIR", "where to write it"}, kGames, kSeed}},
-          {"ladder",
-           "every level against every level and reference players",
-           {kGames,
-            kSeed,
-            {"--rows", "L,L", "levels of the rows"},
-            {"--against", "P,P", "players of the columns"},
-            {"--first", "row|both", "who moves first"}},
-           true}}},
+          kLadderVerb}},
 #endif
 #ifdef HAVE_QB_WORD_SEARCH
         {"wordsearch",
